@@ -1,0 +1,45 @@
+#pragma once
+// The game's content: which data file builds which scene of the catalogue, the level table
+// and the configuration.
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/loader.hpp"
+
+namespace game {
+
+// Registers the engine's components and every behaviour class of the game by name.
+void registerAll();
+
+struct Config {
+  std::string adUnitId;
+  bool adsEnabled = true;
+  double adLoadDelay = 2.0;  // seconds of real time; negative: a load never completes
+  std::map<std::string, std::string> links;  // "autor1", "autor2", "estudio"
+};
+
+// Reads the configuration file (JSON). Bad values are reported on stderr once and replaced
+// by safe ones: a malformed advert unit identifier turns adverts off.
+Config loadConfig(const std::string& path);
+// Applies "key=value" overrides of configuration values.
+void overrideConfig(Config& c, const std::string& key, const std::string& value);
+
+class Content {
+ public:
+  explicit Content(std::string dataDir);
+  // Builds a catalogue scene; throws eng::DataError for bad data.
+  std::unique_ptr<eng::Scene> build(const std::string& name, uint64_t eligibleFrame);
+  const nlohmann::json& levelTable();
+  eng::SceneLoader& loader() { return loader_; }
+  // Installs the builder and the catalogue in an engine.
+  void attach(eng::Engine& e);
+
+ private:
+  eng::SceneLoader loader_;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of lanerun.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string scene = "slogan";
+  long long frames = -1;  // -1: until the program is closed
+  float dt = 1.0f / 60.0f;
+  std::optional<unsigned long long> seed;
+  std::string dataDir;  // where the settings live; empty: the user's data directory
+  std::string contentDir;  // where the game's data files live
+  std::string config;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::vector<std::pair<std::string, std::string>> configSets;
+  std::string input, record, trace;
+  bool printSettings = false;
+  bool autoplay = false;
+  // window backends
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  std::string screenshot;
+  long long atFrame = -1;
+  long long benchFrames = 0;
+};
+
+// Parses argv; throws std::invalid_argument with the one line to print.
+Options parseOptions(int argc, char** argv);
+const char* usage();
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "platform/core/registry.hpp"
+
+#include "game/content.hpp"
+
+#ifdef LANERUN_HAS_ADS
+#include "ads/register.hpp"
+#endif
+#ifdef LANERUN_HAS_RUNNER
+#include "runner/register.hpp"
+#endif
+#ifdef LANERUN_HAS_TRACK
+#include "track/register.hpp"
+#endif
+#ifdef LANERUN_HAS_SCENERY
+#include "scenery/register.hpp"
+#endif
+
+namespace game {
+
+void registerAll() {
+  auto& r = eng::Registry::instance();
+  eng::registerEngineComponents();
+#ifdef LANERUN_HAS_ADS
+  ads::registerBehaviours(r);
+#endif
+#ifdef LANERUN_HAS_RUNNER
+  runner::registerBehaviours(r);
+#endif
+#ifdef LANERUN_HAS_TRACK
+  track::registerBehaviours(r);
+#endif
+#ifdef LANERUN_HAS_SCENERY
+  scenery::registerBehaviours(r);
+#endif
+  (void)r;
+}
+
+}  // namespace game

@@ -1,0 +1,223 @@
+#include "components.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "physics.hpp"
+#include "ui.hpp"
+
+namespace eng {
+
+void MeshRenderer::describe(ClassDef<MeshRenderer>& d) { d.field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color); }
+
+void Light::describe(ClassDef<Light>& d) {
+  d.field("type", &Light::type).field("intensity", &Light::intensity).field("color", &Light::color).field("range", &Light::range);
+}
+
+void Camera::describe(ClassDef<Camera>& d) {
+  d.field("fieldOfView", &Camera::fieldOfView)
+      .field("near", &Camera::nearPlane)
+      .field("far", &Camera::farPlane)
+      .field("background", &Camera::background)
+      .field("fogStart", &Camera::fogStart)
+      .field("fogEnd", &Camera::fogEnd);
+}
+
+void ParticleEmitter::describe(ClassDef<ParticleEmitter>& d) {
+  d.field("emitting", &ParticleEmitter::emitting)
+      .field("rate", &ParticleEmitter::rate)
+      .field("lifetime", &ParticleEmitter::lifetime)
+      .field("speed", &ParticleEmitter::speed)
+      .field("size", &ParticleEmitter::size)
+      .field("color", &ParticleEmitter::color);
+}
+
+void AudioSource::describe(ClassDef<AudioSource>& d) {
+  d.field("clip", &AudioSource::clip)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("removeAfter", &AudioSource::removeAfter)
+      .field("volume", &AudioSource::volume_);
+}
+
+void AudioSource::play() {
+  playing_ = true;
+  age = 0;
+  ++playCount_;
+}
+
+void Animation::describe(ClassDef<Animation>& d) {
+  d.field("library", &Animation::library).field("defaultClip", &Animation::defaultClip);
+}
+
+void Animation::play(const std::string& clip) {
+  if (!hasClip(clip)) {
+    current_ = clip;  // remembered so that rules and tests can see what was asked
+    return;
+  }
+  if (clip == current_ && fadeLength_ == 0) return;  // asking every frame keeps it going
+  current_ = clip;
+  time_ = 0;
+  fade_ = fadeLength_ = 0;
+  previous_.clear();
+}
+
+void Animation::crossFade(const std::string& clip, float fade) {
+  if (clip == current_) return;  // already showing (or fading to) it
+  previous_ = current_;
+  previousTime_ = time_;
+  current_ = clip;
+  time_ = 0;
+  fadeLength_ = fade;
+  fade_ = 0;
+}
+
+namespace {
+Keyframe sample(const Track& t, float time) {
+  if (t.keys.empty()) return {};
+  if (time <= t.keys.front().time) return t.keys.front();
+  for (size_t i = 1; i < t.keys.size(); ++i) {
+    const Keyframe& a = t.keys[i - 1];
+    const Keyframe& b = t.keys[i];
+    if (time <= b.time) {
+      float u = b.time > a.time ? (time - a.time) / (b.time - a.time) : 1.0f;
+      Keyframe k;
+      k.time = time;
+      k.position = glm::mix(a.position, b.position, u);
+      k.euler = glm::mix(a.euler, b.euler, u);
+      k.scale = glm::mix(a.scale, b.scale, u);
+      return k;
+    }
+  }
+  return t.keys.back();
+}
+
+float clipTime(const Clip& c, float t) {
+  if (c.length <= 0) return 0;
+  return c.loop ? std::fmod(t, c.length) : std::min(t, c.length);
+}
+
+Object* partOf(Object& root, const std::string& path) {
+  Object* cur = &root;
+  size_t pos = 0;
+  while (cur && pos < path.size()) {
+    size_t next = path.find('/', pos);
+    cur = cur->child(path.substr(pos, next == std::string::npos ? std::string::npos : next - pos));
+    pos = next == std::string::npos ? path.size() : next + 1;
+  }
+  return cur;
+}
+}  // namespace
+
+void Animation::advance(float dt) {
+  time_ += dt;
+  previousTime_ += dt;
+  if (fadeLength_ > 0) {
+    fade_ += dt;
+    if (fade_ >= fadeLength_) {
+      fadeLength_ = 0;
+      previous_.clear();
+    }
+  }
+  apply();
+}
+
+void Animation::apply() {
+  auto cur = clips.find(current_);
+  if (cur == clips.end()) return;
+  auto prev = previous_.empty() ? clips.end() : clips.find(previous_);
+  float w = (prev != clips.end() && fadeLength_ > 0) ? std::clamp(fade_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
+  for (const Track& t : cur->second.tracks) {
+    Object* part = partOf(object(), t.part);
+    if (!part) continue;
+    Keyframe k = sample(t, clipTime(cur->second, time_));
+    if (w < 1.0f) {
+      // Blend from the pose of the same part in the clip being left.
+      for (const Track& pt : prev->second.tracks) {
+        if (pt.part != t.part) continue;
+        Keyframe pk = sample(pt, clipTime(prev->second, previousTime_));
+        k.position = glm::mix(pk.position, k.position, w);
+        k.euler = glm::mix(pk.euler, k.euler, w);
+        k.scale = glm::mix(pk.scale, k.scale, w);
+      }
+    }
+    if (t.hasPosition) part->transform.localPosition = k.position;
+    if (t.hasRotation) part->setLocalEulerAngles(k.euler);
+    if (t.hasScale) part->transform.localScale = k.scale;
+  }
+}
+
+void RigidBody::describe(ClassDef<RigidBody>& d) {
+  d.field("mass", &RigidBody::mass)
+      .field("useGravity", &RigidBody::useGravity)
+      .field("isKinematic", &RigidBody::isKinematic)
+      .field("velocity", &RigidBody::velocity);
+}
+
+void BoxCollider::describe(ClassDef<BoxCollider>& d) {
+  d.field("isTrigger", &BoxCollider::isTrigger).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+}
+
+void CapsuleCollider::describe(ClassDef<CapsuleCollider>& d) {
+  d.field("isTrigger", &CapsuleCollider::isTrigger)
+      .field("center", &CapsuleCollider::center)
+      .field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height);
+}
+
+void UIRect::describe(ClassDef<UIRect>& d) {
+  d.field("anchorMin", &UIRect::anchorMin)
+      .field("anchorMax", &UIRect::anchorMax)
+      .field("pivot", &UIRect::pivot)
+      .field("position", &UIRect::position)
+      .field("size", &UIRect::size)
+      .field("order", &UIRect::order);
+}
+
+void Image::describe(ClassDef<Image>& d) {
+  d.field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("sprite", &Image::sprite);
+}
+
+void RawImage::describe(ClassDef<RawImage>& d) {
+  d.field("color", &RawImage::color).field("raycastTarget", &RawImage::raycastTarget).field("texture", &RawImage::texture);
+}
+
+void Text::describe(ClassDef<Text>& d) {
+  d.field("color", &Text::color)
+      .field("raycastTarget", &Text::raycastTarget)
+      .field("text", &Text::text)
+      .field("fontSize", &Text::fontSize)
+      .field("align", &Text::align)
+      .field("bold", &Text::bold);
+}
+
+void Button::describe(ClassDef<Button>& d) { d.field("interactable", &Button::interactable); }
+
+void Button::click() {
+  if (!interactable || !enabled) return;
+  // A listener may bind further listeners; fire the ones bound when the click happened.
+  auto now = listeners_;
+  for (auto& f : now) f();
+}
+
+void registerEngineComponents() {
+  auto& r = Registry::instance();
+  r.declare<Graphic>("Graphic");
+  r.declare<Collider>("Collider");
+  r.define<MeshRenderer>("MeshRenderer");
+  r.define<Light>("Light");
+  r.define<Camera>("Camera");
+  r.define<ParticleEmitter>("ParticleEmitter");
+  r.define<AudioSource>("AudioSource");
+  r.define<Animation>("Animation");
+  r.define<RigidBody>("RigidBody");
+  r.define<BoxCollider>("BoxCollider");
+  r.define<CapsuleCollider>("CapsuleCollider");
+  r.define<UIRect>("UIRect");
+  r.define<Image>("Image");
+  r.define<RawImage>("RawImage");
+  r.define<Text>("Text");
+  r.define<Button>("Button");
+}
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#pragma once
+// Engine components that the rules read and write and the backends draw and play.
+
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "color.hpp"
+#include "object.hpp"
+
+namespace eng {
+
+// --- rendering
+
+// A mesh built in code, named by the scene data ("box", "cylinder", "char_negao", ...).
+class MeshRenderer : public Component {
+ public:
+  static void describe(ClassDef<MeshRenderer>& d);
+  std::string mesh = "box";
+  Color color{1, 1, 1, 1};  // the material's main colour
+};
+
+class Light : public Component {
+ public:
+  static void describe(ClassDef<Light>& d);
+  std::string type = "directional";  // "directional" or "point"
+  float intensity = 1.0f;
+  Color color{1, 1, 1, 1};
+  float range = 10.0f;
+};
+
+class Camera : public Component {
+ public:
+  static void describe(ClassDef<Camera>& d);
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearPlane = 0.1f;
+  float farPlane = 400.0f;
+  Color background{0.5f, 0.7f, 0.9f, 1.0f};
+  float fogStart = 60.0f;
+  float fogEnd = 180.0f;
+};
+
+class ParticleEmitter : public Component {
+ public:
+  static void describe(ClassDef<ParticleEmitter>& d);
+  bool emitting = true;
+  float rate = 30.0f;       // particles per second
+  float lifetime = 0.6f;
+  float speed = 1.0f;
+  float size = 0.25f;
+  Color color{0.8f, 0.7f, 0.55f, 0.8f};
+};
+
+// --- audio
+
+// A sound source. The clip names a sound synthesised by the backend.
+class AudioSource : public Component {
+ public:
+  static void describe(ClassDef<AudioSource>& d);
+  std::string clip;
+  bool loop = false;
+  bool playOnAwake = false;
+  // Removes the source's object this many seconds after it starts, for sound templates;
+  // 0 keeps it.
+  float removeAfter = 0.0f;
+
+  float volume() const { return volume_; }
+  // The audio interface keeps the volume within 0..1.
+  void setVolume(float v) { volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+  void play();
+  void stop() { playing_ = false; }
+  bool isPlaying() const { return playing_; }
+  // Incremented on every play, so a backend can tell a restart from a continuing sound.
+  uint32_t playCount() const { return playCount_; }
+
+  float age = 0.0f;  // seconds since it last started playing
+
+ private:
+  friend class Engine;
+  float volume_ = 1.0f;
+  bool playing_ = false;
+  uint32_t playCount_ = 0;
+};
+
+// --- animation
+
+struct Keyframe {
+  float time = 0;
+  glm::vec3 position{0.0f};
+  glm::vec3 euler{0.0f};  // degrees
+  glm::vec3 scale{1.0f};
+};
+
+struct Track {
+  std::string part;  // child path relative to the animated object; "" for the object itself
+  bool hasPosition = false, hasRotation = false, hasScale = false;
+  std::vector<Keyframe> keys;
+};
+
+struct Clip {
+  std::string name;
+  float length = 1.0f;
+  bool loop = true;
+  std::vector<Track> tracks;
+};
+
+// Named clips posing an object's parts. Play starts a clip at once; crossFade blends over
+// kDefaultFade. A disabled animation keeps the pose it last gave.
+class Animation : public Component {
+ public:
+  static void describe(ClassDef<Animation>& d);
+  static constexpr float kDefaultFade = 0.3f;
+
+  std::string library;  // clip library file under data/animations, loaded when attached
+  std::string defaultClip;
+
+  void play(const std::string& clip);
+  void crossFade(const std::string& clip, float fade = kDefaultFade);
+  const std::string& current() const { return current_; }
+  bool hasClip(const std::string& clip) const { return clips.count(clip) > 0; }
+  void advance(float dt);
+
+  std::map<std::string, Clip> clips;
+
+ private:
+  void apply();
+  std::string current_, previous_;
+  float time_ = 0, previousTime_ = 0, fade_ = 0, fadeLength_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,295 @@
+#include "engine.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : ads_(std::make_unique<OfflineAdService>(-1.0)) {
+  previous_ = gCurrent;
+  gCurrent = this;
+  scene_ = std::make_unique<Scene>("");
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+  if (!gCurrent) throw std::logic_error("no engine is running: create an eng::Engine first");
+  return *gCurrent;
+}
+
+bool Engine::hasCurrent() { return gCurrent != nullptr; }
+
+void Engine::setScene(std::unique_ptr<Scene> s) {
+  scene_ = std::move(s);
+  presses_.clear();
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+  if (!builder_) throw std::logic_error("no scene builder set");
+  if (beforeSceneChange) beforeSceneChange();
+  scene_.reset();  // the old scene goes whole before the new one is built
+  setScene(builder_(name, frame_));
+}
+
+void Engine::requestLoad(const std::string& name) {
+  if (!inCatalogue(name)) {
+    std::fprintf(stderr, "lanerun: refused to load \"%s\": not a scene of the game\n", name.c_str());
+    return;
+  }
+  pendingLoad_ = name;
+  loadThisFrame_ = name;
+}
+
+void Engine::frame(float realDelta) {
+  if (realDelta < 0) realDelta = 0;
+  unscaledDelta_ = std::min(realDelta, kMaxDelta);
+  delta_ = unscaledDelta_ * timeScale_;
+  loadThisFrame_.clear();
+  sounds_.clear();
+  scene_->setEligibleFrame(frame_ + 1);
+  ads_->tick(realDelta);
+
+  input_.beginFrame();
+  startPhase();
+  scene_->physics().advance(*scene_, delta_);
+  uiPhase();
+  updatePhase();
+  enginePhase();
+  endPhase();
+  ++frame_;
+}
+
+void Engine::startPhase() {
+  // Index loop: a start routine may create behaviours, which wait for the next frame.
+  auto& list = scene_->behaviours();
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Behaviour* b = list[i].get();
+    if (!b || b->started_ || b->eligibleFrame_ > frame_ || b->pendingDestroy()) continue;
+    if (!b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    b->start();
+  }
+}
+
+void Engine::updatePhase() {
+  auto& list = scene_->behaviours();
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Behaviour* b = list[i].get();
+    if (!b || !b->started_ || b->pendingDestroy()) continue;
+    if (!b->isActiveAndEnabled()) continue;
+    b->update();
+  }
+}
+
+// Engine-driven components: animation time and sound templates.
+void Engine::enginePhase() {
+  for (auto& o : scene_->objects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      if (!c->enabled || c->pendingDestroy()) continue;
+      if (auto* a = dynamic_cast<Animation*>(c.get())) {
+        a->advance(delta_);
+      } else if (auto* s = dynamic_cast<AudioSource*>(c.get())) {
+        if (s->playing_) {
+          s->age += delta_;
+          if (s->removeAfter > 0 && s->age > s->removeAfter) scene_->destroy(o.get());
+        }
+      }
+    }
+  }
+}
+
+void Engine::endPhase() {
+  scene_->flushDestroys();
+  settings_.tick(unscaledDelta_);
+  if (endOfFrame) endOfFrame();
+  if (!pendingLoad_.empty()) {
+    std::string name = std::move(pendingLoad_);
+    pendingLoad_.clear();
+    if (beforeSceneChange) beforeSceneChange();
+    settings_.flush();
+    scene_.reset();
+    setScene(builder_(name, frame_ + 1));
+  }
+}
+
+// --- UI
+
+float Engine::uiScale() const { return std::min(screen_.x / kReferenceWidth, screen_.y / kReferenceHeight); }
+
+ScreenRect Engine::rectOf(const Object& o) const {
+  ScreenRect parentRect{{0, 0}, screen_};
+  if (Object* p = o.parent(); p && p->get<UIRect>()) parentRect = rectOf(*p);
+  const UIRect* r = o.get<UIRect>();
+  if (!r) return parentRect;
+  float k = uiScale();
+  glm::vec2 span = parentRect.max - parentRect.min;
+  glm::vec2 aMin = parentRect.min + span * r->anchorMin;
+  glm::vec2 aMax = parentRect.min + span * r->anchorMax;
+  glm::vec2 size = (aMax - aMin) + r->size * k;
+  glm::vec2 anchorPoint = aMin + (aMax - aMin) * r->pivot;
+  glm::vec2 pivotPos = anchorPoint + r->position * k;
+  glm::vec2 scale(o.transform.localScale.x, o.transform.localScale.y);
+  glm::vec2 mn = pivotPos - size * r->pivot * scale;
+  glm::vec2 mx = mn + size * scale;
+  return {glm::min(mn, mx), glm::max(mn, mx)};
+}
+
+namespace {
+// UI objects in drawing order: parents before children, siblings by order then creation.
+void collectUI(Object* o, std::vector<Object*>& out) {
+  if (!o->activeSelf()) return;
+  if (o->get<UIRect>()) out.push_back(o);
+  std::vector<Object*> kids;
+  for (auto& h : o->children())
+    if (Object* k = h.get()) kids.push_back(k);
+  std::stable_sort(kids.begin(), kids.end(), [](Object* a, Object* b) {
+    const UIRect* ra = a->get<UIRect>();
+    const UIRect* rb = b->get<UIRect>();
+    return (ra ? ra->order : 0) < (rb ? rb->order : 0);
+  });
+  for (Object* k : kids) collectUI(k, out);
+}
+}  // namespace
+
+Object* Engine::raycastUI(glm::vec2 p) const {
+  std::vector<Object*> ui;
+  for (auto& o : scene_->objects())
+    if (!o->parent()) collectUI(o.get(), ui);
+  for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+    Object* o = *it;
+    const Graphic* g = o->get<Graphic>();
+    if (!g || !g->raycastTarget || !g->enabled) continue;
+    if (rectOf(*o).contains(p)) return o;
+  }
+  return nullptr;
+}
+
+namespace {
+Object* buttonOf(Object* o) {
+  for (; o; o = o->parent())
+    if (auto* b = o->get<Button>(); b && b->enabled && b->interactable) return o;
+  return nullptr;
+}
+
+template <class F>
+void forBehaviours(Object* o, F&& f) {
+  if (!o || !o->activeInHierarchy()) return;
+  for (auto& c : o->components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->pendingDestroy()) f(*b);
+}
+}  // namespace
+
+void Engine::dispatchPointer(const PointerInput& p) {
+  auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& x) { return x.pointerId == p.pointerId; });
+  switch (p.type) {
+    case PointerInput::Type::Down: {
+      if (press != presses_.end()) presses_.erase(press);
+      if (ads_->overlayOpen()) return;  // the advert covers the game
+      Press np;
+      np.pointerId = p.pointerId;
+      np.record = std::make_shared<PointerRecord>();
+      np.record->pointerId = p.pointerId;
+      np.record->position = np.record->pressPosition = p.position;
+      Object* target = raycastUI(p.position);
+      np.target = target;
+      np.button = buttonOf(target);
+      if (Object* b = np.button.get()) b->get<Button>()->pressed = true;
+      PointerEvent ev{p.pointerId, p.position, np.record};
+      forBehaviours(target, [&](Behaviour& b) { b.onPointerDown(ev); });
+      presses_.push_back(std::move(np));
+      break;
+    }
+    case PointerInput::Type::Move: {
+      if (press == presses_.end()) return;
+      auto& rec = *press->record;
+      rec.delta += p.position - rec.position;
+      rec.position = p.position;
+      if (!rec.dragging && glm::length(p.position - rec.pressPosition) >= dragThreshold_) rec.dragging = true;
+      press->moved = true;
+      break;
+    }
+    case PointerInput::Type::Up: {
+      if (press == presses_.end()) return;
+      Press done = std::move(*press);
+      presses_.erase(press);
+      done.record->dragging = false;
+      done.record->delta = {0, 0};
+      done.record->position = p.position;
+      PointerEvent ev{p.pointerId, p.position, done.record};
+      forBehaviours(done.target.get(), [&](Behaviour& b) { b.onPointerUp(ev); });
+      if (Object* bo = done.button.get()) {
+        auto* button = bo->get<Button>();
+        button->pressed = false;
+        // A click is a release over the same button that was pressed.
+        if (bo->activeInHierarchy() && buttonOf(raycastUI(p.position)) == bo) button->click();
+      }
+      break;
+    }
+  }
+}
+
+void Engine::uiPhase() {
+  // Movement is per frame: the records start each frame still.
+  for (auto& pr : presses_) {
+    pr.record->delta = {0, 0};
+    pr.moved = false;
+  }
+  for (auto& p : input_.takePointerEvents()) dispatchPointer(p);
+  for (auto& path : clicks_) {
+    Object* o = scene_->findPath(path);
+    Button* b = o ? o->get<Button>() : nullptr;
+    if (!b) {
+      std::fprintf(stderr, "lanerun: click: no button at \"%s\" in scene \"%s\"\n", path.c_str(),
+                   scene_->name().c_str());
+      continue;
+    }
+    if (o->activeInHierarchy()) b->click();
+  }
+  clicks_.clear();
+  // Drag events go to the object the press began on, in every frame it moves.
+  for (auto& pr : presses_) {
+    if (!pr.moved || !pr.record->dragging) continue;
+    PointerEvent ev{pr.pointerId, pr.record->position, pr.record};
+    forBehaviours(pr.target.get(), [&](Behaviour& b) { b.onDrag(ev); });
+  }
+}
+
+Object* Engine::activeCamera() const {
+  for (auto& o : scene_->objects())
+    if (auto* c = o->get<Camera>(); c && c->enabled && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+// ---- the rules' view
+
+float deltaTime() { return Engine::current().deltaTime(); }
+void setTimeScale(float s) { Engine::current().setTimeScale(s); }
+float timeScale() { return Engine::current().timeScale(); }
+bool keyDown(std::string_view key) { return Engine::current().input().keyDown(key); }
+bool keyHeld(std::string_view key) { return Engine::current().input().keyHeld(key); }
+void loadScene(const std::string& name) { Engine::current().requestLoad(name); }
+Settings& settings() { return Engine::current().settings(); }
+int randomRange(int low, int high) { return Engine::current().random().range(low, high); }
+Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
+  return Engine::current().scene().instantiate(prefab, position, rotation);
+}
+void destroy(Object* o) { Engine::current().scene().destroy(o); }
+void destroy(Component* c) { Engine::current().scene().destroy(c); }
+Object* find(std::string_view name) { return Engine::current().scene().find(name); }
+Object* findWithTag(std::string_view tag) { return Engine::current().scene().findWithTag(tag); }
+Object* createObject(const std::string& name) { return Engine::current().scene().create(name); }
+AdService& adService() { return Engine::current().ads(); }
+
+}  // namespace eng

@@ -1,0 +1,152 @@
+#pragma once
+// The engine core: one frame loop shared by every backend, time and time scale, the scene
+// manager and the services the game's rules use. The free functions at the bottom are the
+// rules' view of it.
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "components.hpp"
+#include "input.hpp"
+#include "scene.hpp"
+#include "services.hpp"
+#include "settings.hpp"
+#include "ui.hpp"
+
+namespace eng {
+
+// Builds a scene by name; the game provides it (scene data loader). Throws on bad data.
+using SceneBuilder = std::function<std::unique_ptr<Scene>(const std::string& name, uint64_t eligibleFrame)>;
+
+// Events the backends use to play sound effects started this frame.
+struct SoundEvent {
+  std::string clip;
+  float volume;
+  glm::vec3 position;
+};
+
+class Engine {
+ public:
+  // The longest frame delta the game sees; a stall turns into slow motion, not a jump.
+  static constexpr float kMaxDelta = 1.0f / 3.0f;
+  // A press turns into a drag once the pointer has moved this far, in screen pixels.
+  static constexpr float kDefaultDragThreshold = 10.0f;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool hasCurrent();
+
+  // --- set-up
+  void setSceneBuilder(SceneBuilder b) { builder_ = std::move(b); }
+  void setCatalogue(std::set<std::string> names) { catalogue_ = std::move(names); }
+  bool inCatalogue(const std::string& name) const { return catalogue_.empty() || catalogue_.count(name) > 0; }
+  void setAdService(std::unique_ptr<AdService> s) { ads_ = std::move(s); }
+  void setLinkOpener(std::unique_ptr<LinkOpener> l) { links_ = std::move(l); }
+  void setScreenSize(glm::vec2 s) { screen_ = s; }
+  void setDragThreshold(float px) { dragThreshold_ = px; }
+  // Replaces the scene at once (start-up and tests).
+  void loadSceneNow(const std::string& name);
+  void setScene(std::unique_ptr<Scene> s);
+
+  // Presses and releases the button of the UI object at path in this frame's UI phase.
+  void queueClick(const std::string& path) { clicks_.push_back(path); }
+
+  // --- the frame
+  void frame(float realDelta);
+
+  // --- what the rules use
+  float deltaTime() const { return delta_; }
+  float unscaledDelta() const { return unscaledDelta_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  uint64_t frameCount() const { return frame_; }
+  // Requests a scene load after this frame; a name outside the catalogue is refused.
+  void requestLoad(const std::string& name);
+  const std::string& pendingLoad() const { return pendingLoad_; }
+  const std::string& loadRequestedThisFrame() const { return loadThisFrame_; }
+
+  Scene& scene() { return *scene_; }
+  bool hasScene() const { return scene_ != nullptr; }
+  Input& input() { return input_; }
+  Settings& settings() { return settings_; }
+  Random& random() { return random_; }
+  AdService& ads() { return *ads_; }
+  LinkOpener* links() { return links_.get(); }
+  glm::vec2 screenSize() const { return screen_; }
+
+  // UI layout: the screen rectangle of a UI object (reference layout scaled to the screen).
+  ScreenRect rectOf(const Object& o) const;
+  float uiScale() const;
+  // The topmost active raycast target under a screen point, or null.
+  Object* raycastUI(glm::vec2 p) const;
+  // Sounds started this frame, for the backend's mixer.
+  std::vector<SoundEvent>& soundEvents() { return sounds_; }
+  // The active camera of the scene (the first active object with an enabled Camera).
+  Object* activeCamera() const;
+
+  // Called by the engine when a scene is about to be dropped (flush settings, ...).
+  std::function<void()> beforeSceneChange;
+  // Called at the end of each frame, after destroys and before a scene load (trace).
+  std::function<void()> endOfFrame;
+
+ private:
+  void startPhase();
+  void uiPhase();
+  void updatePhase();
+  void enginePhase();
+  void endPhase();
+  void dispatchPointer(const PointerInput& p);
+
+  std::unique_ptr<Scene> scene_;
+  SceneBuilder builder_;
+  std::set<std::string> catalogue_;
+  Input input_;
+  Settings settings_;
+  Random random_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<LinkOpener> links_;
+  glm::vec2 screen_{kReferenceWidth, kReferenceHeight};
+  float dragThreshold_ = kDefaultDragThreshold;
+  float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  uint64_t frame_ = 0;
+  std::string pendingLoad_, loadThisFrame_;
+  std::vector<SoundEvent> sounds_;
+  std::vector<std::string> clicks_;
+
+  struct Press {
+    int pointerId;
+    Handle<Object> target;  // the object that got the pointer down
+    Handle<Object> button;  // the button pressed, for the click on release
+    std::shared_ptr<PointerRecord> record;
+    bool moved = false;
+  };
+  std::vector<Press> presses_;
+  Engine* previous_ = nullptr;
+};
+
+// ---- the rules' view of the engine ----
+float deltaTime();
+void setTimeScale(float s);
+float timeScale();
+bool keyDown(std::string_view key);
+bool keyHeld(std::string_view key);
+void loadScene(const std::string& name);
+Settings& settings();
+int randomRange(int low, int high);
+Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);
+void destroy(Object* o);
+void destroy(Component* c);
+Object* find(std::string_view name);
+Object* findWithTag(std::string_view tag);
+// A new empty object in the current scene.
+Object* createObject(const std::string& name = "GameObject");
+AdService& adService();
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// Generational handles: a reference to an engine object that reads as absent once the
+// object is gone, so no behaviour can follow a dangling pointer.
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Tracked;
+
+// Process-wide table of live tracked objects. A slot is reused after its object dies,
+// with a new generation, so old handles to it stay absent.
+class SlotTable {
+ public:
+  static uint32_t acquire(Tracked* t, uint32_t& generation);
+  static void release(uint32_t slot);
+  static Tracked* lookup(uint32_t slot, uint32_t generation);
+
+ private:
+  struct Entry {
+    Tracked* ptr = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Entry>& entries();
+  static std::vector<uint32_t>& freeSlots();
+};
+
+class Tracked {
+ public:
+  Tracked() { slot_ = SlotTable::acquire(this, generation_); }
+  // A copy is a new object with its own identity.
+  Tracked(const Tracked&) { slot_ = SlotTable::acquire(this, generation_); }
+  Tracked& operator=(const Tracked&) { return *this; }
+  virtual ~Tracked() { SlotTable::release(slot_); }
+
+  uint32_t slot() const { return slot_; }
+  uint32_t generation() const { return generation_; }
+
+ private:
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* p) {  // NOLINT: implicit on purpose, handles are assigned from pointers everywhere
+    if (p) {
+      slot_ = p->slot();
+      generation_ = p->generation();
+    }
+  }
+  Handle(std::nullptr_t) {}
+
+  T* get() const {
+    if (generation_ == 0) return nullptr;
+    return static_cast<T*>(SlotTable::lookup(slot_, generation_));
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Handle& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+  template <class U>
+  Handle<U> as() const {
+    return Handle<U>(dynamic_cast<U*>(get()));
+  }
+
+ private:
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// Keyboard and pointer state for one frame. Backends queue raw events; the engine turns them
+// into this frame's state at the start of the frame.
+
+#include <glm/glm.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct PointerInput {
+  enum class Type { Down, Move, Up } type;
+  int pointerId = 0;
+  glm::vec2 position{0.0f};  // screen pixels, origin bottom left
+};
+
+class Input {
+ public:
+  // Backend side: queue events for the next frame.
+  void queueKeyDown(const std::string& key) { queuedDown_.push_back(key); }
+  void queueKeyUp(const std::string& key) { queuedUp_.push_back(key); }
+  void queuePointer(const PointerInput& p) { queuedPointer_.push_back(p); }
+
+  // Game side.
+  bool keyDown(std::string_view key) const { return down_.count(std::string(key)) > 0; }
+  bool keyHeld(std::string_view key) const { return held_.count(std::string(key)) > 0; }
+
+  // Engine side: applies the queued events as this frame's state.
+  void beginFrame();
+  std::vector<PointerInput> takePointerEvents() { return std::move(framePointer_); }
+
+ private:
+  std::vector<std::string> queuedDown_, queuedUp_;
+  std::vector<PointerInput> queuedPointer_, framePointer_;
+  std::set<std::string, std::less<>> down_, held_;
+};
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include "object.hpp"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+#include <stdexcept>
+
+#include "behaviour.hpp"
+#include "components.hpp"
+#include "scene.hpp"
+
+namespace eng {
+
+bool Component::isActiveAndEnabled() const { return enabled && owner_ && owner_->activeInHierarchy(); }
+
+Object::Object(std::string n) : name(std::move(n)) {}
+
+Object::~Object() {
+  // Components go first, while their object still exists.
+  components_.clear();
+}
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_.get())
+    if (!o->active_) return false;
+  return true;
+}
+
+void Object::setParent(Object* p, bool keepWorld) {
+  glm::vec3 wp = position();
+  glm::quat wr = rotation();
+  if (Object* old = parent_.get()) {
+    auto& siblings = old->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+      if (siblings[i].get() == this) {
+        siblings.erase(siblings.begin() + static_cast<long>(i));
+        break;
+      }
+  }
+  parent_ = p;
+  if (p) p->children_.push_back(this);
+  if (keepWorld) {
+    setPosition(wp);
+    setRotation(wr);
+  }
+}
+
+Object* Object::child(std::string_view childName) const {
+  for (auto& h : children_)
+    if (Object* c = h.get(); c && c->name == childName) return c;
+  return nullptr;
+}
+
+std::string Object::path() const {
+  std::string p = name;
+  for (const Object* o = parent_.get(); o; o = o->parent_.get()) p = o->name + "/" + p;
+  return p;
+}
+
+Component* Object::add(std::string_view typeName) {
+  const ClassInfo* info = Registry::instance().find(typeName);
+  if (!info) throw std::runtime_error("unknown component class \"" + std::string(typeName) + "\"");
+  Component* c = attach(info->make(), typeName);
+  if (!template_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) b->awake();
+    if (auto* a = dynamic_cast<AudioSource*>(c); a && a->playOnAwake) a->play();
+  }
+  return c;
+}
+
+Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName) {
+  c->owner_ = this;
+  c->typeName_ = std::string(typeName);
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (scene_ && !template_) scene_->registerComponent(raw);
+  return raw;
+}
+
+glm::mat4 Object::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), transform.localPosition);
+  m *= glm::mat4_cast(transform.localRotation);
+  m = glm::scale(m, transform.localScale);
+  return m;
+}
+
+glm::mat4 Object::worldMatrix() const {
+  if (Object* p = parent_.get()) return p->worldMatrix() * localMatrix();
+  return localMatrix();
+}
+
+glm::vec3 Object::position() const {
+  if (Object* p = parent_.get()) return glm::vec3(p->worldMatrix() * glm::vec4(transform.localPosition, 1.0f));
+  return transform.localPosition;
+}
+
+void Object::setPosition(const glm::vec3& world) {
+  if (Object* p = parent_.get())
+    transform.localPosition = glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(world, 1.0f));
+  else
+    transform.localPosition = world;
+}
+
+glm::quat Object::rotation() const {
+  if (Object* p = parent_.get()) return p->rotation() * transform.localRotation;
+  return transform.localRotation;
+}
+
+void Object::setRotation(const glm::quat& world) {
+  if (Object* p = parent_.get())
+    transform.localRotation = glm::normalize(glm::inverse(p->rotation()) * world);
+  else
+    transform.localRotation = glm::normalize(world);
+}
+
+glm::vec3 Object::eulerAngles() const { return quatToEuler(rotation()); }
+void Object::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
+glm::vec3 Object::localEulerAngles() const { return quatToEuler(transform.localRotation); }
+void Object::setLocalEulerAngles(const glm::vec3& d) { transform.localRotation = eulerToQuat(d); }
+
+glm::vec3 Object::lossyScale() const {
+  glm::vec3 s = transform.localScale;
+  for (Object* p = parent_.get(); p; p = p->parent_.get()) s *= p->transform.localScale;
+  return s;
+}
+
+glm::vec3 Object::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Object::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Object::right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+void Object::translate(const glm::vec3& local) { setPosition(position() + rotation() * local); }
+void Object::translateWorld(const glm::vec3& world) { setPosition(position() + world); }
+
+void Object::rotate(const glm::vec3& degrees) {
+  transform.localRotation = glm::normalize(transform.localRotation * eulerToQuat(degrees));
+}
+
+namespace {
+// Rotation whose forward axis is dir and whose up axis leans to worldUp.
+bool lookRotation(glm::vec3 dir, glm::vec3 worldUp, glm::quat& out) {
+  float len = glm::length(dir);
+  if (len < 1e-6f) return false;
+  dir /= len;
+  glm::vec3 right = glm::cross(worldUp, dir);
+  if (glm::length(right) < 1e-6f) {
+    // Looking straight up or down: any right axis perpendicular to dir will do.
+    right = glm::cross(glm::vec3(0, 0, 1), dir);
+    if (glm::length(right) < 1e-6f) right = glm::vec3(1, 0, 0);
+  }
+  right = glm::normalize(right);
+  glm::vec3 up = glm::cross(dir, right);
+  glm::mat3 m(right, up, dir);
+  out = glm::normalize(glm::quat_cast(m));
+  return true;
+}
+}  // namespace
+
+void Object::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  glm::quat q;
+  if (lookRotation(target - position(), worldUp, q)) setRotation(q);
+}
+
+void Object::setForward(const glm::vec3& dir) {
+  glm::quat q;
+  if (lookRotation(dir, {0, 1, 0}, q)) setRotation(q);
+}
+
+glm::quat eulerToQuat(const glm::vec3& d) {
+  glm::vec3 r = glm::radians(d);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 quatToEuler(const glm::quat& q) {
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  float sx = glm::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sx);
+  float y, z;
+  if (std::abs(sx) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0;
+  }
+  glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+  for (int i = 0; i < 3; ++i) {
+    deg[i] = std::fmod(deg[i], 360.0f);
+    if (deg[i] < 0) deg[i] += 360.0f;
+    if (deg[i] >= 360.0f - 1e-4f) deg[i] = 0;
+  }
+  return deg;
+}
+
+}  // namespace eng

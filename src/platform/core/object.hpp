@@ -1,0 +1,157 @@
+#pragma once
+// Scene objects and components: the things the game's behaviours are attached to.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "handle.hpp"
+
+namespace eng {
+
+class Object;
+class Scene;
+class Behaviour;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  // Copies (prefab instances) keep field values but not the engine's bookkeeping.
+  Component(const Component& o) : Tracked(o), enabled(o.enabled) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  Object& object() const { return *owner_; }
+  Object* ownerPtr() const { return owner_; }
+  // The registered class name of this component ("player", "RigidBody", ...).
+  const std::string& typeName() const { return typeName_; }
+
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool pendingDestroy() const { return pendingDestroy_; }
+
+  bool enabled = true;
+
+ private:
+  friend class Object;
+  friend class Scene;
+  friend class Registry;
+  Object* owner_ = nullptr;
+  std::string typeName_;
+  bool pendingDestroy_ = false;
+};
+
+// Position, rotation and scale relative to the parent; world values are derived on demand.
+// Axes as the game reads them: x right, y up, z forward.
+struct TransformData {
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+};
+
+class Object : public Tracked {
+ public:
+  explicit Object(std::string name = "GameObject");
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  // --- activity
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool on) { active_ = on; }
+
+  // --- hierarchy
+  Object* parent() const { return parent_.get(); }
+  const std::vector<Handle<Object>>& children() const { return children_; }
+  // Re-parents, keeping the world position and rotation.
+  void setParent(Object* p, bool keepWorld = true);
+  Object* child(std::string_view childName) const;
+  // Path from the scene root, "Canvas/texto".
+  std::string path() const;
+  Scene* scene() const { return scene_; }
+  bool isTemplate() const { return template_; }
+
+  // --- components
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (!c->pendingDestroy_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // Attaches a registered component by class name; runs a behaviour's creation routine.
+  Component* add(std::string_view typeName);
+  template <class T>
+  T* add();
+  // Takes ownership of a constructed component (used by the loader and by add<T>).
+  Component* attach(std::unique_ptr<Component> c, std::string_view typeName);
+
+  // --- transform
+  TransformData transform;
+  glm::mat4 localMatrix() const;
+  glm::mat4 worldMatrix() const;
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& world);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& world);
+  // Euler angles in degrees, applied z, then x, then y.
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(const glm::vec3& degrees);
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;
+  glm::vec3 forward() const;
+  glm::vec3 up() const;
+  glm::vec3 right() const;
+  // Moves along the object's own axes.
+  void translate(const glm::vec3& local);
+  // Moves in world axes.
+  void translateWorld(const glm::vec3& world);
+  // Rotates about the object's own axes by Euler angles in degrees.
+  void rotate(const glm::vec3& degrees);
+  // Turns so that the forward axis points at the target, with the given up direction.
+  void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+  // Points the forward axis along dir, keeping world up; a zero vector changes nothing.
+  void setForward(const glm::vec3& dir);
+
+  uint64_t creationIndex() const { return creationIndex_; }
+  bool pendingDestroy() const { return pendingDestroy_; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+  bool active_ = true;
+  bool template_ = false;
+  bool pendingDestroy_ = false;
+  Handle<Object> parent_;
+  std::vector<Handle<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+  uint64_t creationIndex_ = 0;
+};
+
+// Quaternion from Euler angles in degrees, applied z, then x, then y.
+glm::quat eulerToQuat(const glm::vec3& degrees);
+// Inverse of eulerToQuat, each angle in [0, 360).
+glm::vec3 quatToEuler(const glm::quat& q);
+
+}  // namespace eng
+
+#include "registry.hpp"
+
+namespace eng {
+inline Prefab::operator bool() const { return static_cast<bool>(root); }
+
+template <class T>
+T* Object::add() {
+  return static_cast<T*>(add(Registry::instance().nameOf<T>()));
+}
+}  // namespace eng

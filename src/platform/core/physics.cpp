@@ -1,0 +1,255 @@
+#include "physics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "behaviour.hpp"
+#include "scene.hpp"
+
+namespace eng {
+
+namespace {
+glm::vec3 absScale(const Object& o) { return glm::abs(o.lossyScale()); }
+
+RigidBody* bodyOf(const Collider& c) {
+  for (Object* o = c.ownerPtr(); o; o = o->parent())
+    if (auto* b = o->get<RigidBody>()) return b;
+  return nullptr;
+}
+
+// Smallest move of box [alo, ahi] out of box [blo, bhi]; false when they do not overlap.
+bool boxPush(glm::vec3 alo, glm::vec3 ahi, glm::vec3 blo, glm::vec3 bhi, glm::vec3& push) {
+  float best = 1e30f;
+  for (int i = 0; i < 3; ++i) {
+    if (ahi[i] <= blo[i] || alo[i] >= bhi[i]) return false;
+    float up = bhi[i] - alo[i];    // move a towards +i
+    float down = ahi[i] - blo[i];  // move a towards -i
+    if (up < best) {
+      best = up;
+      push = glm::vec3(0);
+      push[i] = up;
+    }
+    if (down < best) {
+      best = down;
+      push = glm::vec3(0);
+      push[i] = -down;
+    }
+  }
+  return true;
+}
+
+// Capsule (vertical segment s0..s1 with radius r) against a box; push moves the capsule out.
+bool capsuleBox(glm::vec3 s0, glm::vec3 s1, float r, glm::vec3 lo, glm::vec3 hi, glm::vec3& push) {
+  float ylo = std::max(s0.y, lo.y), yhi = std::min(s1.y, hi.y);
+  glm::vec3 p;
+  if (ylo <= yhi)
+    p = glm::vec3(s0.x, glm::clamp((lo.y + hi.y) * 0.5f, ylo, yhi), s0.z);
+  else
+    p = s0.y > hi.y ? s0 : s1;
+  glm::vec3 q = glm::clamp(p, lo, hi);
+  glm::vec3 d = p - q;
+  float dist = glm::length(d);
+  if (dist >= r) return false;
+  if (dist > 1e-6f) {
+    push = d / dist * (r - dist);
+    return true;
+  }
+  // The axis is inside the box: fall back to the capsule's bounding box.
+  glm::vec3 clo(s0.x - r, s0.y - r, s0.z - r), chi(s1.x + r, s1.y + r, s1.z + r);
+  return boxPush(clo, chi, lo, hi, push);
+}
+
+bool capsuleCapsule(glm::vec3 a0, glm::vec3 a1, float ar, glm::vec3 b0, glm::vec3 b1, float br, glm::vec3& push) {
+  float ylo = std::max(a0.y, b0.y), yhi = std::min(a1.y, b1.y);
+  glm::vec3 pa, pb;
+  if (ylo <= yhi) {
+    float y = (ylo + yhi) * 0.5f;
+    pa = glm::vec3(a0.x, y, a0.z);
+    pb = glm::vec3(b0.x, y, b0.z);
+  } else if (a0.y > b1.y) {
+    pa = a0;
+    pb = b1;
+  } else {
+    pa = a1;
+    pb = b0;
+  }
+  glm::vec3 d = pa - pb;
+  float dist = glm::length(d);
+  float r = ar + br;
+  if (dist >= r) return false;
+  push = dist > 1e-6f ? d / dist * (r - dist) : glm::vec3(r, 0, 0);
+  return true;
+}
+
+template <class F>
+void notify(Object* o, F&& f) {
+  if (!o) return;
+  for (auto& c : o->components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->pendingDestroy()) f(*b);
+}
+}  // namespace
+
+void BoxCollider::bounds(glm::vec3& lo, glm::vec3& hi) const {
+  glm::vec3 s = absScale(object());
+  glm::vec3 c = object().position() + center * s;
+  glm::vec3 half = size * s * 0.5f;
+  lo = c - half;
+  hi = c + half;
+}
+
+void CapsuleCollider::segment(glm::vec3& a, glm::vec3& b, float& r) const {
+  glm::vec3 s = absScale(object());
+  glm::vec3 c = object().position() + center * s;
+  r = radius * std::max(s.x, s.z);
+  float half = std::max(height * s.y * 0.5f - r, 0.0f);
+  a = c - glm::vec3(0, half, 0);
+  b = c + glm::vec3(0, half, 0);
+}
+
+void CapsuleCollider::bounds(glm::vec3& lo, glm::vec3& hi) const {
+  glm::vec3 a, b;
+  float r;
+  segment(a, b, r);
+  lo = a - glm::vec3(r);
+  hi = b + glm::vec3(r);
+}
+
+bool overlap(const Collider& a, const Collider& b, glm::vec3& push) {
+  auto* ca = dynamic_cast<const CapsuleCollider*>(&a);
+  auto* cb = dynamic_cast<const CapsuleCollider*>(&b);
+  if (ca && cb) {
+    glm::vec3 a0, a1, b0, b1;
+    float ar, br;
+    ca->segment(a0, a1, ar);
+    cb->segment(b0, b1, br);
+    return capsuleCapsule(a0, a1, ar, b0, b1, br, push);
+  }
+  if (ca || cb) {
+    const CapsuleCollider* cap = ca ? ca : cb;
+    const Collider& box = ca ? b : a;
+    glm::vec3 s0, s1, lo, hi;
+    float r;
+    cap->segment(s0, s1, r);
+    box.bounds(lo, hi);
+    if (!capsuleBox(s0, s1, r, lo, hi, push)) return false;
+    if (!ca) push = -push;
+    return true;
+  }
+  glm::vec3 alo, ahi, blo, bhi;
+  a.bounds(alo, ahi);
+  b.bounds(blo, bhi);
+  return boxPush(alo, ahi, blo, bhi, push);
+}
+
+void PhysicsWorld::advance(Scene& scene, float scaledDelta) {
+  accumulator_ += scaledDelta;
+  stepsRun_ = 0;
+  // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
+  while (accumulator_ >= kFixedStep - 1e-6f && stepsRun_ < kMaxStepsPerFrame) {
+    step(scene);
+    accumulator_ -= kFixedStep;
+    ++stepsRun_;
+  }
+  if (stepsRun_ == kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedStep);
+}
+
+void PhysicsWorld::step(Scene& scene) {
+  const float dt = kFixedStep;
+  // Integrate bodies.
+  for (RigidBody* rb : scene.all<RigidBody>()) {
+    if (!rb->enabled) continue;
+    if (!rb->isKinematic) {
+      glm::vec3 acc = rb->pendingForce / std::max(rb->mass, 1e-6f);
+      if (rb->useGravity) acc.y += kGravity;
+      rb->velocity += acc * dt;
+      rb->object().translateWorld(rb->velocity * dt);
+    }
+    rb->pendingForce = glm::vec3(0);
+  }
+
+  std::vector<Collider*> all;
+  for (Collider* c : scene.all<Collider>())
+    if (c->enabled) all.push_back(c);
+  std::vector<std::pair<Collider*, RigidBody*>> moving;
+  for (Collider* c : all)
+    if (RigidBody* rb = bodyOf(*c); rb && rb->enabled) moving.emplace_back(c, rb);
+
+  std::map<PairKey, PairState> now;
+  for (auto& [a, ra] : moving) {
+    for (Collider* b : all) {
+      if (a == b) continue;
+      RigidBody* rbB = bodyOf(*b);
+      if (rbB == ra) continue;  // parts of one body do not touch each other
+      PairKey key = a->slot() < b->slot() ? PairKey{a->slot(), a->generation(), b->slot(), b->generation()}
+                                          : PairKey{b->slot(), b->generation(), a->slot(), a->generation()};
+      if (now.count(key)) continue;  // already handled from b's side
+      glm::vec3 push;
+      if (!overlap(*a, *b, push)) continue;
+      bool trigger = a->isTrigger || b->isTrigger;
+      now[key] = PairState{a, b, trigger};
+      if (trigger) continue;
+      // Solids push dynamic bodies out of each other.
+      bool aDyn = !ra->isKinematic;
+      bool bDyn = rbB && rbB->enabled && !rbB->isKinematic;
+      if (!aDyn && !bDyn) continue;
+      float share = (aDyn && bDyn) ? 0.5f : 1.0f;
+      float len = glm::length(push);
+      glm::vec3 n = len > 1e-6f ? push / len : glm::vec3(0, 1, 0);
+      if (aDyn) {
+        ra->object().translateWorld(push * share);
+        float vn = glm::dot(ra->velocity, n);
+        if (vn < 0) ra->velocity -= n * vn;
+      }
+      if (bDyn) {
+        rbB->object().translateWorld(-push * share);
+        float vn = glm::dot(rbB->velocity, -n);
+        if (vn < 0) rbB->velocity += n * vn;
+      }
+    }
+  }
+
+  auto report = [](const PairState& p, int phase) {
+    Collider* a = p.a.get();
+    Collider* b = p.b.get();
+    if (!a || !b) return;
+    auto send = [&](Collider* self, Collider* other) {
+      Contact c{other->ownerPtr(), other, {0, 0, 0}};
+      Object* targets[2] = {self->ownerPtr(), nullptr};
+      if (RigidBody* rb = bodyOf(*self); rb && rb->ownerPtr() != self->ownerPtr()) targets[1] = rb->ownerPtr();
+      for (Object* t : targets)
+        notify(t, [&](Behaviour& beh) {
+          if (p.trigger) {
+            if (phase == 0) beh.onTriggerBegin(c);
+            else if (phase == 1) beh.onTriggerStay(c);
+            else beh.onTriggerEnd(c);
+          } else {
+            if (phase == 0) beh.onContactBegin(c);
+            else if (phase == 1) beh.onContactStay(c);
+            else beh.onContactEnd(c);
+          }
+        });
+    };
+    send(a, b);
+    send(b, a);
+  };
+
+  // Begin, then persist, then end: a contact left in this step is reported after the
+  // ones that go on.
+  for (auto& [k, p] : now)
+    if (!previous_.count(k)) report(p, 0);
+  for (auto& [k, p] : now)
+    if (previous_.count(k)) report(p, 1);
+  for (auto& [k, p] : previous_)
+    if (!now.count(k)) {
+      // A collider that was destroyed or switched off leaves without a report.
+      Collider* a = p.a.get();
+      Collider* b = p.b.get();
+      if (!a || !b || a->pendingDestroy() || b->pendingDestroy() || !a->isActiveAndEnabled() ||
+          !b->isActiveAndEnabled())
+        continue;
+      report(p, 2);
+    }
+  previous_ = std::move(now);
+}
+
+}  // namespace eng

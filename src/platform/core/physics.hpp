@@ -1,0 +1,87 @@
+#pragma once
+// A small deterministic physics: rigid bodies, box and capsule colliders in world axes,
+// contacts reported per fixed step. It does what the game asks and nothing more.
+
+#include <glm/glm.hpp>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "object.hpp"
+
+namespace eng {
+
+class RigidBody : public Component {
+ public:
+  static void describe(ClassDef<RigidBody>& d);
+  float mass = 1.0f;
+  bool useGravity = true;
+  bool isKinematic = false;
+  glm::vec3 velocity{0.0f};
+  // Adds a continuous force, applied over the next physics step.
+  void addForce(const glm::vec3& f) { pendingForce += f; }
+  glm::vec3 pendingForce{0.0f};
+};
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  glm::vec3 center{0.0f};
+  // World-space bounds of the collider (rotation is ignored: colliders stay in world axes).
+  virtual void bounds(glm::vec3& lo, glm::vec3& hi) const = 0;
+};
+
+class BoxCollider : public Collider {
+ public:
+  static void describe(ClassDef<BoxCollider>& d);
+  glm::vec3 size{1.0f};
+  void bounds(glm::vec3& lo, glm::vec3& hi) const override;
+};
+
+// A capsule standing along the world y axis.
+class CapsuleCollider : public Collider {
+ public:
+  static void describe(ClassDef<CapsuleCollider>& d);
+  float radius = 0.5f;
+  float height = 2.0f;
+  void bounds(glm::vec3& lo, glm::vec3& hi) const override;
+  // The segment between the centres of the two end spheres, and the world radius.
+  void segment(glm::vec3& a, glm::vec3& b, float& r) const;
+};
+
+class Scene;
+
+class PhysicsWorld {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+  // Keeps a slow frame from turning into a spiral of physics steps.
+  static constexpr int kMaxStepsPerFrame = 8;
+  static constexpr float kGravity = -9.81f;
+
+  // Runs as many fixed steps as the accumulated scaled time allows.
+  void advance(Scene& scene, float scaledDelta);
+  void step(Scene& scene);
+  void reset() {
+    accumulator_ = 0;
+    previous_.clear();
+  }
+  int stepsRun() const { return stepsRun_; }
+
+ private:
+  struct PairKey {
+    uint32_t a, ag, b, bg;  // collider slots and generations, a < b
+    auto operator<=>(const PairKey&) const = default;
+  };
+  struct PairState {
+    Handle<Collider> a, b;
+    bool trigger;
+  };
+  float accumulator_ = 0;
+  int stepsRun_ = 0;
+  std::map<PairKey, PairState> previous_;
+};
+
+// Overlap of two colliders; on overlap, push is the smallest move of a out of b.
+bool overlap(const Collider& a, const Collider& b, glm::vec3& push);
+
+}  // namespace eng

@@ -1,0 +1,232 @@
+#pragma once
+// Class registry: scene data names a component by class name and sets its editor-set fields
+// by field name. One line per class, one line per field.
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "color.hpp"
+#include "handle.hpp"
+
+namespace eng {
+
+class Object;
+class Component;
+
+// A template object tree that can be copied into the scene.
+struct Prefab {
+  Handle<Object> root;
+  explicit operator bool() const;  // defined with Object
+};
+
+// A picture drawn in code, named by the scene data ("vida3", "estrela").
+struct Texture {
+  std::string name;
+  bool operator==(const Texture&) const = default;
+};
+
+enum class FieldKind {
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Quat,
+  Color,
+  Texture,
+  ObjectRef,
+  ComponentRef,
+  Prefab,
+  ObjectRefList,
+  ComponentRefList,
+  PrefabList,
+  TextureList,
+  FloatList,
+  StringList,
+};
+
+const char* kindName(FieldKind k);
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind{};
+  std::string refType;  // class name a component reference must point at
+  std::function<void*(Component&)> ptr;
+  // Component references (single or list), type-erased.
+  std::function<Component*(Object&)> findOn;
+  std::function<size_t(Component&)> refCount;
+  std::function<Component*(Component&, size_t)> getRef;
+  std::function<void(Component&, size_t, Component*)> setRef;
+  std::function<void(Component&, size_t)> resizeRefs;
+  bool required = false;  // the scene data must give a present value
+  size_t atLeast = 0;     // a list must have at least this many entries
+};
+
+struct ClassInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> make;
+  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  std::vector<FieldInfo> fields;
+  const FieldInfo* field(std::string_view n) const {
+    for (auto& f : fields)
+      if (f.name == n) return &f;
+    return nullptr;
+  }
+};
+
+template <class M>
+struct FieldTraits;
+template <> struct FieldTraits<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
+template <> struct FieldTraits<int> { static constexpr FieldKind kind = FieldKind::Int; };
+template <> struct FieldTraits<float> { static constexpr FieldKind kind = FieldKind::Float; };
+template <> struct FieldTraits<std::string> { static constexpr FieldKind kind = FieldKind::String; };
+template <> struct FieldTraits<glm::vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
+template <> struct FieldTraits<glm::vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
+template <> struct FieldTraits<glm::quat> { static constexpr FieldKind kind = FieldKind::Quat; };
+template <> struct FieldTraits<Color> { static constexpr FieldKind kind = FieldKind::Color; };
+template <> struct FieldTraits<Texture> { static constexpr FieldKind kind = FieldKind::Texture; };
+template <> struct FieldTraits<Handle<Object>> { static constexpr FieldKind kind = FieldKind::ObjectRef; };
+template <> struct FieldTraits<Prefab> { static constexpr FieldKind kind = FieldKind::Prefab; };
+template <> struct FieldTraits<std::vector<Handle<Object>>> { static constexpr FieldKind kind = FieldKind::ObjectRefList; };
+template <> struct FieldTraits<std::vector<Prefab>> { static constexpr FieldKind kind = FieldKind::PrefabList; };
+template <> struct FieldTraits<std::vector<Texture>> { static constexpr FieldKind kind = FieldKind::TextureList; };
+template <> struct FieldTraits<std::vector<float>> { static constexpr FieldKind kind = FieldKind::FloatList; };
+template <> struct FieldTraits<std::vector<std::string>> { static constexpr FieldKind kind = FieldKind::StringList; };
+
+class Registry;
+
+template <class T>
+class ClassDef {
+ public:
+  ClassDef(Registry& r, ClassInfo& info) : registry_(r), info_(info) {}
+
+  // Binds an editor-set field by name; the member may be declared in a base class of T.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  ClassDef& field(const char* name, M B::*member);
+  // The last field must be given and present.
+  ClassDef& required() {
+    info_.fields.back().required = true;
+    return *this;
+  }
+  // The last field, a list, must have at least n entries.
+  ClassDef& atLeast(size_t n) {
+    info_.fields.back().atLeast = n;
+    return *this;
+  }
+
+ private:
+  Registry& registry_;
+  ClassInfo& info_;
+};
+
+class Registry {
+ public:
+  static Registry& instance();
+
+  // Registers T under name; T::describe(ClassDef<T>&) lists its editor-set fields when present.
+  template <class T>
+  void define(const std::string& name);
+
+  // Names an abstract base class, so that references to it read well in errors.
+  template <class T>
+  void declare(const std::string& name) {
+    byType_[typeid(T)] = name;
+  }
+
+  const ClassInfo* find(std::string_view name) const;
+  template <class T>
+  const std::string& nameOf() const {
+    return nameOf(typeid(T));
+  }
+  const std::string& nameOf(std::type_index t) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::map<std::type_index, std::string> byType_;
+};
+
+template <class T>
+concept Describable = requires(ClassDef<T>& d) { T::describe(d); };
+
+template <class T>
+void Registry::define(const std::string& name) {
+  ClassInfo info;
+  info.name = name;
+  info.type = typeid(T);
+  info.make = [] { return std::unique_ptr<Component>(new T()); };
+  info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+  auto [it, fresh] = classes_.insert_or_assign(name, std::move(info));
+  byType_[typeid(T)] = name;
+  if constexpr (Describable<T>) {
+    ClassDef<T> def(*this, it->second);
+    T::describe(def);
+  }
+}
+
+namespace detail {
+template <class X>
+struct IsHandle : std::false_type {};
+template <class U>
+struct IsHandle<Handle<U>> : std::true_type {
+  using Target = U;
+};
+template <class X>
+struct IsHandleVector : std::false_type {};
+template <class U>
+struct IsHandleVector<std::vector<Handle<U>>> : std::true_type {
+  using Target = U;
+};
+}  // namespace detail
+
+template <class T>
+template <class M, class B>
+  requires std::is_base_of_v<B, T>
+ClassDef<T>& ClassDef<T>::field(const char* name, M B::*member) {
+  FieldInfo f;
+  f.name = name;
+  f.ptr = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+  if constexpr (detail::IsHandle<M>::value && !std::is_same_v<M, Handle<Object>>) {
+    using U = typename detail::IsHandle<M>::Target;
+    f.kind = FieldKind::ComponentRef;
+    f.refType = registry_.template nameOf<U>();
+    f.findOn = [](Object& o) -> Component* { return o.template get<U>(); };
+    f.refCount = [](Component&) -> size_t { return 1; };
+    f.getRef = [member](Component& c, size_t) -> Component* { return (static_cast<T&>(c).*member).get(); };
+    f.setRef = [member](Component& c, size_t, Component* v) {
+      static_cast<T&>(c).*member = Handle<U>(static_cast<U*>(v));
+    };
+    f.resizeRefs = [](Component&, size_t) {};
+  } else if constexpr (detail::IsHandleVector<M>::value && !std::is_same_v<M, std::vector<Handle<Object>>>) {
+    using U = typename detail::IsHandleVector<M>::Target;
+    f.kind = FieldKind::ComponentRefList;
+    f.refType = registry_.template nameOf<U>();
+    f.findOn = [](Object& o) -> Component* { return o.template get<U>(); };
+    f.refCount = [member](Component& c) -> size_t { return (static_cast<T&>(c).*member).size(); };
+    f.getRef = [member](Component& c, size_t i) -> Component* { return (static_cast<T&>(c).*member)[i].get(); };
+    f.setRef = [member](Component& c, size_t i, Component* v) {
+      (static_cast<T&>(c).*member)[i] = Handle<U>(static_cast<U*>(v));
+    };
+    f.resizeRefs = [member](Component& c, size_t n) { (static_cast<T&>(c).*member).resize(n); };
+  } else {
+    f.kind = FieldTraits<M>::kind;
+  }
+  info_.fields.push_back(std::move(f));
+  return *this;
+}
+
+// Registers the engine's own components (idempotent).
+void registerEngineComponents();
+
+}  // namespace eng

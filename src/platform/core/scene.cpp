@@ -1,0 +1,250 @@
+#include "scene.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "components.hpp"
+
+namespace eng {
+
+Scene::~Scene() {
+  // Objects may hold handles to each other; handles make the order irrelevant.
+  objects_.clear();
+  templates_.clear();
+}
+
+Object* Scene::create(const std::string& name, Object* parent) {
+  auto o = std::make_unique<Object>(name);
+  o->scene_ = this;
+  o->creationIndex_ = nextCreation_++;
+  Object* raw = o.get();
+  objects_.push_back(std::move(o));
+  if (parent) raw->setParent(parent, false);
+  return raw;
+}
+
+Object* Scene::createTemplate(const std::string& name, Object* parent) {
+  auto o = std::make_unique<Object>(name);
+  o->scene_ = this;
+  o->template_ = true;
+  Object* raw = o.get();
+  templates_.push_back(std::move(o));
+  if (parent) raw->setParent(parent, false);
+  return raw;
+}
+
+void Scene::registerComponent(Component* c) {
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    b->eligibleFrame_ = eligibleFrame_;
+    behaviours_.push_back(b);
+  }
+}
+
+void Scene::awaken(Object& root) {
+  if (root.template_) return;
+  for (auto& c : root.components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->awake();
+    if (auto* a = dynamic_cast<AudioSource*>(c.get()); a && a->playOnAwake) a->play();
+  }
+  // Children may be added by an awake routine; iterate over a copy.
+  auto kids = root.children_;
+  for (auto& h : kids)
+    if (Object* k = h.get()) awaken(*k);
+}
+
+Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map,
+                        bool asTemplate) {
+  Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
+  dst->tag = src.tag;
+  dst->active_ = src.active_;
+  dst->transform = src.transform;
+  map.emplace_back(&src, dst);
+  auto& reg = Registry::instance();
+  for (auto& c : src.components_) {
+    if (c->pendingDestroy_) continue;
+    const ClassInfo* info = reg.find(c->typeName_);
+    if (!info) continue;
+    dst->attach(info->clone(*c), c->typeName_);
+  }
+  auto kids = src.children_;
+  for (auto& h : kids)
+    if (Object* k = h.get()) copyTree(*k, dst, map, asTemplate);
+  return dst;
+}
+
+namespace {
+// Points references at parts of the copied tree to the copy's parts.
+void remapReferences(const std::vector<std::pair<Object*, Object*>>& map) {
+  std::unordered_map<Object*, Object*> objects;
+  for (auto& [from, to] : map) objects[from] = to;
+  auto mapObject = [&](Object* o) -> Object* {
+    auto it = objects.find(o);
+    return it == objects.end() ? o : it->second;
+  };
+  auto mapComponent = [&](Component* c) -> Component* {
+    if (!c) return c;
+    auto it = objects.find(c->ownerPtr());
+    if (it == objects.end()) return c;
+    auto& srcList = it->first->components();
+    auto& dstList = it->second->components();
+    size_t di = 0;
+    for (auto& sc : srcList) {
+      if (sc->pendingDestroy()) continue;
+      if (sc.get() == c) return di < dstList.size() ? dstList[di].get() : nullptr;
+      ++di;
+    }
+    return nullptr;
+  };
+  auto& reg = Registry::instance();
+  for (auto& [from, to] : map) {
+    (void)from;
+    for (auto& c : to->components()) {
+      const ClassInfo* info = reg.find(c->typeName());
+      if (!info) continue;
+      for (auto& f : info->fields) {
+        switch (f.kind) {
+          case FieldKind::ObjectRef: {
+            auto* h = static_cast<Handle<Object>*>(f.ptr(*c));
+            *h = mapObject(h->get());
+            break;
+          }
+          case FieldKind::ObjectRefList: {
+            auto* v = static_cast<std::vector<Handle<Object>>*>(f.ptr(*c));
+            for (auto& h : *v) h = mapObject(h.get());
+            break;
+          }
+          case FieldKind::ComponentRef:
+          case FieldKind::ComponentRefList: {
+            size_t n = f.refCount(*c);
+            for (size_t i = 0; i < n; ++i) f.setRef(*c, i, mapComponent(f.getRef(*c, i)));
+            break;
+          }
+          default: break;
+        }
+      }
+    }
+  }
+}
+}  // namespace
+
+Object* Scene::copy(Object& source, Object* parent, bool asTemplate) {
+  std::vector<std::pair<Object*, Object*>> map;
+  Object* root = copyTree(source, parent, map, asTemplate);
+  remapReferences(map);
+  return root;
+}
+
+Object* Scene::instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
+  Object* src = prefab.root.get();
+  if (!src) return nullptr;
+  return instantiate(*src, position, rotation);
+}
+
+Object* Scene::instantiate(Object& source, const glm::vec3& position, const glm::quat& rotation) {
+  std::vector<std::pair<Object*, Object*>> map;
+  Object* root = copyTree(source, nullptr, map, false);
+  remapReferences(map);
+  root->setPosition(position);
+  bool zero = rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 0;
+  root->setRotation(zero ? glm::quat(1, 0, 0, 0) : rotation);
+  awaken(*root);
+  return root;
+}
+
+void Scene::destroy(Object* o) {
+  if (!o || o->pendingDestroy_ || o->template_) return;
+  o->pendingDestroy_ = true;
+  destroyObjects_.push_back(o);
+}
+
+void Scene::destroy(Component* c) {
+  if (!c || c->pendingDestroy_) return;
+  c->pendingDestroy_ = true;
+  destroyComponents_.push_back(c);
+}
+
+void Scene::unlink(Object* o) {
+  if (Object* p = o->parent_.get()) {
+    auto& s = p->children_;
+    s.erase(std::remove_if(s.begin(), s.end(), [o](const Handle<Object>& h) { return h.get() == o; }), s.end());
+  }
+  o->parent_ = nullptr;
+}
+
+void Scene::flushDestroys() {
+  if (destroyObjects_.empty() && destroyComponents_.empty()) return;
+  for (auto& h : destroyComponents_) {
+    Component* c = h.get();
+    if (!c) continue;
+    auto& list = c->owner_->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+  }
+  destroyComponents_.clear();
+
+  // Mark whole subtrees, then drop them in one pass over the object list.
+  std::vector<Object*> stack;
+  for (auto& h : destroyObjects_)
+    if (Object* o = h.get()) {
+      unlink(o);
+      stack.push_back(o);
+    }
+  destroyObjects_.clear();
+  bool any = !stack.empty();
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->pendingDestroy_ = true;
+    for (auto& k : o->children_)
+      if (Object* c = k.get()) stack.push_back(c);
+  }
+  if (any)
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& p) { return p->pendingDestroy_; }),
+                   objects_.end());
+  behaviours_.erase(
+      std::remove_if(behaviours_.begin(), behaviours_.end(), [](const Handle<Behaviour>& h) { return !h; }),
+      behaviours_.end());
+}
+
+Object* Scene::find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (o->name == name && !o->pendingDestroy_ && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+Object* Scene::findPath(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (auto& o : objects_) {
+    if (o->parent_ || o->name != first) continue;
+    Object* cur = o.get();
+    size_t pos = slash;
+    while (cur && pos != std::string_view::npos) {
+      size_t next = path.find('/', pos + 1);
+      cur = cur->child(path.substr(pos + 1, next == std::string_view::npos ? next : next - pos - 1));
+      pos = next;
+    }
+    if (cur) return cur;
+  }
+  return nullptr;
+}
+
+Object* Scene::findWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (o->tag == tag && o->activeInHierarchy() && !o->pendingDestroy_) return o.get();
+  return nullptr;
+}
+
+std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (auto& o : objects_)
+    if (o->tag == tag && o->activeInHierarchy() && !o->pendingDestroy_) out.push_back(o.get());
+  return out;
+}
+
+Object* Scene::findTemplate(std::string_view name) const {
+  for (auto& o : templates_)
+    if (!o->parent_ && o->name == name) return o.get();
+  return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+// A scene: the live objects in creation order, the templates that can be copied into it,
+// and the queue of destroys that take effect at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "behaviour.hpp"
+#include "object.hpp"
+#include "physics.hpp"
+
+namespace eng {
+
+class Scene {
+ public:
+  explicit Scene(std::string name = "") : name_(std::move(name)) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Creates an empty live object, optionally under a parent.
+  Object* create(const std::string& name, Object* parent = nullptr);
+  // Creates an object of a template tree (not live: never updated, never found).
+  Object* createTemplate(const std::string& name, Object* parent = nullptr);
+  // Copies a template (or any object tree) into the scene at a world position and rotation.
+  // References inside the tree to its own parts point at the copy's parts. The all-zero
+  // quaternion means no rotation.
+  Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);
+  Object* instantiate(Object& source, const glm::vec3& position, const glm::quat& rotation);
+
+  // Copies a tree under parent (live or as a template part) with references remapped,
+  // without running awake; the loader uses it for objects built from templates.
+  Object* copy(Object& source, Object* parent, bool asTemplate);
+
+  // Deferred: the object (with its children) or component goes at the end of the frame.
+  void destroy(Object* o);
+  void destroy(Component* c);
+  // Ends the frame's destroys.
+  void flushDestroys();
+
+  Object* find(std::string_view name) const;  // first active live object with that name
+  Object* findPath(std::string_view path) const;  // "Canvas/texto"
+  Object* findWithTag(std::string_view tag) const;
+  std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  Object* findTemplate(std::string_view name) const;
+
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  const std::vector<std::unique_ptr<Object>>& templates() const { return templates_; }
+  // Behaviours in creation order; entries may be absent after a destroy.
+  const std::vector<Handle<Behaviour>>& behaviours() const { return behaviours_; }
+  // All live components of type T on active objects, in creation order.
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (o->activeInHierarchy())
+        for (auto& c : o->components())
+          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy()) out.push_back(t);
+    return out;
+  }
+
+  PhysicsWorld& physics() { return physics_; }
+
+  // Runs awake on the components of a newly built or copied tree. The loader calls this once
+  // every reference is resolved.
+  void awaken(Object& root);
+  // The frame from which newly created behaviours may start.
+  void setEligibleFrame(uint64_t f) { eligibleFrame_ = f; }
+
+ private:
+  friend class Object;
+  void registerComponent(Component* c);
+  Object* copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate);
+  void unlink(Object* o);
+  std::string name_;
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::unique_ptr<Object>> templates_;
+  std::vector<Handle<Behaviour>> behaviours_;
+  std::vector<Handle<Object>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  PhysicsWorld physics_;
+  uint64_t eligibleFrame_ = 0;
+  uint64_t nextCreation_ = 1;
+};
+
+}  // namespace eng

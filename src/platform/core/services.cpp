@@ -1,0 +1,112 @@
+#include "services.hpp"
+
+#include <cctype>
+
+namespace eng {
+
+// splitmix64 seeding and xorshift64*: small, fast and the same everywhere.
+void Random::seed(uint64_t s) {
+  uint64_t z = s + 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  state_ = (z ^ (z >> 31)) | 1;
+}
+
+uint64_t Random::next() {
+  state_ ^= state_ >> 12;
+  state_ ^= state_ << 25;
+  state_ ^= state_ >> 27;
+  return state_ * 0x2545F4914F6CDD1DULL;
+}
+
+int Random::range(int low, int high) {
+  if (high <= low) return low;
+  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low);
+  // Rejection keeps the draw uniform.
+  uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  uint64_t r;
+  do r = next();
+  while (r >= limit);
+  return static_cast<int>(low + static_cast<int64_t>(r % span));
+}
+
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float dt) {
+  float T = smoothTime < 0.0001f ? 0.0001f : smoothTime;
+  float omega = 2.0f / T;
+  float x = omega * dt;
+  float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  glm::vec3 c = current - target;
+  glm::vec3 t = (velocity + omega * c) * dt;
+  velocity = (velocity - omega * t) * k;
+  glm::vec3 out = target + (c + t) * k;
+  // Never overshoot: if the step passed the target, stop on it.
+  if (glm::dot(target - current, out - target) > 0) {
+    out = target;
+    velocity = glm::vec3(0);
+  }
+  return out;
+}
+
+bool validAdUnitId(const std::string& id) {
+  static const std::string prefix = "ca-app-pub-";
+  if (id.size() != prefix.size() + 16 + 1 + 10) return false;
+  if (id.compare(0, prefix.size(), prefix) != 0) return false;
+  size_t i = prefix.size();
+  for (size_t n = 0; n < 16; ++n, ++i)
+    if (!std::isdigit(static_cast<unsigned char>(id[i]))) return false;
+  if (id[i++] != '/') return false;
+  for (size_t n = 0; n < 10; ++n, ++i)
+    if (!std::isdigit(static_cast<unsigned char>(id[i]))) return false;
+  return true;
+}
+
+class OfflineInterstitial : public Interstitial {
+ public:
+  explicit OfflineInterstitial(OfflineAdService& s) : service_(s), state_(std::make_shared<OfflineAdService::Pending>()) {}
+  void load(const AdRequest&) override {
+    if (state_->loading || state_->loaded) return;
+    state_->loading = true;
+    state_->remaining = service_.loadDelay_;
+    if (state_->remaining == 0) state_->loaded = true;
+    service_.pending_.push_back(state_);
+  }
+  bool isLoaded() const override { return state_->loaded; }
+  void show() override {
+    if (!state_->loaded) return;
+    state_->loaded = false;  // shown once
+    service_.overlay_ = true;
+    ++service_.shown_;
+  }
+
+ private:
+  OfflineAdService& service_;
+  std::shared_ptr<OfflineAdService::Pending> state_;
+};
+
+void OfflineAdService::initialize(const std::string&) { ++initCount_; }
+
+std::unique_ptr<Interstitial> OfflineAdService::createInterstitial(const std::string&) {
+  ++created_;
+  return std::make_unique<OfflineInterstitial>(*this);
+}
+
+void OfflineAdService::tick(double realDelta) {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    auto p = it->lock();
+    if (!p) {
+      it = pending_.erase(it);
+      continue;
+    }
+    if (p->loading && !p->loaded && loadDelay_ >= 0) {
+      p->remaining -= realDelta;
+      if (p->remaining <= 0) {
+        p->loaded = true;
+        p->loading = false;
+      }
+    }
+    ++it;
+  }
+}
+
+}  // namespace eng

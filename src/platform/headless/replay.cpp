@@ -1,0 +1,147 @@
+#include "platform/headless/replay.hpp"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace headless {
+
+bool knownKey(const std::string& name) {
+  static const std::set<std::string> keys = {"a", "d", "s", "space", "q", "r"};
+  return keys.count(name) > 0;
+}
+
+namespace {
+template <class T>
+T readNumber(std::istringstream& in, const std::string& where, const char* what) {
+  T v;
+  if (!(in >> v)) throw std::runtime_error(where + ": expected " + what);
+  return v;
+}
+}  // namespace
+
+ReplayScript ReplayScript::parse(const std::string& text, const std::string& fileName) {
+  ReplayScript s;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(lines, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream in(line);
+    std::string first;
+    if (!(in >> first)) continue;
+    std::string where = fileName + ":" + std::to_string(lineNo);
+    uint64_t frame;
+    try {
+      size_t used = 0;
+      long long f = std::stoll(first, &used);
+      if (used != first.size() || f < 0) throw std::invalid_argument(first);
+      frame = static_cast<uint64_t>(f);
+    } catch (const std::exception&) {
+      throw std::runtime_error(where + ": expected a frame number first, found \"" + first + "\"");
+    }
+    std::string verb;
+    if (!(in >> verb)) throw std::runtime_error(where + ": expected an event after the frame number");
+    ReplayEvent ev{};
+    if (verb == "key" || verb == "hold") {
+      std::string key;
+      if (!(in >> key)) throw std::runtime_error(where + ": expected a key name");
+      if (!knownKey(key)) throw std::runtime_error(where + ": unknown key \"" + key + "\" (a, d, s, space, q, r)");
+      long n = 1;
+      if (verb == "hold") {
+        n = readNumber<long>(in, where, "how many frames to hold the key");
+        if (n < 1) throw std::runtime_error(where + ": a key is held for at least 1 frame");
+      }
+      s.events_[frame].push_back({ReplayEvent::Type::KeyDown, key});
+      s.events_[frame + static_cast<uint64_t>(n)].push_back({ReplayEvent::Type::KeyUp, key});
+    } else if (verb == "down" || verb == "move") {
+      ev.type = verb == "down" ? ReplayEvent::Type::PointerDown : ReplayEvent::Type::PointerMove;
+      ev.x = readNumber<float>(in, where, "X and Y");
+      ev.y = readNumber<float>(in, where, "X and Y");
+      s.events_[frame].push_back(ev);
+    } else if (verb == "up") {
+      s.events_[frame].push_back({ReplayEvent::Type::PointerUp});
+    } else if (verb == "click") {
+      std::string path;
+      std::getline(in >> std::ws, path);
+      while (!path.empty() && (path.back() == ' ' || path.back() == '\t' || path.back() == '\r')) path.pop_back();
+      if (path.empty()) throw std::runtime_error(where + ": expected the path of a button");
+      s.events_[frame].push_back({ReplayEvent::Type::Click, path});
+      continue;
+    } else if (verb == "closead") {
+      s.events_[frame].push_back({ReplayEvent::Type::CloseAd});
+    } else {
+      throw std::runtime_error(where + ": unknown event \"" + verb + "\" (key, hold, down, move, up, click, closead)");
+    }
+    std::string extra;
+    if (in >> extra) throw std::runtime_error(where + ": unexpected \"" + extra + "\" at the end of the line");
+  }
+  return s;
+}
+
+ReplayScript ReplayScript::load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + ": cannot read the replay script");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse(ss.str(), path);
+}
+
+void ReplayScript::apply(uint64_t frame, eng::Engine& e) const {
+  auto it = events_.find(frame);
+  if (it == events_.end()) return;
+  auto& in = e.input();
+  for (auto& ev : it->second) {
+    switch (ev.type) {
+      case ReplayEvent::Type::KeyDown: in.queueKeyDown(ev.text); break;
+      case ReplayEvent::Type::KeyUp: in.queueKeyUp(ev.text); break;
+      case ReplayEvent::Type::PointerDown: in.queuePointer({eng::PointerInput::Type::Down, 0, {ev.x, ev.y}}); break;
+      case ReplayEvent::Type::PointerMove: in.queuePointer({eng::PointerInput::Type::Move, 0, {ev.x, ev.y}}); break;
+      case ReplayEvent::Type::PointerUp: in.queuePointer({eng::PointerInput::Type::Up, 0, {ev.x, ev.y}}); break;
+      case ReplayEvent::Type::Click: e.queueClick(ev.text); break;
+      case ReplayEvent::Type::CloseAd: e.ads().closeOverlay(); break;
+    }
+  }
+}
+
+Recorder::Recorder(const std::string& path) {
+  out_ = std::fopen(path.c_str(), "w");
+  if (out_) std::fprintf(out_, "# lanerun replay\n");
+}
+
+Recorder::~Recorder() {
+  if (out_) std::fclose(out_);
+}
+
+void Recorder::keyDown(uint64_t frame, const std::string& key) {
+  if (!knownKey(key)) return;
+  held_[key] = frame;
+}
+
+void Recorder::keyUp(uint64_t frame, const std::string& key) {
+  auto it = held_.find(key);
+  if (it == held_.end() || !out_) return;
+  uint64_t n = frame > it->second ? frame - it->second : 1;
+  if (n == 1) std::fprintf(out_, "%llu key %s\n", static_cast<unsigned long long>(it->second), key.c_str());
+  else std::fprintf(out_, "%llu hold %s %llu\n", static_cast<unsigned long long>(it->second), key.c_str(),
+                    static_cast<unsigned long long>(n));
+  held_.erase(it);
+}
+
+void Recorder::pointer(uint64_t frame, const eng::PointerInput& p) {
+  if (!out_) return;
+  auto f = static_cast<unsigned long long>(frame);
+  switch (p.type) {
+    case eng::PointerInput::Type::Down: std::fprintf(out_, "%llu down %.1f %.1f\n", f, p.position.x, p.position.y); break;
+    case eng::PointerInput::Type::Move: std::fprintf(out_, "%llu move %.1f %.1f\n", f, p.position.x, p.position.y); break;
+    case eng::PointerInput::Type::Up: std::fprintf(out_, "%llu up\n", f); break;
+  }
+}
+
+void Recorder::click(uint64_t frame, const std::string& path) {
+  if (out_) std::fprintf(out_, "%llu click %s\n", static_cast<unsigned long long>(frame), path.c_str());
+}
+
+}  // namespace headless

@@ -1,0 +1,60 @@
+#pragma once
+// Replay scripts: timed inputs, one event a line, "#" starts a comment.
+//   F key NAME      the key goes down in frame F and is released in frame F+1
+//   F hold NAME N   down in frame F, held for N frames
+//   F down X Y      pointer down (screen pixels, origin bottom left)
+//   F move X Y      pointer move
+//   F up            pointer up
+//   F click PATH    press and release the button of the UI object at PATH
+//   F closead       close the advert over the game
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+
+namespace headless {
+
+struct ReplayEvent {
+  enum class Type { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Click, CloseAd } type;
+  std::string text;  // key name or path
+  float x = 0, y = 0;
+};
+
+class ReplayScript {
+ public:
+  // Parses a script; throws std::runtime_error "FILE:LINE: what is wrong".
+  static ReplayScript parse(const std::string& text, const std::string& fileName);
+  static ReplayScript load(const std::string& path);
+
+  // Queues the events of a frame into the engine.
+  void apply(uint64_t frame, eng::Engine& e) const;
+  bool empty() const { return events_.empty(); }
+  uint64_t lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
+
+ private:
+  std::map<uint64_t, std::vector<ReplayEvent>> events_;
+};
+
+// The keys the game reads, by the names scripts use.
+bool knownKey(const std::string& name);
+
+// Writes the inputs of a run as a replay script.
+class Recorder {
+ public:
+  explicit Recorder(const std::string& path);
+  ~Recorder();
+  bool ok() const { return out_ != nullptr; }
+  void keyDown(uint64_t frame, const std::string& key);
+  void keyUp(uint64_t frame, const std::string& key);
+  void pointer(uint64_t frame, const eng::PointerInput& p);
+  void click(uint64_t frame, const std::string& path);
+
+ private:
+  std::FILE* out_ = nullptr;
+  std::map<std::string, uint64_t> held_;
+};
+
+}  // namespace headless

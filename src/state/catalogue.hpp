@@ -1,0 +1,33 @@
+#pragma once
+// Every scene name the game loads: the fixed screens, the per-character ending families and
+// the level scenes (level number, then the character number as the last character).
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace catalogue {
+
+inline constexpr int kLevels = 12;
+inline constexpr int kCharacters = 4;
+
+// "slogan", "aviso", "inicio", "inicioINTRO", "selectPERSON", "selectFASE", "final6", "final7".
+const std::set<std::string>& fixedNames();
+// "final2_1" ... "final5_4".
+const std::set<std::string>& familyNames();
+// "fase01_1" ... "fase12_4".
+std::string levelScene(int level, int character);
+const std::set<std::string>& all();
+bool contains(const std::string& name);
+
+struct LevelScene {
+  int level;
+  int character;
+};
+std::optional<LevelScene> parseLevelScene(const std::string& name);
+
+// The member of a family ("final3") for the stored character, testing 1, 2, 3 and 4 one by
+// one; empty for any other value.
+std::string familyMember(const std::string& family, int personagem);
+
+}  // namespace catalogue

@@ -1,0 +1,23 @@
+#pragma once
+// Keys of the stored settings.
+
+namespace keys {
+
+inline constexpr const char* personagem = "personagem";        // character 1..4
+inline constexpr const char* musica = "musica";                // 2 on, 1 off
+inline constexpr const char* som = "som";                      // 2 on, 1 off
+inline constexpr const char* atvADS = "atvADS";                // 0 after a level started: adverts may show
+inline constexpr const char* aviso = "aviso";                  // 2 once the notice was shown
+inline constexpr const char* FASEescolhida = "FASEescolhida";  // text: the level chosen last
+
+// Switch values of "musica" and "som".
+inline constexpr int kOn = 2;
+inline constexpr int kOff = 1;
+
+// Level progress values stored under a level key.
+inline constexpr int kNeverOpened = 0;
+inline constexpr int kOpen = 1;
+inline constexpr int kWonOneStar = 2;
+inline constexpr int kWonThreeStars = 4;
+
+}  // namespace keys
