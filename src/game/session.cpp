@@ -46,7 +46,11 @@ Session::Session(const Options& o) {
   engine_ = std::make_unique<eng::Engine>();
   content_ = std::make_unique<Content>(dir);
   content_->attach(*engine_);
-  engine_->setAdService(std::make_unique<eng::OfflineAdService>(config_.adLoadDelay));
+  // With a malformed unit identifier adverts are off: loads never complete.
+  engine_->setAdService(std::make_unique<eng::OfflineAdService>(config_.adsEnabled ? config_.adLoadDelay : -1.0));
+  engine_->setConfig("ad_unit_id", config_.adUnitId);
+  engine_->setConfig("ads_enabled", config_.adsEnabled ? "1" : "0");
+  for (auto& [k, v] : config_.links) engine_->setConfig("links." + k, v);
   if (o.seed) engine_->random().seed(*o.seed);
   engine_->settings().open(settingsPath(o));
   for (auto& [k, v] : o.sets) {

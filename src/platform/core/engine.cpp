@@ -291,5 +291,6 @@ Object* find(std::string_view name) { return Engine::current().scene().find(name
 Object* findWithTag(std::string_view tag) { return Engine::current().scene().findWithTag(tag); }
 Object* createObject(const std::string& name) { return Engine::current().scene().create(name); }
 AdService& adService() { return Engine::current().ads(); }
+std::string config(const std::string& key) { return Engine::current().config(key); }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // rules' view of it.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,6 +51,12 @@ class Engine {
   void setAdService(std::unique_ptr<AdService> s) { ads_ = std::move(s); }
   void setLinkOpener(std::unique_ptr<LinkOpener> l) { links_ = std::move(l); }
   void setScreenSize(glm::vec2 s) { screen_ = s; }
+  // Configuration values (advert unit, links, ...) by key; absent reads empty.
+  void setConfig(const std::string& key, const std::string& value) { config_[key] = value; }
+  std::string config(const std::string& key) const {
+    auto it = config_.find(key);
+    return it == config_.end() ? std::string() : it->second;
+  }
   void setDragThreshold(float px) { dragThreshold_ = px; }
   // Replaces the scene at once (start-up and tests).
   void loadSceneNow(const std::string& name);
@@ -107,6 +114,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   SceneBuilder builder_;
   std::set<std::string> catalogue_;
+  std::map<std::string, std::string> config_;
   Input input_;
   Settings settings_;
   Random random_;
@@ -148,5 +156,7 @@ Object* findWithTag(std::string_view tag);
 // A new empty object in the current scene.
 Object* createObject(const std::string& name = "GameObject");
 AdService& adService();
+// A configuration value by key ("ad_unit_id", "links.autor1", ...); absent reads empty.
+std::string config(const std::string& key);
 
 }  // namespace eng
