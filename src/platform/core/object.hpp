@@ -146,6 +146,7 @@ glm::vec3 quatToEuler(const glm::quat& q);
 }  // namespace eng
 
 #include "registry.hpp"
+#include "registry_impl.hpp"
 
 namespace eng {
 inline Prefab::operator bool() const { return static_cast<bool>(root); }

@@ -1,5 +1,3 @@
-#include "registry.hpp"
-
 #include "object.hpp"
 
 namespace eng {
