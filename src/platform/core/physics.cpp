@@ -174,7 +174,16 @@ void PhysicsWorld::step(Scene& scene) {
   for (Collider* c : all)
     if (RigidBody* rb = bodyOf(*c); rb && rb->enabled) moving.emplace_back(c, rb);
 
+  // Contacts are found against the positions of this step before anything is pushed, so a
+  // body resting across two solids touches both.
   std::map<PairKey, PairState> now;
+  struct Solid {
+    Collider* a;
+    RigidBody* ra;
+    Collider* b;
+    RigidBody* rb;
+  };
+  std::vector<Solid> solids;
   for (auto& [a, ra] : moving) {
     for (Collider* b : all) {
       if (a == b) continue;
@@ -182,29 +191,33 @@ void PhysicsWorld::step(Scene& scene) {
       if (rbB == ra) continue;  // parts of one body do not touch each other
       PairKey key = a->slot() < b->slot() ? PairKey{a->slot(), a->generation(), b->slot(), b->generation()}
                                           : PairKey{b->slot(), b->generation(), a->slot(), a->generation()};
-      if (now.count(key)) continue;  // already handled from b's side
+      if (now.count(key)) continue;  // already found from b's side
       glm::vec3 push;
       if (!overlap(*a, *b, push)) continue;
       bool trigger = a->isTrigger || b->isTrigger;
       now[key] = PairState{a, b, trigger};
-      if (trigger) continue;
-      // Solids push dynamic bodies out of each other.
-      bool aDyn = !ra->isKinematic;
-      bool bDyn = rbB && rbB->enabled && !rbB->isKinematic;
-      if (!aDyn && !bDyn) continue;
-      float share = (aDyn && bDyn) ? 0.5f : 1.0f;
-      float len = glm::length(push);
-      glm::vec3 n = len > 1e-6f ? push / len : glm::vec3(0, 1, 0);
-      if (aDyn) {
-        ra->object().translateWorld(push * share);
-        float vn = glm::dot(ra->velocity, n);
-        if (vn < 0) ra->velocity -= n * vn;
-      }
-      if (bDyn) {
-        rbB->object().translateWorld(-push * share);
-        float vn = glm::dot(rbB->velocity, -n);
-        if (vn < 0) rbB->velocity += n * vn;
-      }
+      if (!trigger) solids.push_back({a, ra, b, rbB && rbB->enabled ? rbB : nullptr});
+    }
+  }
+  // Solids push dynamic bodies out of each other.
+  for (auto& s : solids) {
+    glm::vec3 push;
+    if (!overlap(*s.a, *s.b, push)) continue;  // an earlier push already separated them
+    bool aDyn = !s.ra->isKinematic;
+    bool bDyn = s.rb && !s.rb->isKinematic;
+    if (!aDyn && !bDyn) continue;
+    float share = (aDyn && bDyn) ? 0.5f : 1.0f;
+    float len = glm::length(push);
+    glm::vec3 n = len > 1e-6f ? push / len : glm::vec3(0, 1, 0);
+    if (aDyn) {
+      s.ra->object().translateWorld(push * share);
+      float vn = glm::dot(s.ra->velocity, n);
+      if (vn < 0) s.ra->velocity -= n * vn;
+    }
+    if (bDyn) {
+      s.rb->object().translateWorld(-push * share);
+      float vn = glm::dot(s.rb->velocity, -n);
+      if (vn < 0) s.rb->velocity += n * vn;
     }
   }
 
@@ -219,13 +232,19 @@ void PhysicsWorld::step(Scene& scene) {
       for (Object* t : targets)
         notify(t, [&](Behaviour& beh) {
           if (p.trigger) {
-            if (phase == 0) beh.onTriggerBegin(c);
-            else if (phase == 1) beh.onTriggerStay(c);
-            else beh.onTriggerEnd(c);
+            if (phase == 0)
+              beh.onTriggerBegin(c);
+            else if (phase == 1)
+              beh.onTriggerStay(c);
+            else
+              beh.onTriggerEnd(c);
           } else {
-            if (phase == 0) beh.onContactBegin(c);
-            else if (phase == 1) beh.onContactStay(c);
-            else beh.onContactEnd(c);
+            if (phase == 0)
+              beh.onContactBegin(c);
+            else if (phase == 1)
+              beh.onContactStay(c);
+            else
+              beh.onContactEnd(c);
           }
         });
     };

@@ -1,0 +1,177 @@
+// The frame's order and the lifetime of objects, as every behaviour relies on them.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.hpp"
+#include "state/state.hpp"
+#include "support/probe.hpp"
+
+using testing_support::calls;
+using testing_support::Probe;
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::registerProbe();
+    calls().clear();
+    state::resetAll();
+  }
+  Probe* probe(const std::string& label, eng::Object* parent = nullptr) {
+    eng::Object* o = e.scene().create(label, parent);
+    auto* p = o->add<Probe>();
+    p->label = label;
+    return p;
+  }
+  eng::Engine e;
+};
+
+TEST_F(FrameTest, StartRunsBeforeTheFirstUpdateAndCreationRoutineAtAttach) {
+  Probe* a = probe("a");
+  Probe* b = probe("b");
+  (void)a;
+  (void)b;
+  calls().clear();
+  e.frame(1.0f / 60);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update"}));
+  calls().clear();
+  e.frame(1.0f / 60);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"a.update", "b.update"}));
+}
+
+TEST_F(FrameTest, ObjectsCreatedDuringAFrameStartInTheNextFrame) {
+  Probe* spawner = probe("spawner");
+  eng::Object* tpl = e.scene().createTemplate("child");
+  tpl->add<Probe>()->label = "copy";
+  spawner->spawn = eng::Prefab{tpl};
+  spawner->spawnOnUpdate = true;
+  calls().clear();
+  e.frame(1.0f / 60);
+  // The copy is made (and awakened) during the update of frame 0, and does nothing else.
+  EXPECT_EQ(calls(), (std::vector<std::string>{"spawner.start", "spawner.update", "copy.awake"}));
+  calls().clear();
+  e.frame(1.0f / 60);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"copy.start", "spawner.update", "copy.update"}));
+}
+
+TEST_F(FrameTest, InactiveObjectsAndDisabledBehavioursGetNoCalls) {
+  eng::Object* parent = e.scene().create("parent");
+  Probe* child = probe("child", parent);
+  Probe* off = probe("off");
+  off->enabled = false;
+  parent->setActive(false);
+  calls().clear();
+  for (int i = 0; i < 3; ++i) e.frame(1.0f / 60);
+  EXPECT_TRUE(calls().empty());
+  // Activated later, it starts in the next frame before its first update.
+  parent->setActive(true);
+  e.frame(1.0f / 60);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"child.start", "child.update"}));
+  EXPECT_EQ(child->updates, 1);
+}
+
+TEST_F(FrameTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadAbsent) {
+  Probe* p = probe("doomed");
+  eng::Object* kid = e.scene().create("kid", &p->object());
+  eng::Handle<eng::Object> h(&p->object());
+  eng::Handle<eng::Object> hk(kid);
+  eng::Handle<Probe> hb(p);
+  e.frame(1.0f / 60);
+  e.scene().destroy(&p->object());
+  // Still there until the frame ends.
+  EXPECT_TRUE(h);
+  EXPECT_TRUE(h->pendingDestroy());
+  e.frame(1.0f / 60);
+  EXPECT_FALSE(h);
+  EXPECT_FALSE(hk) << "children go with their parent";
+  EXPECT_FALSE(hb) << "components go with their object";
+  EXPECT_EQ(e.scene().find("doomed"), nullptr);
+  // A new object in the freed slot is not the old one.
+  eng::Object* fresh = e.scene().create("fresh");
+  EXPECT_FALSE(h);
+  EXPECT_NE(h.get(), fresh);
+}
+
+TEST_F(FrameTest, RemovedComponentLeavesItsObject) {
+  eng::Object* o = e.scene().create("o");
+  auto* light = o->add<eng::Light>();
+  eng::Handle<eng::Light> h(light);
+  e.scene().destroy(light);
+  EXPECT_EQ(o->get<eng::Light>(), nullptr) << "a component queued for removal is no longer found";
+  EXPECT_TRUE(h);
+  e.frame(1.0f / 60);
+  EXPECT_FALSE(h);
+  EXPECT_TRUE(o->components().empty());
+}
+
+TEST_F(FrameTest, FrameDeltaIsCappedAndScaled) {
+  e.setTimeScale(0.2f);
+  e.frame(1.0f);
+  EXPECT_FLOAT_EQ(e.deltaTime(), (1.0f / 3.0f) * 0.2f);
+  e.frame(0.01f);
+  EXPECT_FLOAT_EQ(e.deltaTime(), 0.002f);
+}
+
+TEST_F(FrameTest, SceneLoadHappensAfterTheFrameKeepingSharedStateAndTimeScale) {
+  std::vector<std::string> built;
+  e.setCatalogue({"one", "two"});
+  e.setSceneBuilder([&](const std::string& name, uint64_t eligible) {
+    built.push_back(name);
+    auto s = std::make_unique<eng::Scene>(name);
+    s->setEligibleFrame(eligible);
+    eng::Object* o = s->create("p_" + name);
+    o->attach(std::make_unique<Probe>(), "Probe");
+    static_cast<Probe*>(o->components().back().get())->label = name;
+    return s;
+  });
+  e.loadSceneNow("one");
+  e.frame(1.0f / 60);
+  calls().clear();
+  state::player::vida = 2;
+  e.setTimeScale(0.2f);
+  e.requestLoad("two");
+  e.requestLoad("nowhere");  // refused: not in the catalogue
+  EXPECT_EQ(e.scene().name(), "one") << "the load waits for the end of the frame";
+  e.frame(1.0f / 60);
+  EXPECT_EQ(e.scene().name(), "two");
+  EXPECT_EQ(built, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(state::player::vida, 2);
+  EXPECT_FLOAT_EQ(e.timeScale(), 0.2f);
+  // The old scene ran its update in the frame of the request; the new one starts next frame.
+  EXPECT_EQ(calls(), (std::vector<std::string>{"one.update"}));
+  calls().clear();
+  e.frame(1.0f / 60);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"two.start", "two.update"}));
+}
+
+TEST_F(FrameTest, PrefabCopiesRemapReferencesToTheirOwnParts) {
+  eng::Object* tpl = e.scene().createTemplate("item");
+  eng::Object* part = e.scene().createTemplate("part", tpl);
+  part->add<eng::Light>()->intensity = 3;
+  eng::Object* outside = e.scene().create("outside");
+  auto* p = tpl->add<Probe>();
+  p->target = part;
+  p->targets = {part, outside};
+  p->light = part->get<eng::Light>();
+  p->count = 7;
+
+  eng::Object* copy = e.scene().instantiate(eng::Prefab{tpl}, {1, 2, 3}, glm::quat(0, 0, 0, 0));
+  ASSERT_NE(copy, nullptr);
+  auto* cp = copy->get<Probe>();
+  eng::Object* copiedPart = copy->child("part");
+  ASSERT_NE(copiedPart, nullptr);
+  EXPECT_NE(copiedPart, part);
+  EXPECT_EQ(cp->target.get(), copiedPart);
+  EXPECT_EQ(cp->targets[0].get(), copiedPart);
+  EXPECT_EQ(cp->targets[1].get(), outside) << "references outside the template stay";
+  EXPECT_EQ(cp->light.get(), copiedPart->get<eng::Light>());
+  EXPECT_EQ(cp->count, 7);
+  EXPECT_EQ(copy->position(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(copy->rotation(), glm::quat(1, 0, 0, 0)) << "the all-zero quaternion means no rotation";
+  // The template itself is untouched and never found as a live object.
+  EXPECT_EQ(p->target.get(), part);
+  EXPECT_EQ(e.scene().find("item"), copy);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Pointer events, the drag record and button clicks.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.hpp"
+#include "support/probe.hpp"
+
+using testing_support::calls;
+using testing_support::Probe;
+using PT = eng::PointerInput::Type;
+
+namespace {
+
+class UITest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::registerProbe();
+    calls().clear();
+    canvas = e.scene().create("Canvas");
+    field = e.scene().create("field", canvas);
+    auto* r = field->add<eng::UIRect>();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 1};
+    r->size = {0, 0};
+    field->add<eng::Image>()->color = {1, 1, 1, 0};
+    probe = field->add<Probe>();
+    probe->label = "field";
+    probe->logUpdates = false;
+    button = e.scene().create("ok", canvas);
+    auto* br = button->add<eng::UIRect>();
+    br->position = {0, 0};
+    br->size = {200, 100};
+    br->order = 1;
+    button->add<eng::Image>();
+    button->add<eng::Button>()->addListener([this] { ++clicks; });
+    e.frame(1.0f / 60);
+    calls().clear();
+  }
+  void pointer(PT t, float x, float y) { e.input().queuePointer({t, 0, {x, y}}); }
+  eng::Engine e;
+  eng::Object *canvas, *field, *button;
+  Probe* probe;
+  int clicks = 0;
+};
+
+TEST_F(UITest, DragStartsAtTheThresholdAndReportsEachFramesMovement) {
+  pointer(PT::Down, 100, 100);
+  e.frame(1.0f / 60);
+  pointer(PT::Move, 109, 100);  // 9 px: still a press
+  e.frame(1.0f / 60);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"field.down"}));
+  pointer(PT::Move, 115, 100);  // 15 px from the press: a drag
+  e.frame(1.0f / 60);
+  ASSERT_TRUE(probe->record);
+  EXPECT_TRUE(probe->record->dragging);
+  EXPECT_EQ(probe->record->delta, glm::vec2(6, 0)) << "movement since the previous frame";
+  auto record = probe->record;
+  e.frame(1.0f / 60);  // no movement: the live record reads still
+  EXPECT_EQ(record->delta, glm::vec2(0, 0));
+  pointer(PT::Move, 115, 80);
+  e.frame(1.0f / 60);
+  EXPECT_EQ(record->delta, glm::vec2(0, -20));
+  pointer(PT::Up, 115, 80);
+  e.frame(1.0f / 60);
+  EXPECT_FALSE(record->dragging);
+  EXPECT_EQ(calls().back(), "field.up");
+}
+
+TEST_F(UITest, ButtonClicksOnReleaseOverItselfOnly) {
+  // The button is centred on the screen: (640, 360), 200 x 100.
+  pointer(PT::Down, 640, 360);
+  pointer(PT::Up, 650, 370);
+  e.frame(1.0f / 60);
+  EXPECT_EQ(clicks, 1);
+  pointer(PT::Down, 640, 360);
+  e.frame(1.0f / 60);
+  pointer(PT::Move, 10, 10);
+  pointer(PT::Up, 10, 10);
+  e.frame(1.0f / 60);
+  EXPECT_EQ(clicks, 1) << "released elsewhere: no click";
+  EXPECT_TRUE(std::find(calls().begin(), calls().end(), "field.down") == calls().end())
+      << "the button lies over the field and takes the press";
+}
+
+TEST_F(UITest, QueuedClicksAndTheAdvertOverlay) {
+  e.queueClick("Canvas/ok");
+  e.frame(1.0f / 60);
+  EXPECT_EQ(clicks, 1);
+  button->setActive(false);
+  e.queueClick("Canvas/ok");
+  e.frame(1.0f / 60);
+  EXPECT_EQ(clicks, 1) << "an inactive button does not click";
+}
+
+TEST_F(UITest, LayoutScalesWithTheScreen) {
+  e.setScreenSize({2560, 1440});
+  eng::ScreenRect r = e.rectOf(*button);
+  EXPECT_EQ(r.min, glm::vec2(1080, 620));
+  EXPECT_EQ(r.max, glm::vec2(1480, 820));
+  button->transform.localScale = {0.5f, 0.5f, 1};
+  r = e.rectOf(*button);
+  EXPECT_EQ(r.max - r.min, glm::vec2(200, 100));
+}
+
+}  // namespace
