@@ -25,8 +25,10 @@ namespace {
 void printSettings(eng::Engine& e) {
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : e.settings().all()) {
-    if (auto* i = std::get_if<int>(&v)) j[k] = *i;
-    else j[k] = std::get<std::string>(v);
+    if (auto* i = std::get_if<int>(&v))
+      j[k] = *i;
+    else
+      j[k] = std::get<std::string>(v);
   }
   std::printf("%s\n", j.dump().c_str());
 }
@@ -96,8 +98,10 @@ int runGame(const game::Options& o) {
   }
 #else
   if (!headlessRun) {
-    if (!hasDisplay()) std::printf("lanerun: no display found; ");
-    else std::printf("lanerun: this build has no window backend; ");
+    if (!hasDisplay())
+      std::printf("lanerun: no display found; ");
+    else
+      std::printf("lanerun: this build has no window backend; ");
     std::printf("playing the story headless instead\n");
     headlessRun = true;
   }

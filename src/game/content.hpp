@@ -18,7 +18,7 @@ void registerAll();
 struct Config {
   std::string adUnitId;
   bool adsEnabled = true;
-  double adLoadDelay = 2.0;  // seconds of real time; negative: a load never completes
+  double adLoadDelay = 2.0;                  // seconds of real time; negative: a load never completes
   std::map<std::string, std::string> links;  // "autor1", "autor2", "estudio"
 };
 

@@ -46,7 +46,8 @@ long long integer(const std::string& opt, const std::string& v, long long min) {
 
 std::pair<std::string, std::string> keyValue(const std::string& opt, const std::string& v) {
   auto eq = v.find('=');
-  if (eq == std::string::npos || eq == 0) throw std::invalid_argument(opt + ": expected KEY=VALUE, found \"" + v + "\"");
+  if (eq == std::string::npos || eq == 0)
+    throw std::invalid_argument(opt + ": expected KEY=VALUE, found \"" + v + "\"");
   return {v.substr(0, eq), v.substr(eq + 1)};
 }
 }  // namespace
@@ -59,10 +60,14 @@ Options parseOptions(int argc, char** argv) {
       if (i + 1 >= argc) throw std::invalid_argument(a + ": needs a value");
       return argv[++i];
     };
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--scene") o.scene = value();
-    else if (a == "--frames") o.frames = integer(a, value(), 0);
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--headless")
+      o.headless = true;
+    else if (a == "--scene")
+      o.scene = value();
+    else if (a == "--frames")
+      o.frames = integer(a, value(), 0);
     else if (a == "--dt") {
       std::string v = value();
       try {
@@ -72,28 +77,44 @@ Options parseOptions(int argc, char** argv) {
       } catch (const std::exception&) {
         throw std::invalid_argument("--dt: expected a positive number of seconds, found \"" + v + "\"");
       }
-    } else if (a == "--seed") o.seed = static_cast<unsigned long long>(integer(a, value(), 0));
-    else if (a == "--data-dir") o.dataDir = value();
-    else if (a == "--content") o.contentDir = value();
-    else if (a == "--config") o.config = value();
-    else if (a == "--config-set") o.configSets.push_back(keyValue(a, value()));
-    else if (a == "--set") o.sets.push_back(keyValue(a, value()));
-    else if (a == "--input") o.input = value();
-    else if (a == "--record") o.record = value();
-    else if (a == "--trace") o.trace = value();
-    else if (a == "--print-settings") o.printSettings = true;
-    else if (a == "--autoplay") o.autoplay = true;
+    } else if (a == "--seed")
+      o.seed = static_cast<unsigned long long>(integer(a, value(), 0));
+    else if (a == "--data-dir")
+      o.dataDir = value();
+    else if (a == "--content")
+      o.contentDir = value();
+    else if (a == "--config")
+      o.config = value();
+    else if (a == "--config-set")
+      o.configSets.push_back(keyValue(a, value()));
+    else if (a == "--set")
+      o.sets.push_back(keyValue(a, value()));
+    else if (a == "--input")
+      o.input = value();
+    else if (a == "--record")
+      o.record = value();
+    else if (a == "--trace")
+      o.trace = value();
+    else if (a == "--print-settings")
+      o.printSettings = true;
+    else if (a == "--autoplay")
+      o.autoplay = true;
     else if (a == "--window") {
       std::string v = value();
       auto x = v.find('x');
       if (x == std::string::npos) throw std::invalid_argument("--window: expected WxH, found \"" + v + "\"");
       o.width = static_cast<int>(integer(a, v.substr(0, x), 64));
       o.height = static_cast<int>(integer(a, v.substr(x + 1), 64));
-    } else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--screenshot") o.screenshot = value();
-    else if (a == "--at-frame") o.atFrame = integer(a, value(), 0);
-    else if (a == "--bench-frames") o.benchFrames = integer(a, value(), 1);
-    else throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
+    } else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--screenshot")
+      o.screenshot = value();
+    else if (a == "--at-frame")
+      o.atFrame = integer(a, value(), 0);
+    else if (a == "--bench-frames")
+      o.benchFrames = integer(a, value(), 1);
+    else
+      throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
   }
   if (!o.screenshot.empty() && o.atFrame < 0) throw std::invalid_argument("--screenshot needs --at-frame N");
   return o;

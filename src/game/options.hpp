@@ -15,7 +15,7 @@ struct Options {
   long long frames = -1;  // -1: until the program is closed
   float dt = 1.0f / 60.0f;
   std::optional<unsigned long long> seed;
-  std::string dataDir;  // where the settings live; empty: the user's data directory
+  std::string dataDir;     // where the settings live; empty: the user's data directory
   std::string contentDir;  // where the game's data files live
   std::string config;
   std::vector<std::pair<std::string, std::string>> sets;

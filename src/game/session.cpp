@@ -54,8 +54,10 @@ Session::Session(const Options& o) {
   if (o.seed) engine_->random().seed(*o.seed);
   engine_->settings().open(settingsPath(o));
   for (auto& [k, v] : o.sets) {
-    if (isInteger(v)) engine_->settings().setInt(k, static_cast<int>(std::stoll(v)));
-    else engine_->settings().setString(k, v);
+    if (isInteger(v))
+      engine_->settings().setInt(k, static_cast<int>(std::stoll(v)));
+    else
+      engine_->settings().setString(k, v);
   }
 }
 

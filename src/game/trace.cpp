@@ -24,8 +24,10 @@ std::string traceLine(eng::Engine& e) {
   j["scene"] = e.scene().name();
   j["dt"] = e.deltaTime();
   j["timeScale"] = e.timeScale();
-  if (e.loadRequestedThisFrame().empty()) j["load"] = nullptr;
-  else j["load"] = e.loadRequestedThisFrame();
+  if (e.loadRequestedThisFrame().empty())
+    j["load"] = nullptr;
+  else
+    j["load"] = e.loadRequestedThisFrame();
   ToJson v(j);
   state::visitAll(v);
   return j.dump();

@@ -9,19 +9,19 @@
 namespace eng {
 
 struct Contact {
-  Object* other = nullptr;     // the object touched
+  Object* other = nullptr;        // the object touched
   Component* collider = nullptr;  // its collider
-  glm::vec3 normal{0.0f};      // pointing from the other object to this one
+  glm::vec3 normal{0.0f};         // pointing from the other object to this one
 };
 
 // The platform's record of a press and its drag; the engine updates it every frame
 // while the pointer is down, so a holder sees the live movement.
 struct PointerRecord {
   int pointerId = 0;
-  glm::vec2 position{0.0f};       // screen pixels, origin bottom left
+  glm::vec2 position{0.0f};  // screen pixels, origin bottom left
   glm::vec2 pressPosition{0.0f};
-  glm::vec2 delta{0.0f};          // movement since the previous frame
-  bool dragging = false;          // the drag threshold was passed and the pointer is down
+  glm::vec2 delta{0.0f};  // movement since the previous frame
+  bool dragging = false;  // the drag threshold was passed and the pointer is down
 };
 
 struct PointerEvent {

@@ -8,10 +8,15 @@
 
 namespace eng {
 
-void MeshRenderer::describe(ClassDef<MeshRenderer>& d) { d.field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color); }
+void MeshRenderer::describe(ClassDef<MeshRenderer>& d) {
+  d.field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color);
+}
 
 void Light::describe(ClassDef<Light>& d) {
-  d.field("type", &Light::type).field("intensity", &Light::intensity).field("color", &Light::color).field("range", &Light::range);
+  d.field("type", &Light::type)
+      .field("intensity", &Light::intensity)
+      .field("color", &Light::color)
+      .field("range", &Light::range);
 }
 
 void Camera::describe(ClassDef<Camera>& d) {
@@ -179,7 +184,9 @@ void Image::describe(ClassDef<Image>& d) {
 }
 
 void RawImage::describe(ClassDef<RawImage>& d) {
-  d.field("color", &RawImage::color).field("raycastTarget", &RawImage::raycastTarget).field("texture", &RawImage::texture);
+  d.field("color", &RawImage::color)
+      .field("raycastTarget", &RawImage::raycastTarget)
+      .field("texture", &RawImage::texture);
 }
 
 void Text::describe(ClassDef<Text>& d) {

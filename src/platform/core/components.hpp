@@ -45,7 +45,7 @@ class ParticleEmitter : public Component {
  public:
   static void describe(ClassDef<ParticleEmitter>& d);
   bool emitting = true;
-  float rate = 30.0f;       // particles per second
+  float rate = 30.0f;  // particles per second
   float lifetime = 0.6f;
   float speed = 1.0f;
   float size = 0.25f;

@@ -192,7 +192,8 @@ void forBehaviours(Object* o, F&& f) {
 }  // namespace
 
 void Engine::dispatchPointer(const PointerInput& p) {
-  auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& x) { return x.pointerId == p.pointerId; });
+  auto press =
+      std::find_if(presses_.begin(), presses_.end(), [&](const Press& x) { return x.pointerId == p.pointerId; });
   switch (p.type) {
     case PointerInput::Type::Down: {
       if (press != presses_.end()) presses_.erase(press);

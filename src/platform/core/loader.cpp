@@ -19,15 +19,23 @@ std::string describe(const json& v) {
 
 std::string typeOf(const json& v) {
   switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "a boolean";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a text";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "a value";
+    case json::value_t::number_unsigned:
+      return "an integer";
+    case json::value_t::number_float:
+      return "a number";
+    case json::value_t::string:
+      return "a text";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "a value";
   }
 }
 
@@ -158,7 +166,7 @@ class Builder {
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
     w.object = parent ? parent->path() + "/" + name : name;
     if (!j.is_object()) w.fail("expected an object, found " + describe(j));
-    static const std::set<std::string> keys = {"name",  "tag",        "active",   "position", "rotation", "scale",
+    static const std::set<std::string> keys = {"name",       "tag",        "active",   "position", "rotation", "scale",
                                                "quaternion", "components", "children", "use",      "set"};
     for (auto& [k, v] : j.items()) {
       (void)v;
@@ -293,7 +301,10 @@ class Builder {
     };
     void* p = f.ptr(c);
     switch (f.kind) {
-      case FieldKind::Bool: expect(v.is_boolean()); *static_cast<bool*>(p) = v.get<bool>(); break;
+      case FieldKind::Bool:
+        expect(v.is_boolean());
+        *static_cast<bool*>(p) = v.get<bool>();
+        break;
       case FieldKind::Int: {
         expect(v.is_number_integer());
         auto i = v.get<long long>();
@@ -301,15 +312,27 @@ class Builder {
         *static_cast<int*>(p) = static_cast<int>(i);
         break;
       }
-      case FieldKind::Float: expect(v.is_number()); *static_cast<float*>(p) = v.get<float>(); break;
-      case FieldKind::String: expect(v.is_string()); *static_cast<std::string*>(p) = v.get<std::string>(); break;
-      case FieldKind::Texture: expect(v.is_string()); static_cast<Texture*>(p)->name = v.get<std::string>(); break;
+      case FieldKind::Float:
+        expect(v.is_number());
+        *static_cast<float*>(p) = v.get<float>();
+        break;
+      case FieldKind::String:
+        expect(v.is_string());
+        *static_cast<std::string*>(p) = v.get<std::string>();
+        break;
+      case FieldKind::Texture:
+        expect(v.is_string());
+        static_cast<Texture*>(p)->name = v.get<std::string>();
+        break;
       case FieldKind::Vec2: {
         expect(v.is_array() && v.size() == 2);
         *static_cast<glm::vec2*>(p) = {number(v[0], w, "a number"), number(v[1], w, "a number")};
         break;
       }
-      case FieldKind::Vec3: expect(v.is_array() && v.size() == 3); *static_cast<glm::vec3*>(p) = vec3Of(v, w); break;
+      case FieldKind::Vec3:
+        expect(v.is_array() && v.size() == 3);
+        *static_cast<glm::vec3*>(p) = vec3Of(v, w);
+        break;
       case FieldKind::Quat: {
         expect(v.is_array() && v.size() == 4);
         *static_cast<glm::quat*>(p) = glm::quat(number(v[3], w, "a number"), number(v[0], w, "a number"),
@@ -368,16 +391,20 @@ class Builder {
       case FieldKind::ObjectRef:
       case FieldKind::ComponentRef: {
         expect(v.is_null() || v.is_string());
-        if (f.kind == FieldKind::ObjectRef) *static_cast<Handle<Object>*>(p) = nullptr;
-        else f.setRef(c, 0, nullptr);
+        if (f.kind == FieldKind::ObjectRef)
+          *static_cast<Handle<Object>*>(p) = nullptr;
+        else
+          f.setRef(c, 0, nullptr);
         if (v.is_string()) pending.push_back({&c, &f, 0, v.get<std::string>(), &c.object(), treeRoot, asTemplate, w});
         break;
       }
       case FieldKind::ObjectRefList:
       case FieldKind::ComponentRefList: {
         listCheck();
-        if (f.kind == FieldKind::ObjectRefList) static_cast<std::vector<Handle<Object>>*>(p)->assign(v.size(), nullptr);
-        else f.resizeRefs(c, v.size());
+        if (f.kind == FieldKind::ObjectRefList)
+          static_cast<std::vector<Handle<Object>>*>(p)->assign(v.size(), nullptr);
+        else
+          f.resizeRefs(c, v.size());
         for (size_t i = 0; i < v.size(); ++i) {
           if (v[i].is_null()) continue;
           if (!v[i].is_string()) w.fail("expected an array of object paths, found " + describe(v[i]));
@@ -394,20 +421,27 @@ class Builder {
       if (!c) continue;
       Object* target = nullptr;
       const std::string& path = p.path;
-      if (path == ".") target = p.self.get();
-      else if (path.rfind("./", 0) == 0) target = childPath(*p.self.get(), path.substr(2));
-      else if (path == "~") target = p.root.get();
-      else if (path.rfind("~/", 0) == 0) target = childPath(*p.root.get(), path.substr(2));
+      if (path == ".")
+        target = p.self.get();
+      else if (path.rfind("./", 0) == 0)
+        target = childPath(*p.self.get(), path.substr(2));
+      else if (path == "~")
+        target = p.root.get();
+      else if (path.rfind("~/", 0) == 0)
+        target = childPath(*p.root.get(), path.substr(2));
       else if (p.inTemplate)
-        p.where.fail("a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" + path + "\"");
+        p.where.fail("a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" + path +
+                     "\"");
       else
         target = scene_.findPath(path);
       if (!target) p.where.fail("no object at \"" + path + "\"");
       bool list = p.field->kind == FieldKind::ObjectRefList || p.field->kind == FieldKind::ComponentRefList;
       if (p.field->kind == FieldKind::ObjectRef || p.field->kind == FieldKind::ObjectRefList) {
         void* ptr = p.field->ptr(*c);
-        if (list) (*static_cast<std::vector<Handle<Object>>*>(ptr))[p.index] = target;
-        else *static_cast<Handle<Object>*>(ptr) = target;
+        if (list)
+          (*static_cast<std::vector<Handle<Object>>*>(ptr))[p.index] = target;
+        else
+          *static_cast<Handle<Object>*>(ptr) = target;
       } else {
         Component* tc = p.field->findOn(*target);
         if (!tc) p.where.fail("object \"" + target->path() + "\" has no " + p.field->refType);

@@ -32,8 +32,8 @@ class SceneLoader {
   std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
                                const nlohmann::json& vars, uint64_t eligibleFrame);
   // Builds the scene stored in scenes/<name>.json.
-  std::unique_ptr<Scene> buildFile(const std::string& sceneName, const std::string& relPath,
-                                   const nlohmann::json& vars, uint64_t eligibleFrame);
+  std::unique_ptr<Scene> buildFile(const std::string& sceneName, const std::string& relPath, const nlohmann::json& vars,
+                                   uint64_t eligibleFrame);
 
  private:
   std::string dataDir_;

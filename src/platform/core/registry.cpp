@@ -26,24 +26,42 @@ std::vector<std::string> Registry::names() const {
 
 const char* kindName(FieldKind k) {
   switch (k) {
-    case FieldKind::Bool: return "a boolean";
-    case FieldKind::Int: return "an integer";
-    case FieldKind::Float: return "a number";
-    case FieldKind::String: return "a text";
-    case FieldKind::Vec2: return "an array of 2 numbers";
-    case FieldKind::Vec3: return "an array of 3 numbers";
-    case FieldKind::Quat: return "an array of 4 numbers (x, y, z, w)";
-    case FieldKind::Color: return "an array of 4 numbers (r, g, b, a)";
-    case FieldKind::Texture: return "a picture name";
-    case FieldKind::ObjectRef: return "an object path or null";
-    case FieldKind::ComponentRef: return "an object path or null";
-    case FieldKind::Prefab: return "a template name or null";
-    case FieldKind::ObjectRefList: return "an array of object paths";
-    case FieldKind::ComponentRefList: return "an array of object paths";
-    case FieldKind::PrefabList: return "an array of template names";
-    case FieldKind::TextureList: return "an array of picture names";
-    case FieldKind::FloatList: return "an array of numbers";
-    case FieldKind::StringList: return "an array of texts";
+    case FieldKind::Bool:
+      return "a boolean";
+    case FieldKind::Int:
+      return "an integer";
+    case FieldKind::Float:
+      return "a number";
+    case FieldKind::String:
+      return "a text";
+    case FieldKind::Vec2:
+      return "an array of 2 numbers";
+    case FieldKind::Vec3:
+      return "an array of 3 numbers";
+    case FieldKind::Quat:
+      return "an array of 4 numbers (x, y, z, w)";
+    case FieldKind::Color:
+      return "an array of 4 numbers (r, g, b, a)";
+    case FieldKind::Texture:
+      return "a picture name";
+    case FieldKind::ObjectRef:
+      return "an object path or null";
+    case FieldKind::ComponentRef:
+      return "an object path or null";
+    case FieldKind::Prefab:
+      return "a template name or null";
+    case FieldKind::ObjectRefList:
+      return "an array of object paths";
+    case FieldKind::ComponentRefList:
+      return "an array of object paths";
+    case FieldKind::PrefabList:
+      return "an array of template names";
+    case FieldKind::TextureList:
+      return "an array of picture names";
+    case FieldKind::FloatList:
+      return "an array of numbers";
+    case FieldKind::StringList:
+      return "an array of texts";
   }
   return "a value";
 }

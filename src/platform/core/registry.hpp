@@ -86,22 +86,70 @@ struct ClassInfo {
 
 template <class M>
 struct FieldTraits;
-template <> struct FieldTraits<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldTraits<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldTraits<std::string> { static constexpr FieldKind kind = FieldKind::String; };
-template <> struct FieldTraits<glm::vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
-template <> struct FieldTraits<glm::vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
-template <> struct FieldTraits<glm::quat> { static constexpr FieldKind kind = FieldKind::Quat; };
-template <> struct FieldTraits<Color> { static constexpr FieldKind kind = FieldKind::Color; };
-template <> struct FieldTraits<Texture> { static constexpr FieldKind kind = FieldKind::Texture; };
-template <> struct FieldTraits<Handle<Object>> { static constexpr FieldKind kind = FieldKind::ObjectRef; };
-template <> struct FieldTraits<Prefab> { static constexpr FieldKind kind = FieldKind::Prefab; };
-template <> struct FieldTraits<std::vector<Handle<Object>>> { static constexpr FieldKind kind = FieldKind::ObjectRefList; };
-template <> struct FieldTraits<std::vector<Prefab>> { static constexpr FieldKind kind = FieldKind::PrefabList; };
-template <> struct FieldTraits<std::vector<Texture>> { static constexpr FieldKind kind = FieldKind::TextureList; };
-template <> struct FieldTraits<std::vector<float>> { static constexpr FieldKind kind = FieldKind::FloatList; };
-template <> struct FieldTraits<std::vector<std::string>> { static constexpr FieldKind kind = FieldKind::StringList; };
+template <>
+struct FieldTraits<bool> {
+  static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldTraits<int> {
+  static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldTraits<float> {
+  static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldTraits<std::string> {
+  static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldTraits<glm::vec2> {
+  static constexpr FieldKind kind = FieldKind::Vec2;
+};
+template <>
+struct FieldTraits<glm::vec3> {
+  static constexpr FieldKind kind = FieldKind::Vec3;
+};
+template <>
+struct FieldTraits<glm::quat> {
+  static constexpr FieldKind kind = FieldKind::Quat;
+};
+template <>
+struct FieldTraits<Color> {
+  static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldTraits<Texture> {
+  static constexpr FieldKind kind = FieldKind::Texture;
+};
+template <>
+struct FieldTraits<Handle<Object>> {
+  static constexpr FieldKind kind = FieldKind::ObjectRef;
+};
+template <>
+struct FieldTraits<Prefab> {
+  static constexpr FieldKind kind = FieldKind::Prefab;
+};
+template <>
+struct FieldTraits<std::vector<Handle<Object>>> {
+  static constexpr FieldKind kind = FieldKind::ObjectRefList;
+};
+template <>
+struct FieldTraits<std::vector<Prefab>> {
+  static constexpr FieldKind kind = FieldKind::PrefabList;
+};
+template <>
+struct FieldTraits<std::vector<Texture>> {
+  static constexpr FieldKind kind = FieldKind::TextureList;
+};
+template <>
+struct FieldTraits<std::vector<float>> {
+  static constexpr FieldKind kind = FieldKind::FloatList;
+};
+template <>
+struct FieldTraits<std::vector<std::string>> {
+  static constexpr FieldKind kind = FieldKind::StringList;
+};
 
 class Registry;
 
@@ -112,8 +160,7 @@ class ClassDef {
 
   // Binds an editor-set field by name; the member may be declared in a base class of T.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  ClassDef& field(const char* name, M B::*member);
+  requires std::is_base_of_v<B, T> ClassDef& field(const char* name, M B::*member);
   // The last field must be given and present.
   ClassDef& required() {
     info_.fields.back().required = true;
@@ -158,7 +205,9 @@ class Registry {
 };
 
 template <class T>
-concept Describable = requires(ClassDef<T>& d) { T::describe(d); };
+concept Describable = requires(ClassDef<T>& d) {
+  T::describe(d);
+};
 
 template <class T>
 void Registry::define(const std::string& name) {

@@ -22,8 +22,8 @@ struct IsHandleVector<std::vector<Handle<U>>> : std::true_type {
 
 template <class T>
 template <class M, class B>
-  requires std::is_base_of_v<B, T>
-ClassDef<T>& ClassDef<T>::field(const char* name, M B::*member) {
+requires std::is_base_of_v<B, T> ClassDef<T>
+&ClassDef<T>::field(const char* name, M B::*member) {
   FieldInfo f;
   f.name = name;
   f.ptr = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };

@@ -52,8 +52,7 @@ void Scene::awaken(Object& root) {
     if (Object* k = h.get()) awaken(*k);
 }
 
-Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map,
-                        bool asTemplate) {
+Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate) {
   Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
   dst->tag = src.tag;
   dst->active_ = src.active_;
@@ -119,7 +118,8 @@ void remapReferences(const std::vector<std::pair<Object*, Object*>>& map) {
             for (size_t i = 0; i < n; ++i) f.setRef(*c, i, mapComponent(f.getRef(*c, i)));
             break;
           }
-          default: break;
+          default:
+            break;
         }
       }
     }

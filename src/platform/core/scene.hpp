@@ -42,7 +42,7 @@ class Scene {
   // Ends the frame's destroys.
   void flushDestroys();
 
-  Object* find(std::string_view name) const;  // first active live object with that name
+  Object* find(std::string_view name) const;      // first active live object with that name
   Object* findPath(std::string_view path) const;  // "Canvas/texto"
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;

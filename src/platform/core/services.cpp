@@ -63,7 +63,8 @@ bool validAdUnitId(const std::string& id) {
 
 class OfflineInterstitial : public Interstitial {
  public:
-  explicit OfflineInterstitial(OfflineAdService& s) : service_(s), state_(std::make_shared<OfflineAdService::Pending>()) {}
+  explicit OfflineInterstitial(OfflineAdService& s)
+      : service_(s), state_(std::make_shared<OfflineAdService::Pending>()) {}
   void load(const AdRequest&) override {
     if (state_->loading || state_->loaded) return;
     state_->loading = true;

@@ -23,9 +23,9 @@ class UIRect : public Component {
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};
-  glm::vec2 position{0.0f};  // offset of the pivot from the anchor point, reference pixels
+  glm::vec2 position{0.0f};        // offset of the pivot from the anchor point, reference pixels
   glm::vec2 size{100.0f, 100.0f};  // added to the anchor span, reference pixels
-  int order = 0;  // drawing order among siblings; later draws on top
+  int order = 0;                   // drawing order among siblings; later draws on top
 };
 
 struct ScreenRect {

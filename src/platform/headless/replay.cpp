@@ -95,13 +95,27 @@ void ReplayScript::apply(uint64_t frame, eng::Engine& e) const {
   auto& in = e.input();
   for (auto& ev : it->second) {
     switch (ev.type) {
-      case ReplayEvent::Type::KeyDown: in.queueKeyDown(ev.text); break;
-      case ReplayEvent::Type::KeyUp: in.queueKeyUp(ev.text); break;
-      case ReplayEvent::Type::PointerDown: in.queuePointer({eng::PointerInput::Type::Down, 0, {ev.x, ev.y}}); break;
-      case ReplayEvent::Type::PointerMove: in.queuePointer({eng::PointerInput::Type::Move, 0, {ev.x, ev.y}}); break;
-      case ReplayEvent::Type::PointerUp: in.queuePointer({eng::PointerInput::Type::Up, 0, {ev.x, ev.y}}); break;
-      case ReplayEvent::Type::Click: e.queueClick(ev.text); break;
-      case ReplayEvent::Type::CloseAd: e.ads().closeOverlay(); break;
+      case ReplayEvent::Type::KeyDown:
+        in.queueKeyDown(ev.text);
+        break;
+      case ReplayEvent::Type::KeyUp:
+        in.queueKeyUp(ev.text);
+        break;
+      case ReplayEvent::Type::PointerDown:
+        in.queuePointer({eng::PointerInput::Type::Down, 0, {ev.x, ev.y}});
+        break;
+      case ReplayEvent::Type::PointerMove:
+        in.queuePointer({eng::PointerInput::Type::Move, 0, {ev.x, ev.y}});
+        break;
+      case ReplayEvent::Type::PointerUp:
+        in.queuePointer({eng::PointerInput::Type::Up, 0, {ev.x, ev.y}});
+        break;
+      case ReplayEvent::Type::Click:
+        e.queueClick(ev.text);
+        break;
+      case ReplayEvent::Type::CloseAd:
+        e.ads().closeOverlay();
+        break;
     }
   }
 }
@@ -124,9 +138,11 @@ void Recorder::keyUp(uint64_t frame, const std::string& key) {
   auto it = held_.find(key);
   if (it == held_.end() || !out_) return;
   uint64_t n = frame > it->second ? frame - it->second : 1;
-  if (n == 1) std::fprintf(out_, "%llu key %s\n", static_cast<unsigned long long>(it->second), key.c_str());
-  else std::fprintf(out_, "%llu hold %s %llu\n", static_cast<unsigned long long>(it->second), key.c_str(),
-                    static_cast<unsigned long long>(n));
+  if (n == 1)
+    std::fprintf(out_, "%llu key %s\n", static_cast<unsigned long long>(it->second), key.c_str());
+  else
+    std::fprintf(out_, "%llu hold %s %llu\n", static_cast<unsigned long long>(it->second), key.c_str(),
+                 static_cast<unsigned long long>(n));
   held_.erase(it);
 }
 
@@ -134,9 +150,15 @@ void Recorder::pointer(uint64_t frame, const eng::PointerInput& p) {
   if (!out_) return;
   auto f = static_cast<unsigned long long>(frame);
   switch (p.type) {
-    case eng::PointerInput::Type::Down: std::fprintf(out_, "%llu down %.1f %.1f\n", f, p.position.x, p.position.y); break;
-    case eng::PointerInput::Type::Move: std::fprintf(out_, "%llu move %.1f %.1f\n", f, p.position.x, p.position.y); break;
-    case eng::PointerInput::Type::Up: std::fprintf(out_, "%llu up\n", f); break;
+    case eng::PointerInput::Type::Down:
+      std::fprintf(out_, "%llu down %.1f %.1f\n", f, p.position.x, p.position.y);
+      break;
+    case eng::PointerInput::Type::Move:
+      std::fprintf(out_, "%llu move %.1f %.1f\n", f, p.position.x, p.position.y);
+      break;
+    case eng::PointerInput::Type::Up:
+      std::fprintf(out_, "%llu up\n", f);
+      break;
   }
 }
 
