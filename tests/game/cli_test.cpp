@@ -1,0 +1,106 @@
+// The command line as a whole process: errors, traces and replays.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run.hpp"
+
+using testing_support::runLanerun;
+
+namespace {
+
+TEST(CommandLine, BadOptionsPrintOneLineAndExitTwo) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--bogus", "unknown option \"--bogus\""},
+      {"--headless --frames -3", "--frames: expected a whole number"},
+      {"--headless --dt zero", "--dt: expected a positive number"},
+      {"--headless --scene nowhere --frames 1", "unknown scene \"nowhere\""},
+      {"--headless --set novalue", "--set: expected KEY=VALUE"},
+      {"--headless --frames", "--frames: needs a value"},
+      {"--headless --input /nonexistent/replay.txt --frames 1", "cannot read the replay script"},
+      {"--headless --config-set ad_load_delay=soon --frames 1", "\"ad_load_delay\": expected seconds"},
+      {"--headless --config-set links.autor1=file:///etc/passwd --frames 1", "expected an http(s) address"},
+  };
+  auto dir = testing_support::tempDir("cli");
+  for (const Case& c : cases) {
+    auto r = runLanerun("--data-dir " + dir.string() + " " + c.args);
+    EXPECT_EQ(r.code, 2) << c.args << ": " << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << ": " << r.out;
+  }
+}
+
+TEST(CommandLine, AMalformedAdvertUnitTurnsAdvertsOffAndTheGameGoesOn) {
+  auto dir = testing_support::tempDir("cli-ads");
+  auto r = runLanerun("--headless --frames 3 --config-set ad_unit_id=ca-app-pub-123/456 --data-dir " + dir.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("adverts are off"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, TraceHasOneLinePerFrameWithEveryField) {
+  auto dir = testing_support::tempDir("cli-trace");
+  auto trace = dir / "t.jsonl";
+  auto r =
+      runLanerun("--headless --scene slogan --frames 120 --trace " + trace.string() + " --data-dir " + dir.string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  std::istringstream in(testing_support::readFile(trace));
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    auto j = nlohmann::json::parse(line);
+    EXPECT_EQ(j["frame"], n);
+    EXPECT_EQ(j["scene"], "slogan");
+    for (const char* k : {"dt", "timeScale", "load", "player.vida", "fase.atvVITORIA", "player.posicao_player",
+                          "balao_aviso.texto", "InterstitialAdvert.mInstance", "instaciar_ulmacobra.zerou"})
+      EXPECT_TRUE(j.contains(k)) << k;
+    EXPECT_TRUE(j["InterstitialAdvert.mInstance"].is_boolean());
+    EXPECT_EQ(j["player.posicao_player"].size(), 3u);
+    ++n;
+  }
+  EXPECT_EQ(n, 120);
+}
+
+TEST(CommandLine, AReplayGivesTheSameTraceTwice) {
+  auto dir = testing_support::tempDir("cli-replay");
+  testing_support::writeFile(dir / "replay.txt",
+                             "# a few keys and a swipe\n"
+                             "5 key a\n10 hold d 4\n12 down 600 300\n13 move 600 340\n14 up\n20 key space\n");
+  std::string traces[2];
+  for (int i = 0; i < 2; ++i) {
+    auto t = dir / ("t" + std::to_string(i) + ".jsonl");
+    auto r = runLanerun("--headless --scene fase01_1 --frames 240 --seed 7 --input " + (dir / "replay.txt").string() +
+                        " --trace " + t.string() + " --data-dir " + (dir / ("d" + std::to_string(i))).string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    traces[i] = testing_support::readFile(t);
+  }
+  EXPECT_GT(traces[0].size(), 1000u);
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(CommandLine, BadReplayLinesNameTheFileAndLine) {
+  auto dir = testing_support::tempDir("cli-badreplay");
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"1 key a\n2 key w\n", "replay.txt:2: unknown key \"w\""},
+      {"x key a\n", "replay.txt:1: expected a frame number"},
+      {"3 jump\n", "replay.txt:1: unknown event \"jump\""},
+      {"3 down 10\n", "replay.txt:1: expected X and Y"},
+  };
+  for (const Case& c : cases) {
+    testing_support::writeFile(dir / "replay.txt", c.text);
+    auto r =
+        runLanerun("--headless --frames 1 --input " + (dir / "replay.txt").string() + " --data-dir " + dir.string());
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Scene data: what the loader builds and how it reports bad data.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/loader.hpp"
+#include "support/probe.hpp"
+#include "support/run.hpp"
+
+using nlohmann::json;
+using testing_support::Probe;
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::registerProbe();
+    dir = testing_support::tempDir("loader");
+  }
+  std::unique_ptr<eng::Scene> build(const std::string& text, const json& vars = json::object()) {
+    testing_support::writeFile(dir / "scene.json", text);
+    eng::SceneLoader l(dir.string());
+    return l.buildFile("test", "scene.json", vars, 0);
+  }
+  std::string error(const std::string& text) {
+    try {
+      build(text);
+    } catch (const eng::DataError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  }
+  eng::Engine e;
+  std::filesystem::path dir;
+};
+
+TEST_F(LoaderTest, BuildsObjectsFieldsReferencesAndTemplateCopies) {
+  auto s = build(R"({
+    "vars": {"n": 3},
+    "templates": [
+      {"name": "lamp", "components": [{"type": "Light", "intensity": 2}],
+       "children": [{"name": "bulb", "components": [{"type": "Probe", "label": "bulb", "target": "~"}]}]}
+    ],
+    "objects": [
+      {"name": "root", "position": [1, 2, 3], "components": [
+        {"type": "Probe", "label": "root", "count": "${n}", "target": "Canvas/text",
+         "targets": [".", null, "./kid"], "light": "lamp1", "spawn": "lamp"}],
+       "children": [{"name": "kid"}]},
+      {"name": "Canvas", "children": [{"name": "text", "active": false}]},
+      {"use": "lamp", "name": "lamp1", "set": {"Light": {"intensity": 5}}}
+    ]})");
+  eng::Object* root = s->findPath("root");
+  ASSERT_NE(root, nullptr);
+  auto* p = root->get<Probe>();
+  EXPECT_EQ(p->count, 3);
+  EXPECT_EQ(p->target.get(), s->findPath("Canvas/text")) << "paths reach inactive objects";
+  EXPECT_EQ(p->targets[0].get(), root);
+  EXPECT_FALSE(p->targets[1]);
+  EXPECT_EQ(p->targets[2].get(), s->findPath("root/kid"));
+  eng::Object* lamp1 = s->findPath("lamp1");
+  ASSERT_NE(lamp1, nullptr);
+  EXPECT_EQ(p->light.get(), lamp1->get<eng::Light>());
+  EXPECT_FLOAT_EQ(lamp1->get<eng::Light>()->intensity, 5);
+  EXPECT_EQ(lamp1->child("bulb")->get<Probe>()->target.get(), lamp1) << "the copy's own root";
+  ASSERT_TRUE(p->spawn);
+  EXPECT_TRUE(p->spawn.root->isTemplate());
+  EXPECT_EQ(root->position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(LoaderTest, EveryErrorNamesFileObjectAndField) {
+  struct Case {
+    const char* doc;
+    const char* expected;  // part of the message
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+       "object \"a\", component \"Nope\": unknown class"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "cont": 1}]}]})",
+       "object \"a\", component \"Probe\", field \"cont\": class \"Probe\" has no field"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "x"}]}]})",
+       "field \"count\": expected an integer, found \"x\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
+       "field \"count\": expected an integer"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "target": "b/c"}]}]})",
+       "field \"target\": no object at \"b/c\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "light": "."}]}]})",
+       "field \"light\": object \"a\" has no Light"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "spawn": "ghost"}]}]})",
+       "field \"spawn\": no template named \"ghost\""},
+      {R"({"templates": [{"name": "t", "components": [{"type": "Probe", "target": "a"}]}], "objects": [{"name": "a"}]})",
+       "a template refers only to its own parts"},
+      {R"({"objects": [{"name": "a", "position": [1, 2]}]})", "object \"a\": expected an array of 3 numbers"},
+      {R"({"objects": [{"name": "a", "colour": 1}]})", "object \"a\": unknown key \"colour\""},
+      {R"({"objects": [{"use": "missing"}]})", "no template named \"missing\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "${nope}"}]}]})",
+       "\"${nope}\" names no variable"},
+      {"{\n  \"objects\": [\n    {\"name\": \"a\",}\n  ]\n}", "bad JSON: parse error at line 3"},
+  };
+  for (const Case& c : cases) {
+    std::string msg = error(c.doc);
+    EXPECT_NE(msg.find("scene.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.expected), std::string::npos) << "expected \"" << c.expected << "\" in: " << msg;
+  }
+}
+
+TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
+  auto content = testing_support::tempDir("badcontent");
+  std::filesystem::copy(LANERUN_DATA_DIR, content, std::filesystem::copy_options::recursive);
+  testing_support::writeFile(content / "scenes/slogan.json",
+                             R"({"objects": [{"name": "x", "components": [{"type": "Light", "intensity": "high"}]}]})");
+  auto r = testing_support::runLanerun("--headless --frames 1 --data-dir " + (dir / "d").string() + " --content " +
+                                       content.string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("slogan.json: object \"x\", component \"Light\", field \"intensity\": expected a number"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+}  // namespace
