@@ -1,0 +1,308 @@
+#include "runner/player.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/core/physics.hpp"
+#include "state/state.hpp"
+
+namespace runner {
+
+using sp = state::player;
+
+namespace {
+// A swipe's main component must pass this many pixels in one frame.
+constexpr float kSwipe = 5.0f;
+constexpr float kSteerX = 10.0f;  // sideways steering, units per second
+constexpr float kSteerZ = 20.0f;  // along the street, units per second
+constexpr float kFall = 3.0f;     // extra fall while airborne, units per second
+constexpr float kSpin = 500.0f;   // degrees per second after falling into a hole
+constexpr float kLossDelay = 3.0f;
+
+bool swipeLeft(glm::vec2 d) { return d.x < -kSwipe && d.x < d.y && d.x < -d.y; }
+bool swipeRight(glm::vec2 d) { return d.x > kSwipe && d.x > d.y && d.x > -d.y; }
+bool swipeDown(glm::vec2 d) { return d.y < -kSwipe && d.y < d.x && d.y < -d.x; }
+bool swipeUp(glm::vec2 d) { return d.y > kSwipe && d.y > d.x && d.y > -d.x; }
+
+float drawCountdown() { return static_cast<float>(eng::randomRange(1, 7)); }
+}  // namespace
+
+void player::describe(eng::ClassDef<player>& d) {
+  d.field("velocidade", &player::velocidade)
+      .field("tempo", &player::tempo)
+      .field("tempo2", &player::tempo2)
+      .field("tempo_parede", &player::tempo_parede)
+      .field("seta", &player::seta)
+      .required()
+      .field("tipo_FASE_3corredores", &player::tipo_FASE_3corredores)
+      .field("atv_biba", &player::atv_biba)
+      .field("objSOM", &player::objSOM)
+      .atLeast(kSoundSlots)
+      .field("fase_final", &player::fase_final)
+      .field("pontos", &player::pontos)
+      .atLeast(3);
+}
+
+void player::start() {
+  giro = false;
+  sp::parede = false;
+  pulo = false;
+  sp::sofa = false;
+  tempoLimite = 0.5f;
+  tempoLimite2 = 1.0f;
+  velocidadeLimite = 12;
+  velocidadeLimite2 = 20;
+  sp::posicao = 2;
+  // Timers past their windows: the level opens in plain running.
+  sp::tempo_animacao = 2;
+  tempo_animacao_direita = 1;
+  tempo_animacao_esquerda = 1;
+  sp::tempo_animacao_derrapando = 1;
+  sp::vida = 3;
+  sp::mangas = 0;
+  sp::pontuacao = 3;
+  sp::obstaculo = true;
+  sp::itens = true;
+  sp::atvTOQUE = true;
+  tempo_ani1 = drawCountdown();
+  tempo_ani2 = drawCountdown();
+}
+
+void player::som(int slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= objSOM.size() || !objSOM[slot]) return;
+  eng::instantiate(objSOM[slot], object().position(), object().rotation());
+}
+
+void player::somDano(int slot) {
+  if (!sp::atv_dano) return;
+  som(slot);
+  sp::atv_dano = false;
+}
+
+const char* player::runningClip() const {
+  if (!atv_biba) return "correndo";
+  if (tempo_ani1 < 1) return "correndo1";
+  if (tempo_ani2 < 1) return "correndo2";
+  return "correndo";
+}
+
+// The first matching row decides what the runner shows; each reaction's sound plays only if
+// plain running armed it.
+void player::chooseClip() {
+  eng::Animation* a = anim.get();
+  auto play = [a](const char* clip) {
+    if (a) a->play(clip);
+  };
+  auto fade = [a](const char* clip) {
+    if (a) a->crossFade(clip);
+  };
+  if (sp::parede) {
+    somDano(kSomParede);
+    fade(tempo_parede < 2 ? "parede" : "paredePARADO");
+  } else if (sp::tempo_animacao_danoBAIXO > 0) {
+    fade("danoBAIXO");
+    somDano(kSomDanoBAIXO);
+  } else if (sp::tempo_animacao_danoALTO > 0) {
+    play("danoALTO");
+    somDano(kSomDanoALTO);
+  } else if (sp::tempo_animacao < 0.4f) {
+    somDano(kSomPulo);
+    play("pulando");
+  } else if (tempo_animacao_direita < 0.5f) {
+    play("direita");
+  } else if (tempo_animacao_esquerda < 0.5f) {
+    play("esquerda");
+  } else if (sp::tempo_animacao_derrapando < 0.8f && tempo_animacao_esquerda > 0.5f && tempo_animacao_direita > 0.5f &&
+             sp::tempo_animacao > 0.4f) {
+    somDano(kSomDerrapando);
+    play("derrapando");
+  } else if (ar) {
+    fade("pulando");
+  } else {
+    fade(runningClip());
+    sp::atv_dano = true;
+    if (!sp::sofa) sp::atv_dano_sofa = true;
+  }
+}
+
+void player::update() {
+  const float t = eng::deltaTime();
+  eng::Object& self = object();
+
+  // 1. Publish the position before anything moves this frame.
+  sp::posicao_player = self.position();
+
+  // 2. Timers.
+  sp::tempo_animacao += t;
+  tempo_animacao_direita += t;
+  tempo_animacao_esquerda += t;
+  sp::tempo_animacao_derrapando += t;
+  if (sp::tempo_animacao_danoBAIXO > 0) sp::tempo_animacao_danoBAIXO -= t;
+  if (sp::tempo_animacao_danoALTO > 0) sp::tempo_animacao_danoALTO -= t;
+
+  // 3.
+  anim = self.get<eng::Animation>();
+
+  // 4. Running-variant countdowns.
+  if (tempo_ani1 > 0) tempo_ani1 -= t;
+  if (tempo_ani1 <= 0) tempo_ani1 = drawCountdown();
+  if (tempo_ani2 > 0) tempo_ani2 -= t;
+  if (tempo_ani2 <= 0) tempo_ani2 = drawCountdown();
+
+  // 5.
+  chooseClip();
+
+  // 6. Gesture latch: a lifted finger allows the next swipe.
+  FixedTouchField* field = seta.get();
+  if (!field || !field->Pressed) sp::atvTOQUE = true;
+
+  // A swipe counts only while the latch is open; each test reads it as the tests before left it.
+  const glm::vec2 d = field ? field->TouchDist : glm::vec2(0.0f);
+  auto left = [&] { return eng::keyDown("a") || (sp::atvTOQUE && swipeLeft(d)); };
+  auto right = [&] { return eng::keyDown("d") || (sp::atvTOQUE && swipeRight(d)); };
+  auto down = [&] { return eng::keyDown("s") || (sp::atvTOQUE && swipeDown(d)); };
+  auto up = [&] { return eng::keyDown("space") || (sp::atvTOQUE && swipeUp(d)); };
+
+  // 7. Lanes and slide: not early in a jump, not after a crash, a low hit or the chase pause.
+  if (sp::tempo_animacao > 0.5f && !sp::parede && sp::tempo_animacao_danoBAIXO <= 0 &&
+      !state::instaciar_ulmacobra::pausa) {
+    if (sp::posicao == 2 && left()) {
+      sp::posicao = 1;
+      tempo_animacao_esquerda = 0;
+      sp::atvTOQUE = false;
+    }
+    if (tipo_FASE_3corredores) {
+      if (sp::posicao == 3 && left()) {
+        sp::posicao = 2;
+        tempo_animacao_esquerda = 0;
+        sp::atvTOQUE = false;
+      }
+      if (sp::posicao == 2 && right()) {
+        sp::posicao = 3;
+        tempo_animacao_direita = 0;
+        sp::atvTOQUE = false;
+      }
+    }
+    if (sp::posicao == 1 && right()) {
+      sp::posicao = 2;
+      tempo_animacao_direita = 0;
+      sp::atvTOQUE = false;
+    }
+    if (!fase_final && down()) {
+      sp::tempo_animacao_derrapando = 0;
+      sp::atvTOQUE = false;
+    }
+  }
+
+  // 8. Jump: only from the ground and while running.
+  if (up() && !sp::parede && !ar && !fase_final) {
+    pulo = true;
+    sp::tempo_animacao = 0;
+    sp::atvTOQUE = false;
+  }
+
+  // 9. Jump rise: speed falls linearly to 0 over the rise.
+  if (pulo) {
+    tempo += t;
+    velocidade = velocidadeLimite - velocidadeLimite * (tempo / tempoLimite);
+  }
+
+  // 10. Sofas read the airborne flag through this copy.
+  state::Sofa::ar = ar;
+
+  // 11. Sofa launch, overriding a jump's speed.
+  if (sp::sofa) {
+    tempo2 += t;
+    velocidade = velocidadeLimite2 - velocidadeLimite2 * (tempo2 / tempoLimite2);
+    if (sp::atv_dano_sofa) {
+      som(kSomPulo);
+      sp::atv_dano_sofa = false;
+    }
+  }
+
+  // 12. Ends of the rises (fixed lengths, not tempoLimite / tempoLimite2).
+  if (tempo > 0.5f) {
+    tempo = 0;
+    pulo = false;
+  }
+  if (tempo2 > 1.0f) {
+    tempo2 = 0;
+    sp::sofa = false;
+  }
+
+  // 13. Vertical move; the way down is the body's gravity plus a little extra.
+  if (velocidade > 0)
+    self.translate({0, velocidade * t, 0});
+  else if (ar)
+    self.translate({0, -kFall * t, 0});
+
+  // 14. Steering towards the lane point, and lives.
+  if (!sp::parede) {
+    if (sp::posicao >= 1 && sp::posicao <= 3 && static_cast<size_t>(sp::posicao) < pontos.size()) {
+      if (eng::Object* point = pontos[sp::posicao].get()) {
+        // No clamping: near the point the runner steps past it and back.
+        glm::vec3 p = point->position();
+        glm::vec3 pos = self.position();
+        if (pos.x < p.x) pos.x += kSteerX * t;
+        if (pos.x > p.x) pos.x -= kSteerX * t;
+        if (pos.z < p.z) pos.z += kSteerZ * t;
+        if (pos.z > p.z) pos.z -= kSteerZ * t;
+        self.setPosition(pos);
+      }
+    }
+    if (sp::vida == 0) sp::parede = true;
+  }
+
+  // 15. "q" restores the lives, at any time.
+  if (eng::keyDown("q")) sp::vida = 3;
+
+  // 16. A stopped run becomes a lost level after three seconds, unless it was won.
+  if (sp::parede) {
+    state::fase::des_musica = true;
+    tempo_parede += t;
+    if (tempo_parede > kLossDelay && !state::fase::atvVITORIA) {
+      if (!state::fase::atvDERROTA) som(kSomDerrota);
+      state::fase::atvDERROTA = true;
+    }
+  }
+
+  // 17. The victory sound, once.
+  if (state::fase::atvVITORIA) {
+    if (atv_vitoria_som) som(kSomVitoria);
+    atv_vitoria_som = false;
+  }
+
+  // 18. Spin after falling into a hole.
+  if (giro) self.rotate({0, kSpin * t, 0});
+
+  // 19. Dust trail on the ground only.
+  if (!sp::parede) state::rastro::atv = !ar;
+}
+
+void player::onContactBegin(const eng::Contact& c) {
+  if (!c.other) return;
+  const std::string& n = c.other->name;
+  if (n == "parede") {
+    sp::parede = true;
+    sp::vida = 1;
+    state::rastro::atv = false;
+  }
+  if (n == "buraco") {
+    // Without its capsule the runner falls through the street; the trail keeps its state.
+    if (auto* cap = object().get<eng::CapsuleCollider>()) eng::destroy(cap);
+    giro = true;
+    sp::parede = true;
+    sp::vida = 1;
+  }
+  // Once a chase level is won the snake no longer stops the runner.
+  if (n == "parede_cobra" && !state::fase::atvVITORIA_FINAL) {
+    if (auto* cap = object().get<eng::CapsuleCollider>()) eng::destroy(cap);
+    sp::parede = true;
+    sp::vida = 1;
+    state::rastro::atv = false;
+  }
+}
+
+void player::onContactStay(const eng::Contact&) { ar = false; }
+
+void player::onContactEnd(const eng::Contact&) { ar = true; }
+
+}  // namespace runner

@@ -1,0 +1,17 @@
+#include "runner/register.hpp"
+
+#include "platform/core/object.hpp"
+#include "runner/FixedTouchField.hpp"
+#include "runner/Sofa.hpp"
+#include "runner/player.hpp"
+
+namespace runner {
+
+// The swipe field first: the runner's reference to it is named by its class.
+void registerBehaviours(eng::Registry& r) {
+  r.define<FixedTouchField>("FixedTouchField");
+  r.define<Sofa>("Sofa");
+  r.define<player>("player");
+}
+
+}  // namespace runner
