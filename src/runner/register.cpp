@@ -3,6 +3,9 @@
 #include "platform/core/object.hpp"
 #include "runner/FixedTouchField.hpp"
 #include "runner/Sofa.hpp"
+#include "runner/deveu.hpp"
+#include "runner/estrela.hpp"
+#include "runner/fase.hpp"
 #include "runner/player.hpp"
 
 namespace runner {
@@ -12,6 +15,9 @@ void registerBehaviours(eng::Registry& r) {
   r.define<FixedTouchField>("FixedTouchField");
   r.define<Sofa>("Sofa");
   r.define<player>("player");
+  r.define<fase>("fase");
+  r.define<estrela>("estrela");
+  r.define<deveu>("deveu");
 }
 
 }  // namespace runner
