@@ -1,0 +1,44 @@
+#include "track/obstaculoALTO.hpp"
+
+#include <glm/geometric.hpp>
+
+#include "state/state.hpp"
+
+namespace track {
+
+using sp = state::player;
+
+namespace {
+constexpr float kReach = 1.3f;
+constexpr float kSlideWindow = 0.8f;  // the runner slides while its slide timer is below this
+constexpr float kJumpWindow = 0.5f;   // the runner rises while its jump timer is below this
+constexpr float kReaction = 0.6f;     // seconds of the runner's "danoALTO" reaction
+}  // namespace
+
+void obstaculoALTO::describe(eng::ClassDef<obstaculoALTO>& d) { d.field("atv", &obstaculoALTO::atv); }
+
+void obstaculoALTO::update() {
+  distancia = glm::distance(object().position(), sp::posicao_player);
+  if (distancia < kReach && atv) {
+    // Not sliding: the runner runs into it.
+    if (sp::tempo_animacao_derrapando > kSlideWindow) {
+      sp::tempo_animacao_danoALTO = kReaction;
+      // A won level keeps its lives and stars.
+      if (!state::fase::atvVITORIA) {
+        sp::vida -= 1;
+        if (sp::obstaculo) {
+          sp::pontuacao -= 1;
+          sp::obstaculo = false;
+        }
+      }
+    }
+    // Jumping into it: the run stops.
+    if (sp::tempo_animacao < kJumpWindow) {
+      sp::parede = true;
+      sp::vida = 1;
+    }
+    atv = false;
+  }
+}
+
+}  // namespace track

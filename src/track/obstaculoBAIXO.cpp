@@ -1,0 +1,44 @@
+#include "track/obstaculoBAIXO.hpp"
+
+#include <glm/geometric.hpp>
+
+#include "state/state.hpp"
+
+namespace track {
+
+using sp = state::player;
+
+namespace {
+constexpr float kReach = 1.2f;
+constexpr float kJumpWindow = 0.5f;   // the runner rises while its jump timer is below this
+constexpr float kSlideWindow = 0.8f;  // the runner slides while its slide timer is below this
+constexpr float kReaction = 0.6f;     // seconds of the runner's "danoBAIXO" reaction
+}  // namespace
+
+void obstaculoBAIXO::describe(eng::ClassDef<obstaculoBAIXO>& d) { d.field("atv", &obstaculoBAIXO::atv); }
+
+void obstaculoBAIXO::update() {
+  distancia = glm::distance(object().position(), sp::posicao_player);
+  if (distancia < kReach && atv) {
+    // Not in the first half second of a jump: the runner trips over it.
+    if (sp::tempo_animacao > kJumpWindow) {
+      sp::tempo_animacao_danoBAIXO = kReaction;
+      // A won level keeps its lives and stars.
+      if (!state::fase::atvVITORIA) {
+        sp::vida -= 1;
+        if (sp::obstaculo) {
+          sp::pontuacao -= 1;
+          sp::obstaculo = false;
+        }
+      }
+    }
+    // Sliding into it: the run stops.
+    if (sp::tempo_animacao_derrapando < kSlideWindow) {
+      sp::parede = true;
+      sp::vida = 1;
+    }
+    atv = false;
+  }
+}
+
+}  // namespace track
