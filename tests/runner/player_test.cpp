@@ -1,0 +1,493 @@
+// The runner: swipes and keys, lanes, what blocks a move, the clips and their sounds, jumps,
+// sofas, contacts and the stopped run.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include "platform/core/physics.hpp"
+#include "runner/Sofa.hpp"
+#include "runner_fixture.hpp"
+
+using runner_test::RunnerLevel;
+using sp = state::player;
+
+namespace {
+
+// --- swipes
+
+TEST(PlayerSwipe, AMoveCountsWhenItsMainComponentPassesFiveAndOutweighsTheOther) {
+  enum Act { kNothing, kLeft, kRight, kSlide, kJump };
+  struct Case {
+    glm::vec2 d;
+    Act act;
+  } cases[] = {
+      {{-4, 0}, kNothing}, {{-6, 0}, kLeft},     {{6, 0}, kRight}, {{5, 0}, kNothing},
+      {{6, 6}, kNothing},  {{-6, -6}, kNothing}, {{-8, 7}, kLeft}, {{0, -6}, kSlide},
+      {{3, -8}, kSlide},   {{0, 6}, kJump},      {{-2, 9}, kJump},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "swipe (" << c.d.x << ", " << c.d.y << ")");
+    RunnerLevel lv;
+    lv.runner->tipo_FASE_3corredores = true;
+    lv.fingerDown();
+    lv.frame();
+    lv.fingerMove(c.d);
+    lv.frame();
+    EXPECT_EQ(lv.field->TouchDist, c.d);
+    EXPECT_EQ(sp::posicao, c.act == kLeft ? 1 : c.act == kRight ? 3 : 2);
+    EXPECT_EQ(sp::tempo_animacao_derrapando == 0, c.act == kSlide);
+    EXPECT_EQ(lv.runner->pulo, c.act == kJump);
+    // Any move closes the latch; a movement that is no move leaves it open.
+    EXPECT_EQ(sp::atvTOQUE, c.act == kNothing);
+  }
+}
+
+TEST(PlayerSwipe, AHeldFingerMakesOneMoveUntilItIsLiftedForAFrame) {
+  RunnerLevel lv;
+  lv.runner->tipo_FASE_3corredores = true;
+  lv.fingerDown();
+  lv.frame();
+  lv.fingerMove({-20, 0});
+  lv.frame();
+  EXPECT_EQ(sp::posicao, 1);
+  // The drag goes on, to the right, again and again: no second move.
+  for (int i = 0; i < 5; ++i) {
+    lv.fingerMove({20, 0});
+    lv.frame();
+    EXPECT_EQ(lv.field->TouchDist, glm::vec2(20, 0));
+    EXPECT_EQ(sp::posicao, 1);
+  }
+  lv.fingerUp();
+  lv.frame();
+  EXPECT_TRUE(sp::atvTOQUE);
+  EXPECT_EQ(sp::posicao, 1);
+  lv.fingerDown();
+  lv.frame();
+  lv.fingerMove({20, 0});
+  lv.frame();
+  EXPECT_EQ(sp::posicao, 2);
+}
+
+TEST(FixedTouchField, MeasuresOnlyThisFramesDragAndForgetsItOnRelease) {
+  RunnerLevel lv;
+  lv.fingerDown();
+  lv.frame();
+  // A tap: down, no movement.
+  EXPECT_TRUE(lv.field->Pressed);
+  EXPECT_EQ(lv.field->TouchDist, glm::vec2(0));
+  EXPECT_EQ(lv.field->PointerOld, glm::vec2(640, 360));
+  lv.fingerMove({3, -2});
+  lv.frame();
+  EXPECT_EQ(lv.field->TouchDist, glm::vec2(3, -2));
+  // The finger rests: the drag record is still held, its movement is zero.
+  lv.frame();
+  EXPECT_TRUE(lv.field->lol != nullptr);
+  EXPECT_EQ(lv.field->TouchDist, glm::vec2(0));
+  EXPECT_TRUE(lv.field->Pressed);
+  lv.fingerMove({7, 7});
+  lv.fingerUp();
+  lv.frame();
+  EXPECT_FALSE(lv.field->Pressed);
+  EXPECT_EQ(lv.field->TouchDist, glm::vec2(0));
+  EXPECT_TRUE(lv.field->lol == nullptr);
+}
+
+// --- lanes
+
+TEST(PlayerLanes, KeysMoveBetweenTheLanesOfTwoAndThreeLaneLevels) {
+  struct Case {
+    bool threeLanes;
+    int from;
+    const char* keys;
+    int to;
+    bool leftTurn, rightTurn;  // which turn timers restarted
+  } cases[] = {
+      {false, 2, "d", 2, false, false}, {false, 2, "a", 1, true, false}, {false, 1, "d", 2, false, true},
+      {false, 1, "a", 1, false, false}, {true, 2, "d", 3, false, true},  {true, 3, "a", 2, true, false},
+      {true, 3, "d", 3, false, false},  {true, 1, "d", 2, false, true},  {false, 2, "ad", 2, true, true},
+      {true, 2, "ad", 2, true, true},   {true, 3, "ad", 3, true, true},  {true, 1, "ad", 2, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.threeLanes ? "three" : "two") << " lanes, lane " << c.from << ", keys "
+                                    << c.keys);
+    RunnerLevel lv;
+    lv.runner->tipo_FASE_3corredores = c.threeLanes;
+    lv.frame();
+    sp::posicao = c.from;
+    for (const char* k = c.keys; *k; ++k) lv.press(std::string(1, *k));
+    lv.frame();
+    EXPECT_EQ(sp::posicao, c.to);
+    EXPECT_EQ(lv.runner->tempo_animacao_esquerda == 0, c.leftTurn);
+    EXPECT_EQ(lv.runner->tempo_animacao_direita == 0, c.rightTurn);
+  }
+}
+
+TEST(PlayerLanes, TheRunnerSteersToItsLanePointAndAnOddLaneLeavesItUnsteered) {
+  RunnerLevel lv;
+  lv.body->setPosition({0, 0, -3});
+  lv.frame();
+  lv.press("a");
+  for (int i = 0; i < 40; ++i) lv.frame();
+  // 10 units a second sideways, 20 along the street, hovering within a step of the point.
+  EXPECT_NEAR(lv.body->position().x, -RunnerLevel::kLaneX, 10 * RunnerLevel::kDt);
+  EXPECT_NEAR(lv.body->position().z, 0, 20 * RunnerLevel::kDt);
+  EXPECT_EQ(lv.body->position().y, 0);
+
+  sp::posicao = 0;
+  glm::vec3 held = lv.body->position();
+  sp::vida = 0;
+  lv.frame();
+  EXPECT_EQ(lv.body->position(), held);
+  EXPECT_TRUE(sp::parede);
+}
+
+// --- what blocks a move
+
+TEST(PlayerMoves, LaneChangesSlidesAndJumpsAreRefusedOnlyWhereTheRunnerCannotMove) {
+  struct Case {
+    const char* name;
+    std::function<void(RunnerLevel&)> set;
+    bool lane, slide, jump;
+  } cases[] = {
+      {"plain running", [](RunnerLevel&) {}, true, true, true},
+      {"early in a jump", [](RunnerLevel&) { sp::tempo_animacao = 0.2f; }, false, false, true},
+      {"late in a jump", [](RunnerLevel&) { sp::tempo_animacao = 0.6f; }, true, true, true},
+      {"low-obstacle reaction", [](RunnerLevel&) { sp::tempo_animacao_danoBAIXO = 0.5f; }, false, false, true},
+      {"high-obstacle reaction", [](RunnerLevel&) { sp::tempo_animacao_danoALTO = 0.5f; }, true, true, true},
+      {"chase pause", [](RunnerLevel&) { state::instaciar_ulmacobra::pausa = true; }, false, false, true},
+      {"stopped run", [](RunnerLevel&) { sp::parede = true; }, false, false, false},
+      {"airborne", [](RunnerLevel& lv) { lv.runner->ar = true; }, true, true, false},
+      {"final chase", [](RunnerLevel& lv) { lv.runner->fase_final = true; }, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerLevel lv;
+    lv.frame();
+    c.set(lv);
+    lv.press("a");
+    lv.press("s");
+    lv.press("space");
+    lv.frame();
+    EXPECT_EQ(sp::posicao == 1, c.lane);
+    EXPECT_EQ(sp::tempo_animacao_derrapando == 0, c.slide);
+    EXPECT_EQ(lv.runner->pulo && sp::tempo_animacao == 0, c.jump);
+  }
+}
+
+TEST(PlayerMoves, AJumpRisesThreeUnitsAndASlideInTheAirShowsTheSlide) {
+  RunnerLevel lv;
+  lv.frame();
+  lv.press("space");
+  lv.frame();
+  EXPECT_TRUE(lv.runner->pulo);
+  lv.frames(30);
+  EXPECT_FALSE(lv.runner->pulo);
+  EXPECT_NEAR(lv.body->position().y, 3.0f, 0.15f);
+
+  // In the air past half a second, a slide is accepted and shown.
+  lv.runner->ar = true;
+  lv.press("s");
+  lv.frame();
+  EXPECT_EQ(sp::tempo_animacao_derrapando, 0);
+  lv.frame();
+  EXPECT_EQ(lv.clip(), "derrapando");
+}
+
+// --- clips and sounds
+
+TEST(PlayerClips, TheFirstMatchingStateDecidesTheClip) {
+  struct Case {
+    const char* name;
+    std::function<void(RunnerLevel&)> set;
+    const char* clip;
+  } cases[] = {
+      {"plain", [](RunnerLevel&) {}, "correndo"},
+      {"crash", [](RunnerLevel&) { sp::parede = true; }, "parede"},
+      {"long after a crash",
+       [](RunnerLevel& lv) {
+         sp::parede = true;
+         lv.runner->tempo_parede = 2.5f;
+       },
+       "paredePARADO"},
+      {"low hit over a high hit",
+       [](RunnerLevel&) {
+         sp::tempo_animacao_danoBAIXO = 0.5f;
+         sp::tempo_animacao_danoALTO = 0.5f;
+       },
+       "danoBAIXO"},
+      {"high hit over a jump",
+       [](RunnerLevel&) {
+         sp::tempo_animacao_danoALTO = 0.5f;
+         sp::tempo_animacao = 0.1f;
+       },
+       "danoALTO"},
+      {"jump over a turn",
+       [](RunnerLevel& lv) {
+         sp::tempo_animacao = 0.1f;
+         lv.runner->tempo_animacao_direita = 0;
+       },
+       "pulando"},
+      {"right turn over a slide",
+       [](RunnerLevel& lv) {
+         lv.runner->tempo_animacao_direita = 0;
+         sp::tempo_animacao_derrapando = 0;
+       },
+       "direita"},
+      {"left turn", [](RunnerLevel& lv) { lv.runner->tempo_animacao_esquerda = 0; }, "esquerda"},
+      {"slide in the air",
+       [](RunnerLevel& lv) {
+         sp::tempo_animacao_derrapando = 0;
+         lv.runner->ar = true;
+       },
+       "derrapando"},
+      {"airborne", [](RunnerLevel& lv) { lv.runner->ar = true; }, "pulando"},
+      {"biba, first variant due",
+       [](RunnerLevel& lv) {
+         lv.runner->atv_biba = true;
+         lv.runner->tempo_ani1 = 0.5f;
+         lv.runner->tempo_ani2 = 0.5f;
+       },
+       "correndo1"},
+      {"biba, second variant due",
+       [](RunnerLevel& lv) {
+         lv.runner->atv_biba = true;
+         lv.runner->tempo_ani1 = 3;
+         lv.runner->tempo_ani2 = 0.5f;
+       },
+       "correndo2"},
+      {"biba, none due",
+       [](RunnerLevel& lv) {
+         lv.runner->atv_biba = true;
+         lv.runner->tempo_ani1 = 3;
+         lv.runner->tempo_ani2 = 3;
+       },
+       "correndo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerLevel lv;
+    lv.frame();
+    c.set(lv);
+    lv.frame();
+    EXPECT_EQ(lv.clip(), c.clip);
+  }
+}
+
+TEST(PlayerClips, AReactionSoundsOnlyWhenPlainRunningArmedIt) {
+  using Counts = std::array<int, 7>;
+  struct Case {
+    const char* name;
+    std::function<void(RunnerLevel&)> run;
+    Counts sounds;
+  } cases[] = {
+      {"jump from running",
+       [](RunnerLevel& lv) {
+         lv.press("space");
+         lv.frames(40);
+       },
+       {0, 0, 0, 1, 0, 0, 0}},
+      {"jump during a turn",
+       [](RunnerLevel& lv) {
+         lv.press("a");
+         lv.frame();
+         lv.press("space");
+         lv.frames(40);
+       },
+       {0, 0, 0, 1, 0, 0, 0}},
+      {"slide, then a jump during it",
+       [](RunnerLevel& lv) {
+         lv.press("s");
+         lv.frames(3);
+         lv.press("space");
+         lv.frames(40);
+       },
+       {0, 0, 0, 0, 1, 0, 0}},
+      {"low hit from running",
+       [](RunnerLevel& lv) {
+         sp::tempo_animacao_danoBAIXO = 0.6f;
+         lv.frames(40);
+       },
+       {0, 1, 0, 0, 0, 0, 0}},
+      {"high hit straight after a low hit",
+       [](RunnerLevel& lv) {
+         sp::tempo_animacao_danoBAIXO = 0.6f;
+         lv.frames(5);
+         sp::tempo_animacao_danoALTO = 2;
+         lv.frames(40);
+       },
+       {0, 1, 0, 0, 0, 0, 0}},
+      {"high hit, running again, then another",
+       [](RunnerLevel& lv) {
+         sp::tempo_animacao_danoALTO = 0.6f;
+         lv.frames(40);
+         sp::tempo_animacao_danoALTO = 0.6f;
+         lv.frames(40);
+       },
+       {2, 0, 0, 0, 0, 0, 0}},
+      {"crash, held for the rest of the level",
+       [](RunnerLevel& lv) {
+         state::fase::atvVITORIA = true;  // won: no defeat sound either
+         sp::parede = true;
+         lv.frames(300);
+       },
+       {0, 0, 1, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerLevel lv;
+    lv.frame();
+    c.run(lv);
+    Counts got{};
+    for (int n = 0; n < 7; ++n) got[n] = lv.soundsOf(n);
+    EXPECT_EQ(got, c.sounds);
+  }
+}
+
+TEST(PlayerClips, SoundsAreSpawnedAtTheRunner) {
+  RunnerLevel lv;
+  lv.body->setPosition({0, 0.5f, 4});
+  lv.frame();
+  sp::tempo_animacao_danoALTO = 0.6f;
+  lv.frame();
+  // Where the runner stood when the reaction began, before this frame's steering.
+  for (auto& o : lv.e.scene().objects()) {
+    if (o->name == "som0") {
+      EXPECT_EQ(o->position(), sp::posicao_player);
+    }
+  }
+  EXPECT_EQ(lv.soundsOf(0), 1);
+}
+
+// --- sofas
+
+TEST(Sofa, LaunchesOnlyARunnerOnTheGroundButEndsASlideAndDisarmsTheSoundEitherWay) {
+  for (bool airborne : {false, true}) {
+    SCOPED_TRACE(airborne ? "airborne" : "on the ground");
+    RunnerLevel lv;
+    eng::Object* sofa = lv.e.scene().create("sofa");
+    sofa->setPosition({0, 0, 0.5f});
+    sofa->add<runner::Sofa>();
+    lv.runner->ar = airborne;
+    lv.frame();
+    EXPECT_EQ(sp::sofa, !airborne);
+    sp::atv_dano = true;
+    lv.frame();
+    EXPECT_FALSE(sp::atv_dano);
+    sp::tempo_animacao_derrapando = 0;
+    lv.frame();
+    EXPECT_EQ(sp::tempo_animacao_derrapando, 1);
+    if (airborne) {
+      EXPECT_FALSE(sp::atv_dano);
+      lv.frames(60);
+      EXPECT_FALSE(sp::sofa);
+      EXPECT_EQ(lv.soundsOf(3), 0);
+      // Airborne without a body to catch it: it sinks 3 units a second.
+      EXPECT_LT(lv.body->position().y, 0);
+    } else {
+      // Up 20 units a second, slowing to 0 over a second: about 10 units, one sound.
+      lv.frames(60);
+      EXPECT_FALSE(sp::sofa);
+      EXPECT_NEAR(lv.body->position().y, 10, 0.3f);
+      EXPECT_EQ(lv.soundsOf(3), 1);
+    }
+  }
+}
+
+// --- contacts
+
+class PlayerContacts : public ::testing::Test {
+ protected:
+  // The runner gets a body and a capsule; an obstacle with a box stands where it runs.
+  eng::Object* obstacle(RunnerLevel& lv, const std::string& name, glm::vec3 at = {0, 1, 0}) {
+    eng::Object* o = lv.e.scene().create(name);
+    o->setPosition(at);
+    o->add<eng::BoxCollider>()->size = {2, 2, 2};
+    return o;
+  }
+  void giveBody(RunnerLevel& lv) {
+    auto* rb = lv.body->add<eng::RigidBody>();
+    rb->isKinematic = true;
+    auto* cap = lv.body->add<eng::CapsuleCollider>();
+    cap->center = {0, 1, 0};
+  }
+};
+
+TEST_F(PlayerContacts, WallsHolesAndTheSnakeWallStopTheRunByName) {
+  struct Case {
+    const char* name;
+    bool chaseWon;
+    bool stops, capsuleGone, trailOff, spins;
+  } cases[] = {
+      {"parede", false, true, false, true, false},      {"buraco", false, true, true, false, true},
+      {"parede_cobra", false, true, true, true, false}, {"parede_cobra", true, false, false, false, false},
+      {"poste", false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << (c.chaseWon ? " after the chase was won" : ""));
+    RunnerLevel lv;
+    giveBody(lv);
+    state::rastro::atv = true;
+    state::fase::atvVITORIA_FINAL = c.chaseWon;
+    lv.frame();
+    obstacle(lv, c.name);
+    glm::quat before = lv.body->rotation();
+    lv.frames(3);
+    EXPECT_EQ(sp::parede, c.stops);
+    EXPECT_EQ(sp::vida, c.stops ? 1 : 3);
+    EXPECT_EQ(lv.body->get<eng::CapsuleCollider>() == nullptr, c.capsuleGone);
+    EXPECT_EQ(state::rastro::atv, !c.trailOff);
+    EXPECT_EQ(lv.runner->giro, c.spins);
+    EXPECT_EQ(lv.body->rotation() != before, c.spins);
+  }
+}
+
+TEST_F(PlayerContacts, AStoppedRunIsLostAfterThreeSecondsUnlessTheLevelWasWon) {
+  for (bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "not won");
+    RunnerLevel lv;
+    giveBody(lv);
+    lv.frame();
+    obstacle(lv, "parede");
+    state::fase::atvVITORIA = won;
+    lv.frames(140);  // 2.8 s
+    EXPECT_TRUE(sp::parede);
+    EXPECT_TRUE(state::fase::des_musica);
+    EXPECT_FALSE(state::fase::atvDERROTA);
+    lv.frames(20);
+    EXPECT_EQ(state::fase::atvDERROTA, !won);
+    lv.frames(50);
+    EXPECT_EQ(lv.soundsOf(5), won ? 0 : 1);
+    EXPECT_EQ(lv.soundsOf(6), won ? 1 : 0);
+    // "q" gives the lives back but does not restart the run.
+    lv.press("q");
+    lv.frame();
+    EXPECT_EQ(sp::vida, 3);
+    EXPECT_TRUE(sp::parede);
+  }
+}
+
+TEST_F(PlayerContacts, TheAirborneFlagFollowsTheContacts) {
+  RunnerLevel lv;
+  giveBody(lv);
+  eng::Object* a = obstacle(lv, "chao", {0, -0.5f, 0});
+  eng::Object* b = obstacle(lv, "chao2", {0, -0.5f, 1});
+  lv.frames(3);
+  EXPECT_FALSE(lv.runner->ar);
+  // Leaving one of two: the ending sets the flag, the next step of the other clears it.
+  b->setPosition({0, -50, 0});
+  lv.frame();
+  EXPECT_TRUE(lv.runner->ar);
+  lv.frame();
+  EXPECT_FALSE(lv.runner->ar);
+  EXPECT_TRUE(state::rastro::atv);
+  a->setPosition({0, -50, 0});
+  lv.frame();
+  EXPECT_TRUE(lv.runner->ar);
+  // Airborne, the trail stops.
+  lv.frame();
+  EXPECT_FALSE(state::rastro::atv);
+}
+
+}  // namespace
