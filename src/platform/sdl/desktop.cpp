@@ -1,0 +1,348 @@
+#include "platform/sdl/desktop.hpp"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/audio.hpp"
+#include "platform/sdl/gl.hpp"
+#include "platform/sdl/renderer.hpp"
+
+namespace desktop {
+
+namespace {
+
+// A press turns into a drag past this many density-independent pixels (1/160 inch).
+constexpr float kDragThresholdDp = 10.0f;
+
+const char* keyName(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_a:
+      return "a";
+    case SDLK_d:
+      return "d";
+    case SDLK_s:
+      return "s";
+    case SDLK_SPACE:
+      return "space";
+    case SDLK_q:
+      return "q";
+    case SDLK_r:
+      return "r";
+    default:
+      return nullptr;
+  }
+}
+
+bool writePng(const std::string& path, glm::ivec2 size) {
+  std::vector<unsigned char> px(static_cast<size_t>(size.x) * size.y * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // GL rows run bottom to top; PNG rows top to bottom. The window has no alpha to keep.
+  std::vector<unsigned char> rows(px.size());
+  size_t stride = static_cast<size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(px.begin() + static_cast<long>((size.y - 1 - y) * stride), stride,
+                rows.begin() + static_cast<long>(y * stride));
+  for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+  return stbi_write_png(path.c_str(), size.x, size.y, 4, rows.data(), static_cast<int>(stride)) != 0;
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t i = static_cast<size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
+  return v[i];
+}
+
+class Window {
+ public:
+  Window(const game::Options& o) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a finger, not also a mouse
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    win_ = SDL_CreateWindow("lanerun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!win_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    gl_ = SDL_GL_CreateContext(win_);
+    if (!gl_) throw std::runtime_error(std::string("cannot get an OpenGL 3.3 context: ") + SDL_GetError());
+    SDL_GL_MakeCurrent(win_, gl_);
+  }
+  ~Window() {
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (win_) SDL_DestroyWindow(win_);
+    SDL_Quit();
+  }
+  SDL_Window* get() const { return win_; }
+  glm::ivec2 drawable() const {
+    int w, h;
+    SDL_GL_GetDrawableSize(win_, &w, &h);
+    return {w, h};
+  }
+  glm::vec2 pixelsPerPoint() const {
+    int w, h;
+    SDL_GetWindowSize(win_, &w, &h);
+    glm::ivec2 d = drawable();
+    return {w > 0 ? static_cast<float>(d.x) / w : 1.0f, h > 0 ? static_cast<float>(d.y) / h : 1.0f};
+  }
+  void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  float density() const {
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(win_);
+    float byDpi =
+        (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) ? ddpi / 160.0f : 0.0f;
+    return std::max(pixelsPerPoint().x, byDpi);
+  }
+
+ private:
+  SDL_Window* win_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
+};
+
+// Events in, inputs out: keys by name, the mouse as pointer 0, fingers from 1.
+class Events {
+ public:
+  Events(Window& w, eng::Engine& e, Renderer& r) : w_(w), e_(e), r_(r) {}
+  bool quit = false;
+  bool pausedByWindow = false;
+  glm::vec2 mouse{-1, -1};
+
+  void poll() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle(ev);
+  }
+  void wait(int ms) {
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, ms)) {
+      handle(ev);
+      poll();
+    }
+  }
+
+ private:
+  glm::vec2 fromWindow(int x, int y) const {
+    glm::vec2 k = w_.pixelsPerPoint();
+    glm::ivec2 d = w_.drawable();
+    return {x * k.x, d.y - y * k.y};  // origin bottom left
+  }
+  void pointer(eng::PointerInput::Type t, int id, glm::vec2 p) { e_.input().queuePointer({t, id, p}); }
+  int fingerId(SDL_FingerID f) {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+      if (fingers_[i] == f) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+      if (fingers_[i] == -1) return fingers_[i] = f, static_cast<int>(i) + 1;
+    fingers_.push_back(f);
+    return static_cast<int>(fingers_.size());
+  }
+  void handle(const SDL_Event& ev) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            pausedByWindow = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            pausedByWindow = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (ev.key.repeat) break;
+        if (ev.key.keysym.sym == SDLK_F11) {
+          w_.toggleFullscreen();
+        } else if (const char* k = keyName(ev.key.keysym.sym)) {
+          e_.input().queueKeyDown(k);
+        }
+        break;
+      case SDL_KEYUP:
+        if (const char* k = keyName(ev.key.keysym.sym)) e_.input().queueKeyUp(k);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        mouse = fromWindow(ev.button.x, ev.button.y);
+        if (e_.ads().overlayOpen()) {
+          // The advert covers the game: only its close button answers.
+          if (r_.adCloseRect(e_).contains(mouse)) e_.ads().closeOverlay();
+          break;
+        }
+        mouseDown_ = true;
+        pointer(eng::PointerInput::Type::Down, 0, mouse);
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        mouse = fromWindow(ev.motion.x, ev.motion.y);
+        if (mouseDown_) pointer(eng::PointerInput::Type::Move, 0, mouse);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouse = fromWindow(ev.button.x, ev.button.y);
+        mouseDown_ = false;
+        pointer(eng::PointerInput::Type::Up, 0, mouse);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        glm::ivec2 d = w_.drawable();
+        glm::vec2 p(ev.tfinger.x * d.x, (1 - ev.tfinger.y) * d.y);
+        int id = fingerId(ev.tfinger.fingerId);
+        if (ev.type == SDL_FINGERDOWN) {
+          if (e_.ads().overlayOpen()) {
+            if (r_.adCloseRect(e_).contains(p)) e_.ads().closeOverlay();
+            break;
+          }
+          pointer(eng::PointerInput::Type::Down, id, p);
+        } else if (ev.type == SDL_FINGERMOTION) {
+          pointer(eng::PointerInput::Type::Move, id, p);
+        } else {
+          pointer(eng::PointerInput::Type::Up, id, p);
+          fingers_[id - 1] = -1;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  Window& w_;
+  eng::Engine& e_;
+  Renderer& r_;
+  bool mouseDown_ = false;
+  std::vector<SDL_FingerID> fingers_;
+};
+
+// Buttons under the mouse show it.
+void updateHover(eng::Engine& e, glm::vec2 mouse) {
+  eng::Object* over = e.ads().overlayOpen() ? nullptr : e.raycastUI(mouse);
+  eng::Object* button = nullptr;
+  for (eng::Object* o = over; o; o = o->parent())
+    if (auto* b = o->get<eng::Button>(); b && b->enabled && b->interactable) {
+      button = o;
+      break;
+    }
+  for (eng::Button* b : e.scene().all<eng::Button>()) b->hovered = &b->object() == button;
+}
+
+using Clock = std::chrono::steady_clock;
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+int run(eng::Engine& e, const game::Options& o, const Run& r) {
+  Window window(o);
+  // Measured and scripted runs (screenshots, benches, replays) step the game by the fixed
+  // delta so that frame N shows the same moment as in a headless run; play uses real time.
+  bool fixedStep = !o.screenshot.empty() || o.benchFrames > 0 || r.script;
+  SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
+  Renderer renderer;
+  renderer.init();
+  Mixer mixer;
+  mixer.open();
+  Events events(window, e, renderer);
+  e.setDragThreshold(kDragThresholdDp * window.density());
+
+  std::vector<double> frameMs, updateMs, drawMs, swapMs;
+  long long ran = 0;
+  auto last = Clock::now();
+  bool paused = false;
+  while (!events.quit) {
+    auto t0 = Clock::now();
+    events.poll();
+    if (events.quit) break;
+    bool wantPause = events.pausedByWindow && !fixedStep;
+    if (wantPause != paused) {
+      paused = wantPause;
+      mixer.setPaused(paused);
+      if (paused) e.settings().flush();  // the player may never come back
+      last = Clock::now();
+    }
+    if (paused) {
+      events.wait(100);
+      last = Clock::now();  // resuming starts from a fresh clock, not with the time away
+      continue;
+    }
+    glm::ivec2 size = window.drawable();
+    e.setScreenSize(glm::vec2(size));
+    auto now = Clock::now();
+    float realDelta = fixedStep ? o.dt : static_cast<float>(std::chrono::duration<double>(now - last).count());
+    last = now;
+
+    uint64_t frameNo = e.frameCount();
+    if (r.script) r.script->apply(frameNo, e);
+    if (r.beforeFrame) r.beforeFrame(e);
+    auto t1 = Clock::now();
+    e.frame(realDelta);
+    auto t2 = Clock::now();
+    mixer.update(e);
+    updateHover(e, events.mouse);
+    renderer.draw(e, size, e.deltaTime());
+    if (!o.screenshot.empty() && static_cast<long long>(frameNo) == o.atFrame) {
+      glFinish();
+      if (!writePng(o.screenshot, size)) {
+        std::fprintf(stderr, "lanerun: --screenshot: cannot write %s\n", o.screenshot.c_str());
+        return 1;
+      }
+      std::printf("screenshot %s (frame %llu, %dx%d)\n", o.screenshot.c_str(), static_cast<unsigned long long>(frameNo),
+                  size.x, size.y);
+      e.settings().flush();
+      return 0;
+    }
+    auto t3 = Clock::now();
+    SDL_GL_SwapWindow(window.get());
+    if (o.benchFrames > 0) glFinish();
+    auto t4 = Clock::now();
+    ++ran;
+    if (o.benchFrames > 0) {
+      frameMs.push_back(ms(t4 - t0));
+      updateMs.push_back(ms(t2 - t1));
+      drawMs.push_back(ms(t3 - t2));
+      swapMs.push_back(ms(t4 - t3));
+      if (ran >= o.benchFrames) {
+        const RenderStats& s = renderer.stats();
+        std::printf("bench: %lld frames at %dx%d: frame median %.2f ms, p99 %.2f ms (%.1f fps at the median)\n", ran,
+                    size.x, size.y, percentile(frameMs, 0.5), percentile(frameMs, 0.99),
+                    1000.0 / std::max(percentile(frameMs, 0.5), 1e-3));
+        std::printf(
+            "bench: game frame median %.2f ms (p99 %.2f); drawing %.2f ms (p99 %.2f); swap and GPU %.2f ms "
+            "(p99 %.2f)\n",
+            percentile(updateMs, 0.5), percentile(updateMs, 0.99), percentile(drawMs, 0.5), percentile(drawMs, 0.99),
+            percentile(swapMs, 0.5), percentile(swapMs, 0.99));
+        std::printf("bench: last frame: %d mesh draws, %d instances, %d UI draws, %d particles\n", s.meshDraws,
+                    s.instances, s.uiDraws, s.particles);
+        std::fflush(stdout);
+        break;
+      }
+    }
+    if (o.frames >= 0 && ran >= o.frames) break;
+  }
+  e.settings().flush();
+  return 0;
+}
+
+}  // namespace desktop

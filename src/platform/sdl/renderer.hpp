@@ -1,0 +1,77 @@
+#pragma once
+// The desktop renderer: the scene's meshes with a directional light, point lights, ambient and
+// distance fog, the dust particles, then the UI (pictures, text) and the advert overlay.
+// Draw calls are batched: one instanced call per mesh shape, one per UI texture run.
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/sdl/font.hpp"
+#include "platform/sdl/gl.hpp"
+
+namespace desktop {
+
+struct RenderStats {
+  int meshDraws = 0, instances = 0, uiDraws = 0, particles = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Needs a current GL context; throws std::runtime_error when the shaders fail.
+  void init();
+  // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
+  void draw(eng::Engine& e, glm::ivec2 size, float dt);
+  // The advert overlay's close button, in screen pixels (origin bottom left).
+  eng::ScreenRect adCloseRect(const eng::Engine& e) const;
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  struct Mesh;
+  struct Picture;
+  struct Emitter;
+  struct Glyph;
+
+  Mesh* mesh(const std::string& name);
+  void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
+  void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
+  void drawUI(eng::Engine& e, glm::ivec2 size);
+  void drawAdvert(eng::Engine& e, glm::ivec2 size);
+
+  // UI batch
+  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour);
+  void flushUI();
+  GLuint pictureTexture(const std::string& name);
+  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec2 pivot,
+            float angle);
+  void drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r, const std::string& align,
+                     glm::vec4 colour, glm::vec2 pivot, float angle);
+  const Glyph* glyph(uint32_t cp, bool bold);
+
+  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0;
+  GLuint particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
+  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
+  std::unordered_map<std::string, GLuint> pictures_;
+  std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
+  std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
+  Font regular_, bold_;
+  int atlasX_ = 0, atlasY_ = 0, atlasRow_ = 0;
+  std::vector<float> uiVerts_;
+  GLuint uiTex_ = 0;
+  int uiMode_ = 0;
+  glm::vec2 uiScreen_{1, 1};
+  uint32_t rng_ = 12345;
+  RenderStats stats_;
+};
+
+}  // namespace desktop
