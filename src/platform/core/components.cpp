@@ -13,7 +13,8 @@ void MeshRenderer::describe(ClassDef<MeshRenderer>& d) {
 }
 
 void Light::describe(ClassDef<Light>& d) {
-  d.field("type", &Light::type)
+  // "type" in scene data names a component's class, so the light's kind has its own name.
+  d.field("lightType", &Light::type)
       .field("intensity", &Light::intensity)
       .field("color", &Light::color)
       .field("range", &Light::range);

@@ -200,16 +200,17 @@ bool buildMesh(const std::string& name, MeshData& out) {
     // A sunken bowl under a thin rim, so that it reads as a pit from a low camera.
     b.lathe({{0.5f, 0.02f}, {0.45f, 0.03f}, {0.42f, -0.05f}, {0.30f, -0.25f}, {0.0f, -0.3f}}, 24, false);
   } else if (name == "snake") {
+    // Straight so that segments laid in a row join up; rounded shut at both ends and a
+    // little fuller towards the head end (+z).
     std::vector<glm::vec3> c;
     std::vector<float> r;
-    for (int i = 0; i <= 12; ++i) {
-      float t = i / 12.0f;
-      c.push_back({0.08f * std::sin(t * 2 * kPi), 0, -0.5f + t});
-      r.push_back(t < 0.8f ? 0.2f + 0.05f * t
-                           : 0.25f + 0.2f * std::sin((t - 0.8f) / 0.2f * kPi * 0.5f) -
-                                 0.25f * std::max(0.0f, t - 0.95f) / 0.05f);
+    for (int i = 0; i <= 16; ++i) {
+      float t = i / 16.0f;
+      float end = std::sqrt(std::max(0.0f, 1 - std::pow(2 * t - 1, 8.0f)));
+      c.push_back({0, 0, -0.5f + t});
+      r.push_back((0.21f + 0.04f * t * t) * end);
     }
-    tube(b, c, r, 12);
+    tube(b, c, r, 14);
   } else {
     known = name == "box";
     box(b, glm::vec3(-0.5f), glm::vec3(0.5f));
