@@ -3,6 +3,9 @@
 // the line is chosen when they are compiled, so the same text serves OpenGL 3.3 core and
 // OpenGL ES 3.00 (WebGL2).
 
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1  // Mesa and glvnd export the 3.3 entry points directly
+#endif
 #include <GL/gl.h>
 #include <GL/glext.h>
 

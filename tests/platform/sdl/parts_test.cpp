@@ -139,8 +139,9 @@ TEST(DesktopPictures, EveryNamedPictureHasShapeAndUnknownNamesDoNot) {
     size_t opaque = 0, clear = 0;
     for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] == 255, clear += img.rgba[i] == 0;
     EXPECT_GT(opaque, img.rgba.size() / 4 / 20) << name << " is mostly empty";
-    if (std::string(name) != "capa" && std::string(name) != "carregando")
+    if (std::string(name) != "capa" && std::string(name) != "carregando") {
       EXPECT_GT(clear, 0u) << name << " should have a shape, not fill its rectangle";
+    }
     if (std::string(name).rfind("vida", 0) == 0) lives.push_back(img.rgba);
   }
   EXPECT_NE(lives[0], lives[1]);
