@@ -1,0 +1,314 @@
+#include "bot/autoplayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/physics.hpp"
+#include "platform/core/registry.hpp"
+#include "state/state.hpp"
+
+namespace bot {
+
+namespace {
+
+using sp = state::player;
+
+// How the runner moves, as the level's rules make it move.
+constexpr float kRun = 5.5f;     // forward, units per second (its lane points walk at this speed)
+constexpr float kSteer = 10.0f;  // sideways, units per second
+// Where the obstacles act: they test the straight-line distance to the runner's feet.
+constexpr float kLowRange = 1.2f;
+constexpr float kHighRange = 1.3f;
+// A jump started this far before a low obstacle carries the runner over it without ever
+// coming within range, and lands it well past it.
+constexpr float kJumpFrom = 1.9f, kJumpTo = 1.3f;
+// A slide started this far before a high obstacle is still on when the obstacle acts.
+constexpr float kSlideFrom = 3.2f, kSlideTo = 1.45f;
+constexpr float kSlide = 0.8f;  // a slide lasts this long
+constexpr float kJump = 0.5f;   // the first half second of a jump counts as jumping
+// Planning grid along the street.
+constexpr float kStep = 0.5f;
+constexpr int kSteps = 40;
+constexpr float kInf = 1e9f;
+constexpr float kBehind = 1.0f;  // things this far behind the feet still matter
+
+template <class T>
+const T* fieldOf(eng::Component& c, const char* name, eng::FieldKind kind) {
+  const eng::ClassInfo* info = eng::Registry::instance().find(c.typeName());
+  if (!info) return nullptr;
+  const eng::FieldInfo* f = info->field(name);
+  if (!f || f->kind != kind) return nullptr;
+  return static_cast<const T*>(f->ptr(c));
+}
+
+bool armed(eng::Component& c) {
+  const bool* atv = fieldOf<bool>(c, "atv", eng::FieldKind::Bool);
+  return !atv || *atv;
+}
+
+eng::Component* findComponent(const eng::Object& o, const char* type) {
+  for (auto& c : o.components())
+    if (!c->pendingDestroy() && c->typeName() == type) return c.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void Autoplayer::press(eng::Engine& e, const char* key) {
+  // Down and up in one go: it counts as pressed this frame and is released for the next.
+  e.input().queueKeyDown(key);
+  e.input().queueKeyUp(key);
+  ++presses_;
+}
+
+void Autoplayer::frame(eng::Engine& e) {
+  if (!e.hasScene()) return;
+  if (e.ads().overlayOpen()) e.ads().closeOverlay();
+  if (e.scene().name() != scene_) {
+    scene_ = e.scene().name();
+    sceneFrames_ = 0;
+    resultFrames_ = 0;
+  }
+  ++sceneFrames_;
+
+  eng::Object* runner = nullptr;
+  eng::Component* controller = nullptr;
+  for (auto& o : e.scene().objects()) {
+    if (!o->activeInHierarchy()) continue;
+    if (!runner && findComponent(*o, "player")) runner = o.get();
+    if (!controller) controller = findComponent(*o, "fase");
+    if (runner && controller) break;
+  }
+  if (!runner || !controller) return;
+  // Outcomes are set by the level's start routines; before those ran they may be stale.
+  if (sceneFrames_ > 2 && (state::fase::atvVITORIA || state::fase::atvDERROTA)) {
+    resultScreen(e);
+    return;
+  }
+  playLevel(e, *runner, *controller);
+}
+
+void Autoplayer::resultScreen(eng::Engine& e) {
+  ++resultFrames_;
+  // Let the result show for a moment, then continue; press again until it is taken.
+  if (state::fase::atv || resultFrames_ < 45 || resultFrames_ % 30 != 15) return;
+  for (auto& o : e.scene().objects())
+    if (o->name == "botaoCONTINUAR" && o->activeInHierarchy() && o->get<eng::Button>()) {
+      e.queueClick(o->path());
+      return;
+    }
+}
+
+void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&) {
+  if (sp::parede) return;
+  eng::Component* brain = findComponent(runner, "player");
+  std::vector<float> laneX;
+  if (auto* pts = fieldOf<std::vector<eng::Handle<eng::Object>>>(*brain, "pontos", eng::FieldKind::ObjectRefList)) {
+    const bool* three = fieldOf<bool>(*brain, "tipo_FASE_3corredores", eng::FieldKind::Bool);
+    size_t lanes = (three && *three) ? 3 : 2;
+    for (size_t n = 1; n <= lanes && n < pts->size(); ++n)
+      if (eng::Object* p = (*pts)[n].get()) laneX.push_back(p->position().x);
+  }
+  if (laneX.size() < 2) return;
+
+  const glm::vec3 feet = runner.position();
+  const float zr = feet.z;
+  const float horizon = zr + kSteps * kStep + 3.0f;
+
+  // What lies ahead.
+  things_.clear();
+  for (auto& op : e.scene().objects()) {
+    eng::Object& o = *op;
+    if (!o.activeInHierarchy() || o.pendingDestroy()) continue;
+    glm::vec3 p = o.position();
+    if (o.name == "parede" || o.name == "buraco") {
+      if (auto* c = o.get<eng::Collider>(); c && c->enabled) {
+        glm::vec3 lo, hi;
+        c->bounds(lo, hi);
+        if (hi.z < zr - kBehind || lo.z > horizon) continue;
+        things_.push_back({o.name == "parede" ? Thing::Wall : Thing::Hole, lo.x, hi.x, lo.z, hi.z, lo.y, true});
+      }
+      continue;
+    }
+    if (p.z < zr - kBehind - 1.0f || p.z > horizon) continue;
+    for (auto& cp : o.components()) {
+      eng::Component& c = *cp;
+      if (c.pendingDestroy() || !c.enabled) continue;
+      const std::string& t = c.typeName();
+      if (t == "manga")
+        things_.push_back({Thing::Item, p.x, p.x, p.z, p.z, p.y, true});
+      else if (t == "obstaculoBAIXO")
+        things_.push_back({Thing::Low, p.x, p.x, p.z, p.z, p.y, armed(c)});
+      else if (t == "obstaculoALTO")
+        things_.push_back({Thing::High, p.x, p.x, p.z, p.z, p.y, armed(c)});
+      else if (t == "Sofa")
+        things_.push_back({Thing::Sofa, p.x, p.x, p.z, p.z, p.y, true});
+      else if (t == "placaAÇAÍ") {
+        glm::vec3 q = p;
+        if (auto* pv = fieldOf<eng::Handle<eng::Object>>(c, "pivo", eng::FieldKind::ObjectRef); pv && pv->get())
+          q = pv->get()->position();
+        things_.push_back({Thing::Sign, q.x, q.x, q.z, q.z, q.y, armed(c)});
+      }
+    }
+  }
+
+  // Lane: the target lane of the runner, and where it will be sideways when it gets there.
+  int lane = std::clamp(sp::posicao, 1, static_cast<int>(laneX.size())) - 1;
+  const float target = laneX[lane];
+  auto xAt = [&](float dz) {
+    float t = std::max(dz, 0.0f) / kRun;
+    float dx = target - feet.x;
+    float step = kSteer * t;
+    return std::fabs(dx) <= step ? target : feet.x + (dx > 0 ? step : -step);
+  };
+  const bool settled = std::fabs(feet.x - target) < 0.35f;
+  const bool jumping = sp::tempo_animacao < kJump;
+  const bool sliding = sp::tempo_animacao_derrapando < kSlide;
+  const bool grounded = !state::Sofa::ar;
+
+  // Jumps and slides, for what is about to come within range in the lane the runner is in.
+  bool jump = false, slide = false;
+  for (const Thing& t : things_) {
+    if (!t.armed) continue;
+    float dz = t.z0 - zr;
+    if (std::fabs(t.x0 - xAt(dz)) > 1.45f) continue;
+    if (t.kind == Thing::Low && dz < kJumpFrom && dz > kJumpTo) jump = true;
+    if (t.kind == Thing::High && dz < kSlideFrom && dz > kSlideTo) {
+      // Slide unless the slide already on lasts until the obstacle acts.
+      float acts = (dz - kHighRange) / kRun;
+      if (!(sliding && sp::tempo_animacao_derrapando + acts < kSlide - 0.05f)) slide = true;
+    }
+  }
+  // A sign gives a life back to a runner that jumps at it, when the jump costs nothing.
+  if (!jump && !slide && sp::vida < 3 && grounded && !sliding && settled) {
+    for (const Thing& t : things_) {
+      if (t.kind != Thing::Sign || !t.armed) continue;
+      float dz = t.z0 - zr;
+      if (dz > 1.7f || dz < 0.8f || std::fabs(t.x0 - feet.x) > 1.0f) continue;
+      bool clear = true;
+      for (const Thing& u : things_)
+        if (u.kind != Thing::Sign && u.kind != Thing::Sofa && u.z1 > zr - 0.5f && u.z0 < zr + 5.5f &&
+            u.x1 > feet.x - 1.6f && u.x0 < feet.x + 1.6f)
+          clear = false;
+      if (clear) jump = true;
+    }
+  }
+  if (jump && grounded && !jumping) press(e, "space");
+  if (slide && !jumping && !jump) press(e, "s");
+
+  // Lane changes: the rules accept none in the first half second of a jump or during a low
+  // hit's reaction; mid-change the runner is left to finish.
+  bool canChange = !jumping && sp::tempo_animacao_danoBAIXO <= 0 && settled;
+  int move = planLane(laneX, lane, feet.x, zr, canChange);
+  if (move < 0) press(e, "a");
+  if (move > 0) press(e, "d");
+}
+
+int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float zr, bool canChange) const {
+  const int lanes = static_cast<int>(laneX.size());
+  // Per lane and step of the grid: what standing in that lane over that step meets.
+  std::vector<std::vector<float>> blocked(lanes, std::vector<float>(kSteps + 8, 0.0f));
+  std::vector<std::vector<float>> gain(lanes, std::vector<float>(kSteps + 8, 0.0f));
+  std::vector<std::vector<float>> risk(lanes, std::vector<float>(kSteps + 8, 0.0f));
+  std::vector<std::vector<bool>> locked(lanes, std::vector<bool>(kSteps + 8, false));
+  std::vector<float> items(kSteps + 8, 0.0f);
+  const float miss = sp::itens ? 1000.0f : 20.0f;
+  auto stepOf = [&](float z) { return static_cast<int>(std::floor((z - zr) / kStep)); };
+  auto inLane = [&](float x0, float x1, int l, float half) { return x1 > laneX[l] - half && x0 < laneX[l] + half; };
+  auto mark = [&](std::vector<float>& row, float z0, float z1, float v) {
+    int a = std::max(stepOf(z0), 0), b = std::min(stepOf(z1), kSteps + 7);
+    for (int i = a; i <= b; ++i) row[i] += v;
+  };
+
+  for (const Thing& t : things_) {
+    for (int l = 0; l < lanes; ++l) {
+      switch (t.kind) {
+        case Thing::Wall:
+        case Thing::Hole:
+          if (inLane(t.x0, t.x1, l, 0.45f)) mark(blocked[l], t.z0 - 0.7f, t.z1 + 0.5f, kInf);
+          break;
+        case Thing::Sofa:
+          if (inLane(t.x0, t.x1, l, 1.0f)) mark(risk[l], t.z0 - 1.2f, t.z0 + 1.2f, 200.0f);
+          break;
+        case Thing::Low:
+          if (t.armed && inLane(t.x0, t.x1, l, 1.0f)) {
+            mark(risk[l], t.z0, t.z0, 2.0f);
+            // The jump that clears it holds the lane from its start to half a second later.
+            int a = std::max(stepOf(t.z0 - kJumpFrom - 0.3f), 0), b = std::min(stepOf(t.z0 + 1.2f), kSteps + 7);
+            for (int i = a; i <= b; ++i) locked[l][i] = true;
+          }
+          break;
+        case Thing::High:
+          if (t.armed && inLane(t.x0, t.x1, l, 1.0f)) mark(risk[l], t.z0, t.z0, 2.0f);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  for (const Thing& t : things_) {
+    if (t.kind != Thing::Item || t.z0 < zr - 0.3f) continue;
+    int i = stepOf(t.z0);
+    if (i < 0 || i >= kSteps + 8) continue;
+    // Items above the ground are taken only at the top of a jump over a low obstacle;
+    // items on the ground not while that jump is on.
+    for (int l = 0; l < lanes; ++l) {
+      if (!inLane(t.x0, t.x1, l, 1.0f)) continue;
+      bool overLow = false, inJump = false;
+      for (const Thing& u : things_)
+        if (u.kind == Thing::Low && inLane(u.x0, u.x1, l, 1.0f)) {
+          if (std::fabs(u.z0 - t.z0) < 1.0f) overLow = true;
+          if (t.z0 > u.z0 - kJumpFrom && t.z0 < u.z0 + 2.2f) inJump = true;
+        }
+      bool takeable = t.y > 1.0f ? overLow : !inJump;
+      if (takeable) gain[l][i] += miss;
+    }
+    items[i] += miss;
+  }
+
+  // Cheapest way to the end of the grid from step i settled in lane l.
+  std::vector<std::vector<float>> best(kSteps + 1, std::vector<float>(lanes, 0.0f));
+  auto settledCost = [&](int l, int i) { return blocked[l][i] + risk[l][i] + items[i] - gain[l][i]; };
+  auto changeSteps = [&](int from, int to) {
+    float t = std::fabs(laneX[to] - laneX[from]) / kSteer;
+    return std::max(1, static_cast<int>(std::ceil(t * kRun / kStep)));
+  };
+  auto changeCost = [&](int from, int to, int i, int c) {
+    if (locked[from][i]) return kInf;
+    float cost = 1.0f;
+    for (int j = i; j <= i + c && j < kSteps + 8; ++j) {
+      if (j <= i + 2) cost += blocked[from][j];
+      if (j >= i + 1) cost += blocked[to][j];
+      if (j < i + c) cost += items[j] + (risk[from][j] + risk[to][j] > 0 ? 40.0f : 0.0f);
+    }
+    return cost;
+  };
+  for (int i = kSteps - 1; i >= 0; --i) {
+    for (int l = 0; l < lanes; ++l) {
+      float b = settledCost(l, i) + best[i + 1][l];
+      for (int to : {l - 1, l + 1}) {
+        if (to < 0 || to >= lanes) continue;
+        int c = changeSteps(l, to);
+        float rest = i + c <= kSteps ? best[i + c][to] : 0.0f;
+        b = std::min(b, changeCost(l, to, i, c) + rest);
+      }
+      best[i][l] = std::min(b, kInf);
+    }
+  }
+  if (!canChange) return 0;
+  float stay = settledCost(lane, 0) + best[1][lane];
+  int choice = 0;
+  float chosen = stay;
+  for (int to : {lane - 1, lane + 1}) {
+    if (to < 0 || to >= lanes) continue;
+    int c = changeSteps(lane, to);
+    float v = changeCost(lane, to, 0, c) + (c <= kSteps ? best[c][to] : 0.0f);
+    if (v + 0.5f < chosen) {
+      chosen = v;
+      choice = to < lane ? -1 : 1;
+    }
+  }
+  return choice;
+}
+
+}  // namespace bot

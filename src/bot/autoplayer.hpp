@@ -1,0 +1,46 @@
+#pragma once
+// The autoplayer: plays a level through the input layer only, as a player would. Every frame
+// it looks at the street ahead of the runner (items, low and high obstacles, walls, holes,
+// sofas and açaí signs), plans its lane over the next stretch, and presses the lane, jump
+// and slide keys; on a result screen it presses continue and closes any advert. It reads
+// the scene and the shared run state and never writes either.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+
+namespace bot {
+
+class Autoplayer {
+ public:
+  // Call before each frame: queues this frame's inputs.
+  void frame(eng::Engine& e);
+
+  // What the planner sees on the street, in world units.
+  struct Thing {
+    enum Kind { Item, Low, High, Wall, Hole, Sofa, Sign } kind;
+    float x0, x1;  // lateral extent
+    float z0, z1;  // extent along the street
+    float y;       // height of the point the rules measure
+    bool armed;    // obstacles and signs that have not acted yet
+  };
+
+  // Inputs queued so far (for tests and traces).
+  long long presses() const { return presses_; }
+
+ private:
+  void playLevel(eng::Engine& e, eng::Object& runner, eng::Component& controller);
+  void resultScreen(eng::Engine& e);
+  void press(eng::Engine& e, const char* key);
+  // The lane to head for next: -1 left, +1 right, 0 stay.
+  int planLane(const std::vector<float>& laneX, int lane, float x, float z, bool canChange) const;
+
+  std::vector<Thing> things_;
+  std::string scene_;
+  long long sceneFrames_ = 0;
+  long long resultFrames_ = 0;
+  long long presses_ = 0;
+};
+
+}  // namespace bot

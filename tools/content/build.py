@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Writes the generated content files: the level template, the characters and ICOARACI.
+
+Run from anywhere: python3 tools/content/build.py
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+DATA = os.path.join(HERE, "..", "..", "data")
+
+import characters  # noqa: E402
+import icoaraci  # noqa: E402
+import level  # noqa: E402
+from common import write  # noqa: E402
+
+write(os.path.join(DATA, "templates", "level.json"), level.document())
+os.makedirs(os.path.join(DATA, "characters"), exist_ok=True)
+write(os.path.join(DATA, "characters", "characters.json"), characters.document())
+os.makedirs(os.path.join(DATA, "districts"), exist_ok=True)
+write(os.path.join(DATA, "districts", "icoaraci.json"), icoaraci.document())
+print("wrote level.json, characters.json, icoaraci.json")
