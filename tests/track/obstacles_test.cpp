@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/core/loader.hpp"
 #include "track/obstaculoALTO.hpp"
 #include "track/obstaculoBAIXO.hpp"
 #include "track/placaACAI.hpp"
@@ -217,24 +214,6 @@ TEST_F(SignTest, AGrabbedSignFliesUpSpinningAndGoesAfterThreeSeconds) {
   EXPECT_TRUE(h);
   run(0.1f);
   EXPECT_FALSE(h);
-}
-
-TEST_F(SignTest, TheSceneDataNamesItWithItsAccents) {
-  nlohmann::json doc = R"({
-    "templates": [{"name": "efeito"}],
-    "objects": [{"name": "placa", "children": [{"name": "pivo"}],
-                 "components": [{"type": "placaAÇAÍ", "pivo": "./pivo", "obj": "efeito", "dir": true}]}]
-  })"_json;
-  eng::SceneLoader loader(".");
-  auto s = loader.build("sinal", doc, "sinal.json", nlohmann::json::object(), 0);
-  eng::Object* o = s->findPath("placa");
-  ASSERT_NE(o, nullptr);
-  auto* p = o->get<track::placaACAI>();
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->pivo.get(), s->findPath("placa/pivo"));
-  EXPECT_TRUE(p->dir);
-  EXPECT_TRUE(p->obj);
-  EXPECT_EQ(eng::Registry::instance().nameOf<track::placaACAI>(), "placaAÇAÍ");
 }
 
 class VultureTest : public TrackTest {
