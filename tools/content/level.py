@@ -108,7 +108,7 @@ def canvas():
                            comp("Image", sprite=name, color=clear, raycastTarget=False)))
     star = lambda n, x, y: ui("estrela%d" % n, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (150, 150), 4),
                               comp("RawImage", texture="estrela", color=[1, 1, 1, 1], raycastTarget=False),
-                              comp("Animation"), comp("estrela", cor=[1, 1, 1, 1], imagem="."), active=False)
+                              comp("Animation", library="ui", defaultClip="estrela"), comp("estrela", cor=[1, 1, 1, 1], imagem="."), active=False)
     return obj("Canvas", comps=[rect(*full)], children=[
         # The swipe field: a transparent raycast target under everything else.
         ui("toque", rect(*full, order=0), comp("Image", color=clear, raycastTarget=True), comp("FixedTouchField")),
@@ -125,7 +125,7 @@ def canvas():
         ui("deveu", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 30), (800, 120), 4),
            comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1],
                 raycastTarget=False),
-           comp("Animation"), comp("deveu", cor=[0.95, 0.25, 0.15, 1], texto="."), active=False),
+           comp("Animation", library="ui", defaultClip="derrota"), comp("deveu", cor=[0.95, 0.25, 0.15, 1], texto="."), active=False),
         ui("botaoREINICIAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-190, -200), (320, 110), 5),
            comp("Image", sprite="botao_reiniciar", color=clear, raycastTarget=True), comp("Button")),
         ui("botaoCONTINUAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, -200), (320, 110), 5),

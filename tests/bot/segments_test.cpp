@@ -1,0 +1,101 @@
+// Every street segment of ICOARACI is passable with three stars: a level that lays only
+// that segment, over and over, is played by the autoplayer without a hit, a missed item or
+// a crash, entering the first copy from either lane.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "bot/autoplayer.hpp"
+#include "game/session.hpp"
+#include "state/state.hpp"
+#include "support/run.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kSegments = 6;  // copies the runner must get through
+constexpr float kDt = 1.0f / 60.0f;
+
+int countItems(eng::Object& o) {
+  int n = 0;
+  for (auto& c : o.components())
+    if (c->typeName() == "manga") ++n;
+  for (auto& h : o.children())
+    if (eng::Object* k = h.get()) n += countItems(*k);
+  return n;
+}
+
+struct Case {
+  int segment;
+  int entryLane;
+};
+
+class SegmentPassable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
+  const Case c = GetParam();
+  const std::string only = "trecho" + std::to_string(c.segment);
+  state::resetAll();
+  auto dir = testing_support::tempDir("segment-" + std::to_string(c.segment) + "-" + std::to_string(c.entryLane));
+  {
+    game::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.sets = {{"personagem", "1"}};
+    game::Session s(o);
+    eng::Engine& e = s.engine();
+
+    // The level as the game composes it, with every ordinary segment replaced by this one
+    // and a target nobody reaches, so the run goes on.
+    json doc = {{"extends", "templates/level.json"}, {"include", {"districts/icoaraci.json"}}};
+    json same = json::array();
+    for (int k = 0; k < 10; ++k)
+      if (k != c.segment) same.push_back({{"name", "trecho" + std::to_string(k)}, {"use", only}});
+    doc["templates"] = same;
+    json vars = {{"FASE", "ICOARACI"},   {"level", 1},           {"character", 1},       {"objetivo", 100000},
+                 {"scene1", "fase01_1"}, {"scene2", "fase01_2"}, {"scene3", "fase01_3"}, {"scene4", "fase01_4"}};
+    e.setScene(s.content().loader().build("fase01_1", doc, "segment check", vars, e.frameCount()));
+    const int perSegment = countItems(*e.scene().findTemplate(only));
+    ASSERT_GT(perSegment, 0);
+
+    bot::Autoplayer bot;
+    eng::Object* runner = e.scene().findPath("jogador");
+    ASSERT_NE(runner, nullptr);
+    // Segments lie at z = 30, 60, ...; the runner is through kSegments of them here.
+    const float end = 30.0f * (kSegments + 1) + 1.0f;
+    for (int f = 0; f < 60 * 120 && runner->position().z < end && !state::player::parede; ++f) {
+      if (c.entryLane == 1 && f == 3) {
+        e.input().queueKeyDown("a");
+        e.input().queueKeyUp("a");
+      }
+      if (f > 30) bot.frame(e);
+      e.frame(kDt);
+    }
+    EXPECT_GE(runner->position().z, end);
+    EXPECT_FALSE(state::player::parede);
+    EXPECT_EQ(state::player::vida, 3);
+    EXPECT_EQ(state::player::pontuacao, 3);
+    EXPECT_TRUE(state::player::obstaculo) << "an obstacle hit the runner";
+    EXPECT_TRUE(state::player::itens) << "an item was let pass";
+    EXPECT_GE(state::player::mangas, kSegments * perSegment);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> v;
+  for (int k = 0; k < 10; ++k)
+    for (int lane : {1, 2}) v.push_back({k, lane});
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Icoaraci, SegmentPassable, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return "trecho" + std::to_string(i.param.segment) + "_faixa" +
+                                  std::to_string(i.param.entryLane);
+                         });
+
+}  // namespace

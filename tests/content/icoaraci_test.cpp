@@ -1,0 +1,50 @@
+// ICOARACI played whole from the real data: by the autoplayer for every character, and with
+// no input at all.
+
+#include <gtest/gtest.h>
+
+#include "content/level_play.hpp"
+#include "platform/core/ui.hpp"
+
+namespace {
+
+using content_test::kDt;
+using content_test::play;
+
+class IcoaraciByBot : public ::testing::TestWithParam<int> {};
+
+TEST_P(IcoaraciByBot, IsWonWithThreeStarsInAMinuteOrSoAndContinuesToTheLevelSelect) {
+  const int character = GetParam();
+  auto r = play("fase01_" + std::to_string(character), character, true, 1000 + character);
+  EXPECT_TRUE(r.won);
+  EXPECT_FALSE(r.lost);
+  EXPECT_EQ(r.stars, 3);
+  EXPECT_EQ(r.stored, 4);
+  EXPECT_EQ(r.atvADS, 0);
+  EXPECT_GE(r.mangas, 80);
+  // The bot pressed continue on the result screen.
+  EXPECT_EQ(r.scene, "selectFASE");
+  // A good player reaches the target in about 60 to 90 seconds of play.
+  ASSERT_GT(r.winFrame, 0);
+  EXPECT_GT(r.winFrame * kDt, 60.0f);
+  EXPECT_LT(r.winFrame * kDt, 90.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, IcoaraciByBot, ::testing::Values(1, 2, 3, 4));
+
+TEST(IcoaraciWithoutInput, IsLostAndStoresNoResult) {
+  auto r = play("fase01_1", 1, false, 7);
+  EXPECT_TRUE(r.lost);
+  EXPECT_FALSE(r.won);
+  EXPECT_EQ(r.atvADS, 0);
+  EXPECT_LT(r.stored, 2);
+  EXPECT_EQ(r.scene, "fase01_1");
+}
+
+TEST(IcoaraciWithoutInput, LosesWellBeforeTheTargetCouldBeReached) {
+  auto r = play("fase01_3", 3, false, 8);
+  EXPECT_TRUE(r.lost);
+  EXPECT_LT(r.mangas, 40);
+}
+
+}  // namespace
