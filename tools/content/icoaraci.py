@@ -6,7 +6,7 @@ festival banners as the high ones, fruit carts as walls and open drains as holes
 
 A segment is 30 long from its origin along +z, two lanes (x = -1.5 and 1.5) on a street
 6 wide. It is built of three blocks of 10, each removed by autoDESTROY once the runner is
-well past it; everything in a block is its child. The lane content of each segment is a
+well past it (see wrap); everything in a block is its child. The lane content of each segment is a
 list of events (z, lane, kind), laid out so that a perfect player collects every item and
 touches nothing: see LAYOUTS.
 """
@@ -306,7 +306,17 @@ def block(k, seg_seed, events, theme):
         o = lane_object(ev, idx, seg_seed)
         o["position"] = [o["position"][0], o["position"][1], round(o["position"][2] - cz, 3)]
         kids.append(o)
-    return obj("bloco%d" % k, (0, 0, cz), comps=[comp("autoDESTROY", tempo=0)], children=kids)
+    return wrap("bloco%d" % k, z0, kids)
+
+
+def wrap(name, z0, kids):
+    """A block's root stands 5 before its start. autoDESTROY measures from the root and
+    removes the block once the runner is 23 past it (8 past the block's end, out of the
+    camera's view), and not earlier: the street is laid a little faster than the runner
+    runs, so a root far ahead of the runner would be removed before the runner got there.
+    Standing back keeps every block of the first 39 segments until it has been passed."""
+    return obj(name, (0, 0, z0 - 5), comps=[comp("autoDESTROY", tempo=0)],
+               children=[obj("conteudo", (0, 0, 5 + BLOCK / 2), children=kids)])
 
 
 def segment(name, n, events):
@@ -317,26 +327,26 @@ def runway():
     """Where the runner starts: z -10 to 30, nothing on the lanes; the district's gate."""
     blocks = [block(k, 50 + k, [], -1) for k in range(3)]
     before = block(0, 60, [], -1)
-    before["position"] = [0, 0, -5]
+    before["position"] = [0, 0, -10]
     arch = obj("portal", (0, 0, 22), children=[
         mesh("pilarE", "box", (0.95, 0.95, 0.9, 1), (-3.6, 2.5, 0), (0.6, 5, 0.6)),
         mesh("pilarD", "box", (0.95, 0.95, 0.9, 1), (3.6, 2.5, 0), (0.6, 5, 0.6)),
         mesh("viga", "box", (0.12, 0.38, 0.6, 1), (0, 5.2, 0), (8, 1.0, 0.5)),
         mesh("letreiro", "box", (0.98, 0.85, 0.2, 1), (0, 5.2, -0.27), (6, 0.6, 0.02))])
-    blocks[2]["children"].append(dict(arch, position=[0, 0, -3]))
+    blocks[2]["children"][0]["children"].append(dict(arch, position=[0, 0, -3]))
     # The lighthouse on the orla.
     farol = obj("farol", (-9, 0, 0), children=[
         mesh("torre", "cylinder", (0.96, 0.96, 0.94, 1), (0, 5, 0), (1.6, 10, 1.6)),
         mesh("faixa", "cylinder", (0.85, 0.15, 0.12, 1), (0, 6, 0), (1.65, 1.2, 1.65)),
         mesh("lanterna", "sphere", (1, 0.95, 0.6, 1), (0, 10.6, 0), (1.2, 1.2, 1.2))])
-    blocks[1]["children"].append(farol)
+    blocks[1]["children"][0]["children"].append(farol)
     return obj("trecho_inicio", children=[before] + blocks)
 
 
 def closing():
     """The street ends at the river: a pier and the water."""
     blk = [block(k, 70 + k, [], -1) for k in range(2)]
-    pier = obj("bloco2", (0, 0, 25), comps=[comp("autoDESTROY", tempo=0)], children=[
+    pier = wrap("bloco2", 20, [
         obj("chao", comps=[comp("BoxCollider", center=[0, -0.5, 0], size=[STREET_W, 1, BLOCK])],
             children=[mesh("deck", "box", MADEIRA, (0, -0.1, 0), (STREET_W + 2, 0.2, BLOCK))]),
         mesh("baia", "plane", RIO, (0, -0.6, 30), (80, 1, 50))])

@@ -14,7 +14,7 @@ ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha
                ("celular", "modelo_celular")]
 ITEM_COLOURS = {"manga": (1, 0.6, 0.1, 1), "pilula": (0.4, 0.6, 1, 1), "latinha": (0.9, 0.2, 0.2, 1),
                 "celular": (0.3, 0.9, 1, 1)}
-START_Z = 10  # where the runner and its lane points start
+START_Z = 6  # where the runner and its lane points start
 
 
 def rect(amin, amax, pivot, pos, size, order=0):
