@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libstb-dev libgl-dev fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

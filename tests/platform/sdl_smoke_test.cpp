@@ -87,7 +87,8 @@ TEST(DesktopSmoke, FirstLevelUnderXvfbDrawsTwoDifferentPictures) {
   for (int frame : {90, 420}) {
     fs::path png = dir / ("frame" + std::to_string(frame) + ".png");
     std::string cmd = "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                      std::string(LANERUN_BINARY) + "' --scene fase01_1 --autoplay --seed 5 --data-dir '" +
+                      std::string(LANERUN_BINARY) +
+                      "' --scene fase01_1 --autoplay --seed 5 --set personagem=1 --data-dir '" +
                       (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame " +
                       std::to_string(frame) + " --frames " + std::to_string(frame + 60);
     std::string out;

@@ -284,6 +284,9 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
     }
     if (paused) {
       events.wait(100);
+      // Still shown while unfocused: keep the picture, without a frame of the game.
+      renderer.draw(e, window.drawable(), 0);
+      SDL_GL_SwapWindow(window.get());
       last = Clock::now();  // resuming starts from a fresh clock, not with the time away
       continue;
     }

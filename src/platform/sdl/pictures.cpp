@@ -276,7 +276,7 @@ void cover(Canvas& cv) {
              return t < 0.62f ? mixc({0.29f, 0.13f, 0.45f, 1}, {1.0f, 0.55f, 0.30f, 1}, t / 0.62f)
                               : mixc({0.10f, 0.22f, 0.30f, 1}, {0.03f, 0.08f, 0.12f, 1}, (t - 0.62f) / 0.38f);
            });
-  vec2 sun(W * 0.68f, H * 0.5f);
+  vec2 sun(W * 0.68f, H * 0.36f);
   cv.paint([&](vec2 p) { return std::max(circle(p, sun, H * 0.16f), p.y - H * 0.62f); }, vec4(1.0f, 0.85f, 0.45f, 1));
   // A skyline against the sunset, windows lit.
   uint32_t seed = 7;

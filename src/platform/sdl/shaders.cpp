@@ -85,7 +85,7 @@ void main() {
 )";
 
 // Mode 0: a premultiplied picture tinted by the colour; mode 1: text from the distance atlas,
-// with a thin dark rim that keeps it readable over the street.
+// light text with a thin dark rim that keeps it readable over the street.
 const char* kUiVS = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -114,7 +114,9 @@ void main() {
     float d = texture(uTex, vUv).r;
     float w = max(fwidth(d) * 0.7, 0.004);
     float body = smoothstep(0.5 - w, 0.5 + w, d);
-    float rim = smoothstep(0.36 - w, 0.36 + w, d) * (1.0 - body) * 0.6;
+    // Light text gets a dark rim; dark text needs none.
+    float light = step(0.45, dot(vColor.rgb, vec3(0.3, 0.59, 0.11)));
+    float rim = smoothstep(0.34 - w, 0.34 + w, d) * (1.0 - body) * 0.75 * light;
     float a = (body + rim) * vColor.a;
     fragColor = vec4(vColor.rgb * body * vColor.a, a);
   }
