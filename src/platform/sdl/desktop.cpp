@@ -18,6 +18,10 @@ namespace desktop {
 
 namespace {
 
+// Frames a bench leaves out at its start, while the software renderer compiles its shader
+// variants for the scene.
+constexpr long long kBenchWarmUp = 30;
+
 // A press turns into a drag past this many density-independent pixels (1/160 inch).
 constexpr float kDragThresholdDp = 10.0f;
 
@@ -262,6 +266,7 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
   SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
   Renderer renderer;
   renderer.init();
+  if (o.benchFrames > 0) renderer.finishPictures();
   Mixer mixer;
   mixer.open();
   Events events(window, e, renderer);
@@ -321,16 +326,18 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
     if (o.benchFrames > 0) glFinish();
     auto t4 = Clock::now();
     ++ran;
-    if (o.benchFrames > 0) {
+    if (o.benchFrames > 0 && ran > kBenchWarmUp) {
       frameMs.push_back(ms(t4 - t0));
       updateMs.push_back(ms(t2 - t1));
       drawMs.push_back(ms(t3 - t2));
       swapMs.push_back(ms(t4 - t3));
-      if (ran >= o.benchFrames) {
+      if (ran >= o.benchFrames + kBenchWarmUp) {
         const RenderStats& s = renderer.stats();
-        std::printf("bench: %lld frames at %dx%d: frame median %.2f ms, p99 %.2f ms (%.1f fps at the median)\n", ran,
-                    size.x, size.y, percentile(frameMs, 0.5), percentile(frameMs, 0.99),
-                    1000.0 / std::max(percentile(frameMs, 0.5), 1e-3));
+        std::printf(
+            "bench: %zu frames at %dx%d after %lld to warm up: frame median %.2f ms, p99 %.2f ms (%.1f fps at "
+            "the median)\n",
+            frameMs.size(), size.x, size.y, kBenchWarmUp, percentile(frameMs, 0.5), percentile(frameMs, 0.99),
+            1000.0 / std::max(percentile(frameMs, 0.5), 1e-3));
         std::printf(
             "bench: game frame median %.2f ms (p99 %.2f); drawing %.2f ms (p99 %.2f); swap and GPU %.2f ms "
             "(p99 %.2f)\n",

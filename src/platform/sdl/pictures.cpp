@@ -1,10 +1,15 @@
 #include "platform/sdl/pictures.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "platform/sdl/font.hpp"
 
@@ -378,6 +383,66 @@ bool drawPicture(const std::string& name, const Font* regular, const Font* bold,
   if (name == "painel") return make(768, 384, panel);
   if (name == "balao") return make(512, 320, balloon);
   return false;
+}
+
+const std::vector<std::string>& pictureNames() {
+  static const std::vector<std::string> names = {"capa",       "carregando",    "vida3",           "vida2",
+                                                 "vida1",      "seta_esquerda", "seta_direita",    "seta_cima",
+                                                 "seta_baixo", "estrela",       "botao_reiniciar", "botao_continuar",
+                                                 "vitoria",    "derrota",       "painel",          "balao"};
+  return names;
+}
+
+struct PictureWorker::State {
+  const Font* regular;
+  const Font* bold;
+  std::mutex m;
+  std::condition_variable cv;
+  std::map<std::string, PictureImage> done;
+  std::map<std::string, bool> queued;  // name -> still to come
+  std::atomic<bool> stop{false};
+  std::thread thread;
+};
+
+PictureWorker::PictureWorker(const Font* regular, const Font* bold) : s_(std::make_unique<State>()) {
+  s_->regular = regular;
+  s_->bold = bold;
+  for (const auto& n : pictureNames()) s_->queued[n] = true;
+  s_->thread = std::thread([st = s_.get()] {
+    for (const auto& n : pictureNames()) {
+      if (st->stop) return;
+      PictureImage img;
+      drawPicture(n, st->regular, st->bold, img);
+      std::lock_guard<std::mutex> lock(st->m);
+      st->done[n] = std::move(img);
+      st->queued[n] = false;
+      st->cv.notify_all();
+    }
+  });
+}
+
+PictureWorker::~PictureWorker() {
+  s_->stop = true;
+  if (s_->thread.joinable()) s_->thread.join();
+}
+
+void PictureWorker::finish() {
+  if (s_->thread.joinable()) s_->thread.join();
+}
+
+bool PictureWorker::take(const std::string& name, PictureImage& out) {
+  {
+    std::unique_lock<std::mutex> lock(s_->m);
+    auto q = s_->queued.find(name);
+    if (q != s_->queued.end()) {
+      s_->cv.wait(lock, [&] { return !s_->queued[name]; });
+      out = std::move(s_->done[name]);
+      s_->done.erase(name);
+      s_->queued.erase(name);
+      return true;
+    }
+  }
+  return drawPicture(name, s_->regular, s_->bold, out);
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 // hints), painel (warning panel), balao (message balloon).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,26 @@ struct PictureImage {
 // Draws the named picture; false for a name this game does not draw (a plain rectangle).
 // The fonts write the pictures' captions; a missing font leaves the captions out.
 bool drawPicture(const std::string& name, const Font* regular, const Font* bold, PictureImage& out);
+
+// Every name drawPicture knows, the ones a level shows first at the front.
+const std::vector<std::string>& pictureNames();
+
+// Draws every known picture on a thread of its own, so that neither the start nor the first
+// showing of a banner waits for it. take() waits for a picture still being drawn.
+class PictureWorker {
+ public:
+  PictureWorker(const Font* regular, const Font* bold);
+  ~PictureWorker();
+  PictureWorker(const PictureWorker&) = delete;
+  PictureWorker& operator=(const PictureWorker&) = delete;
+  // The picture, drawn here if the worker does not draw it; false for an unknown name.
+  bool take(const std::string& name, PictureImage& out);
+  // Waits until every picture is drawn (benches measure the game, not the start-up).
+  void finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 }  // namespace desktop

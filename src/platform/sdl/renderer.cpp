@@ -86,6 +86,7 @@ struct Renderer::Glyph {
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
+  pictureWorker_.reset();
   for (auto& [n, m] : meshes_) {
     glDeleteVertexArrays(1, &m->vao);
     GLuint b[] = {m->vbo, m->ebo, m->instances};
@@ -140,6 +141,7 @@ void Renderer::init() {
   if (bold.empty() || !bold_.load(bold)) {
     if (!reg.empty()) bold_.load(reg);
   }
+  pictureWorker_ = std::make_unique<PictureWorker>(&regular_, &bold_);
 }
 
 Renderer::Mesh* Renderer::mesh(const std::string& name) {
@@ -418,7 +420,7 @@ GLuint Renderer::pictureTexture(const std::string& name) {
   if (it != pictures_.end()) return it->second;
   PictureImage img;
   GLuint t = white_;
-  if (drawPicture(name, &regular_, &bold_, img)) {
+  if (pictureWorker_->take(name, img)) {
     // Premultiplied for the UI's blending, so filtered edges never darken.
     for (size_t i = 0; i < img.rgba.size(); i += 4)
       for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);

@@ -13,6 +13,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/sdl/font.hpp"
 #include "platform/sdl/gl.hpp"
+#include "platform/sdl/pictures.hpp"
 
 namespace desktop {
 
@@ -34,6 +35,8 @@ class Renderer {
   // The advert overlay's close button, in screen pixels (origin bottom left).
   eng::ScreenRect adCloseRect(const eng::Engine& e) const;
   const RenderStats& stats() const { return stats_; }
+  // Returns once the pictures drawn in the background are ready.
+  void finishPictures() { pictureWorker_->finish(); }
 
  private:
   struct Mesh;
@@ -65,6 +68,7 @@ class Renderer {
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
   std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
   Font regular_, bold_;
+  std::unique_ptr<PictureWorker> pictureWorker_;
   int atlasX_ = 0, atlasY_ = 0, atlasRow_ = 0;
   std::vector<float> uiVerts_;
   GLuint uiTex_ = 0;
