@@ -68,6 +68,7 @@ void Autoplayer::frame(eng::Engine& e) {
     scene_ = e.scene().name();
     sceneFrames_ = 0;
     resultFrames_ = 0;
+    lastClick_ = -1000;
   }
   ++sceneFrames_;
 
@@ -81,22 +82,25 @@ void Autoplayer::frame(eng::Engine& e) {
   }
   if (!runner || !controller) return;
   // Outcomes are set by the level's start routines; before those ran they may be stale.
-  if (sceneFrames_ > 2 && (state::fase::atvVITORIA || state::fase::atvDERROTA)) {
-    resultScreen(e);
-    return;
-  }
-  playLevel(e, *runner, *controller);
+  if (sceneFrames_ > 2 && (state::fase::atvVITORIA || state::fase::atvDERROTA)) resultScreen(e);
+  // After a win the runner runs on in slow motion behind the result: keep it out of trouble.
+  if (!state::fase::atvDERROTA) playLevel(e, *runner, *controller);
 }
 
 void Autoplayer::resultScreen(eng::Engine& e) {
   ++resultFrames_;
-  // Let the result show for a moment, then continue; press again until it is taken.
-  if (state::fase::atv || resultFrames_ < 45 || resultFrames_ % 30 != 15) return;
-  for (auto& o : e.scene().objects())
-    if (o->name == "botaoCONTINUAR" && o->activeInHierarchy() && o->get<eng::Button>()) {
+  if (state::fase::atv) return;
+  // Continue once its button has faded in, as a player would; press again until it is taken.
+  for (auto& o : e.scene().objects()) {
+    if (o->name != "botaoCONTINUAR" || !o->activeInHierarchy() || !o->get<eng::Button>()) continue;
+    auto* g = o->get<eng::Graphic>();
+    bool shown = !g || g->color.a >= 1.0f;
+    if (shown && (resultFrames_ - lastClick_ > 30)) {
       e.queueClick(o->path());
-      return;
+      lastClick_ = resultFrames_;
     }
+    return;
+  }
 }
 
 void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&) {

@@ -40,6 +40,7 @@ class Autoplayer {
   std::string scene_;
   long long sceneFrames_ = 0;
   long long resultFrames_ = 0;
+  long long lastClick_ = -1000;
   long long presses_ = 0;
 };
 

@@ -200,7 +200,7 @@ def lamp(x, z, side):
         mesh("haste", "cylinder", (0.2, 0.22, 0.25, 1), (0, 2.0, 0), (0.12, 4.0, 0.12)),
         mesh("braco", "box", (0.2, 0.22, 0.25, 1), (-side * 0.5, 3.95, 0), (1.0, 0.08, 0.08)),
         obj("brilho", (-side * 1.0, 3.8, 0), comps=[comp("brilho")], children=[
-            mesh("lampada", "plane", (1, 0.95, 0.7, 0.8), (0, 0, 0), (0.5, 1, 0.5), rot=(90, 0, 0))]),
+            mesh("lampada", "sphere", (1, 0.95, 0.7, 1), (0, 0, 0), (0.35, 0.35, 0.35))]),
     ])
 
 
