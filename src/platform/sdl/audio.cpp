@@ -303,8 +303,6 @@ void Mixer::setVolume(uint64_t id, float v, bool loop) {
   SDL_UnlockAudioDevice(dev_);
 }
 
-int Mixer::voices() const { return static_cast<int>(voices_.size()); }
-
 void Mixer::setPaused(bool p) {
   if (dev_) SDL_PauseAudioDevice(dev_, p ? 1 : 0);
 }
@@ -312,6 +310,10 @@ void Mixer::setPaused(bool p) {
 void Mixer::update(eng::Engine& e) {
   if (!dev_) return;
   for (auto& ev : e.soundEvents()) start(ev.clip, false, ev.volume);
+  follower_.update(e, *this);
+}
+
+void SourceFollower::update(eng::Engine& e, Voices& v) {
   for (auto& [k, f] : followed_) f.seen = false;
   for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
     if (!s->enabled) continue;
@@ -319,24 +321,23 @@ void Mixer::update(eng::Engine& e) {
     f.seen = true;
     if (s->playCount() != f.playCount) {
       f.playCount = s->playCount();
-      stop(f.voice);  // a restart starts the sound over
-      f.voice = s->isPlaying() ? start(s->clip, s->loop, s->volume()) : 0;
+      if (f.voice) v.stop(f.voice);  // a restart starts the sound over
+      f.voice = s->isPlaying() ? v.start(s->clip, s->loop, s->volume()) : 0;
       f.loop = s->loop;
     } else if (!s->isPlaying() && f.voice) {
-      stop(f.voice);
+      v.stop(f.voice);
       f.voice = 0;
     } else if (f.voice) {
-      setVolume(f.voice, s->volume(), s->loop);
+      v.setVolume(f.voice, s->volume(), s->loop);
+      f.loop = s->loop;
     }
   }
-  // A source that is gone, switched off or on an inactive object: its music stops, a short
-  // effect plays to its end (sound templates remove themselves while their sound plays).
   for (auto it = followed_.begin(); it != followed_.end();) {
     if (it->second.seen) {
       ++it;
       continue;
     }
-    if (it->second.loop) stop(it->second.voice);
+    if (it->second.loop && it->second.voice) v.stop(it->second.voice);
     it = followed_.erase(it);
   }
 }

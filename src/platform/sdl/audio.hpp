@@ -20,10 +20,39 @@ namespace desktop {
 // Empty for any other name (silent). Mono, at the given rate.
 std::vector<float> synthesise(const std::string& clip, int rate);
 
-class Mixer {
+// What the mixer is asked to do; a test records it.
+class Voices {
+ public:
+  virtual ~Voices() = default;
+  // Returns the new voice's id, 0 when nothing plays (an unknown clip, no device).
+  virtual uint64_t start(const std::string& clip, bool loop, float volume) = 0;
+  virtual void stop(uint64_t id) = 0;
+  virtual void setVolume(uint64_t id, float volume, bool loop) = 0;
+};
+
+// Follows the scene's audio sources frame by frame: a play (the play count moved on) starts
+// a voice, over the one the source had; stop() ends it; the volume and loop follow the
+// source; a source that is gone, disabled or on an inactive object ends its looping voice
+// and lets a one-shot play out (sound templates remove themselves while their sound plays).
+class SourceFollower {
+ public:
+  void update(eng::Engine& e, Voices& v);
+  size_t followed() const { return followed_.size(); }
+
+ private:
+  struct Followed {
+    uint32_t playCount = 0;
+    uint64_t voice = 0;  // 0: none
+    bool loop = false;
+    bool seen = false;
+  };
+  std::map<std::pair<uint32_t, uint32_t>, Followed> followed_;
+};
+
+class Mixer : public Voices {
  public:
   Mixer();
-  ~Mixer();
+  ~Mixer() override;
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
@@ -32,7 +61,10 @@ class Mixer {
   // Follows the scene's sources after a frame.
   void update(eng::Engine& e);
   void setPaused(bool p);
-  int voices() const;
+
+  uint64_t start(const std::string& clip, bool loop, float volume) override;
+  void stop(uint64_t id) override;
+  void setVolume(uint64_t id, float volume, bool loop) override;
 
  private:
   struct Voice {
@@ -42,24 +74,15 @@ class Mixer {
     float volume = 1;
     uint64_t id = 0;
   };
-  struct Followed {
-    uint32_t playCount = 0;
-    uint64_t voice = 0;  // 0: none
-    bool loop = false;
-    bool seen = false;
-  };
   static void callback(void* self, Uint8* stream, int len);
   void mix(float* out, int frames);
   const std::vector<float>* clip(const std::string& name);
-  uint64_t start(const std::string& name, bool loop, float volume);
-  void stop(uint64_t id);
-  void setVolume(uint64_t id, float v, bool loop);
 
   SDL_AudioDeviceID dev_ = 0;
   int rate_ = 48000;
   std::map<std::string, std::vector<float>> clips_;
   std::vector<Voice> voices_;  // guarded by the device lock
-  std::map<std::pair<uint32_t, uint32_t>, Followed> followed_;
+  SourceFollower follower_;
   uint64_t nextId_ = 1;
 };
 

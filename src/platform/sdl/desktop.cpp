@@ -12,6 +12,7 @@
 
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/gl.hpp"
+#include "platform/sdl/pointer.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace desktop {
@@ -142,9 +143,7 @@ class Events {
 
  private:
   glm::vec2 fromWindow(int x, int y) const {
-    glm::vec2 k = w_.pixelsPerPoint();
-    glm::ivec2 d = w_.drawable();
-    return {x * k.x, d.y - y * k.y};  // origin bottom left
+    return windowToScreen(glm::vec2(x, y), w_.pixelsPerPoint(), static_cast<float>(w_.drawable().y));
   }
   void pointer(eng::PointerInput::Type t, int id, glm::vec2 p) { e_.input().queuePointer({t, id, p}); }
   int fingerId(SDL_FingerID f) {
@@ -212,8 +211,7 @@ class Events {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        glm::ivec2 d = w_.drawable();
-        glm::vec2 p(ev.tfinger.x * d.x, (1 - ev.tfinger.y) * d.y);
+        glm::vec2 p = fingerToScreen({ev.tfinger.x, ev.tfinger.y}, glm::vec2(w_.drawable()));
         int id = fingerId(ev.tfinger.fingerId);
         if (ev.type == SDL_FINGERDOWN) {
           if (e_.ads().overlayOpen()) {
@@ -240,18 +238,6 @@ class Events {
   bool mouseDown_ = false;
   std::vector<SDL_FingerID> fingers_;
 };
-
-// Buttons under the mouse show it.
-void updateHover(eng::Engine& e, glm::vec2 mouse) {
-  eng::Object* over = e.ads().overlayOpen() ? nullptr : e.raycastUI(mouse);
-  eng::Object* button = nullptr;
-  for (eng::Object* o = over; o; o = o->parent())
-    if (auto* b = o->get<eng::Button>(); b && b->enabled && b->interactable) {
-      button = o;
-      break;
-    }
-  for (eng::Button* b : e.scene().all<eng::Button>()) b->hovered = &b->object() == button;
-}
 
 using Clock = std::chrono::steady_clock;
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -308,7 +294,7 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
     e.frame(realDelta);
     auto t2 = Clock::now();
     mixer.update(e);
-    updateHover(e, events.mouse);
+    markHovered(e, events.mouse);
     renderer.draw(e, size, e.deltaTime());
     if (!o.screenshot.empty() && static_cast<long long>(frameNo) == o.atFrame) {
       glFinish();

@@ -167,15 +167,15 @@ bool buildMesh(const std::string& name, MeshData& out) {
   } else if (name == "quad") {
     b.face({-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
   } else if (name == "sphere") {
-    b.lathe(sphereProfile(0.5f, 0, 12), 20, false);
+    b.lathe(sphereProfile(0.5f, 0, 10), 16, false);
   } else if (name == "cylinder") {
-    b.lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, 20, true);
+    b.lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, 18, true);
     // Hard edges: the side's normals are horizontal, which the two-row profile gives.
   } else if (name == "capsule") {
-    auto p = sphereProfile(0.5f, -0.5f, 6, -0.5f, 0.0f);
-    auto top = sphereProfile(0.5f, 0.5f, 6, 0.0f, 0.5f);
+    auto p = sphereProfile(0.5f, -0.5f, 5, -0.5f, 0.0f);
+    auto top = sphereProfile(0.5f, 0.5f, 5, 0.0f, 0.5f);
     p.insert(p.end(), top.begin(), top.end());
-    b.lathe(p, 20, false);
+    b.lathe(p, 16, false);
   } else if (name == "cone") {
     b.lathe({{0.5f, -0.5f}, {0.0f, 0.5f}}, 20, true);
   } else if (name == "wedge") {
