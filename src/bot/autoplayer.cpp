@@ -21,7 +21,7 @@ constexpr float kLowRange = 1.2f;
 constexpr float kHighRange = 1.3f;
 // A jump started this far before a low obstacle carries the runner over it without ever
 // coming within range, and lands it well past it.
-constexpr float kJumpFrom = 1.9f, kJumpTo = 1.3f;
+constexpr float kJumpFrom = 1.9f, kJumpTo = 1.0f;
 // A slide started this far before a high obstacle is still on when the obstacle acts.
 constexpr float kSlideFrom = 3.2f, kSlideTo = 1.45f;
 constexpr float kSlide = 0.8f;  // a slide lasts this long
@@ -31,6 +31,7 @@ constexpr float kStep = 0.5f;
 constexpr int kSteps = 40;
 constexpr float kInf = 1e9f;
 constexpr float kBehind = 1.0f;  // things this far behind the feet still matter
+constexpr float kDelay = 0.15f;  // cost of putting a lane change off by one step
 
 template <class T>
 const T* fieldOf(eng::Component& c, const char* name, eng::FieldKind kind) {
@@ -229,7 +230,7 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
       switch (t.kind) {
         case Thing::Wall:
         case Thing::Hole:
-          if (inLane(t.x0, t.x1, l, 0.45f)) mark(blocked[l], t.z0 - 0.7f, t.z1 + 0.5f, kInf);
+          if (inLane(t.x0, t.x1, l, 0.45f)) mark(blocked[l], t.z0 - 1.0f, t.z1 + 0.5f, kInf);
           break;
         case Thing::Sofa:
           if (inLane(t.x0, t.x1, l, 1.0f)) mark(risk[l], t.z0 - 1.2f, t.z0 + 1.2f, 200.0f);
@@ -279,7 +280,9 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
   };
   auto changeCost = [&](int from, int to, int i, int c) {
     if (locked[from][i]) return kInf;
-    float cost = 1.0f;
+    // A change put off costs a little more, so that a needed one is made early rather than
+    // at the last step the grid allows, which a frame may already have passed.
+    float cost = 1.0f + kDelay * static_cast<float>(i);
     for (int j = i; j <= i + c && j < kSteps + 8; ++j) {
       if (j <= i + 2) cost += blocked[from][j];
       if (j >= i + 1) cost += blocked[to][j];
