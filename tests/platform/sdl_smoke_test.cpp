@@ -86,11 +86,14 @@ TEST(DesktopSmoke, FirstLevelUnderXvfbDrawsTwoDifferentPictures) {
   std::vector<Picture> pics;
   for (int frame : {90, 420}) {
     fs::path png = dir / ("frame" + std::to_string(frame) + ".png");
-    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                      std::string(LANERUN_BINARY) +
-                      "' --scene fase01_1 --autoplay --seed 5 --set personagem=1 --data-dir '" +
-                      (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame " +
-                      std::to_string(frame) + " --frames " + std::to_string(frame + 60);
+    // The window's process is not leak-checked: the GL driver, X and D-Bus keep allocations
+    // to the end, and the game's own code is checked by the headless tests.
+    std::string cmd =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 300 xvfb-run -a "
+        "-s '-screen 0 1280x720x24' '" +
+        std::string(LANERUN_BINARY) + "' --scene fase01_1 --autoplay --seed 5 --set personagem=1 --data-dir '" +
+        (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame " + std::to_string(frame) +
+        " --frames " + std::to_string(frame + 60);
     std::string out;
     int rc = runCommand(cmd, out);
     if (out.find("no window backend") != std::string::npos)

@@ -54,3 +54,19 @@ GLuint buildProgram(const std::string& vertexBody, const std::string& fragmentBo
 }
 
 }  // namespace desktop
+
+#if defined(__SANITIZE_ADDRESS__)
+// The system's GL driver, D-Bus (which SDL asks about the screen saver and input methods) and
+// X keep a few allocations until the process ends; the leak checker is here for our code.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:libGLX_mesa.so\n"
+         "leak:libEGL_mesa.so\n"
+         "leak:swrast_dri.so\n"
+         "leak:libLLVM\n"
+         "leak:libglapi.so\n"
+         "leak:libX11.so\n"
+         "leak:libxcb\n"
+         "leak:libSDL2\n";
+}
+#endif

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/sdl/gl.hpp"
 #include "platform/sdl/shaders.hpp"
@@ -30,11 +32,8 @@ struct Context {
     if (win) gl = SDL_GL_CreateContext(win);
     if (!gl) error = SDL_GetError();
   }
-  ~Context() {
-    if (gl) SDL_GL_DeleteContext(gl);
-    if (win) SDL_DestroyWindow(win);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  // Kept to the end of the process: unloading the GL driver would leave its allocations
+  // anonymous to the leak checker, which could then not tell them from ours.
 };
 
 TEST(DesktopShaders, CompileForOpenGl33CoreAndOpenGlEs30) {
@@ -47,7 +46,9 @@ TEST(DesktopShaders, CompileForOpenGl33CoreAndOpenGlEs30) {
       {"OpenGL ES 3.0", SDL_GL_CONTEXT_PROFILE_ES, 3, 0, desktop::GlslTarget::Es300},
   };
   for (const auto& c : cases) {
-    Context ctx(c.profile, c.major, c.minor);
+    static std::vector<std::unique_ptr<Context>> kept;
+    kept.push_back(std::make_unique<Context>(c.profile, c.major, c.minor));
+    Context& ctx = *kept.back();
     if (!ctx.gl) GTEST_SKIP() << "no " << c.what << " context here: " << ctx.error;
     for (const auto* s : {&desktop::meshShader(), &desktop::particleShader(), &desktop::uiShader()}) {
       try {
