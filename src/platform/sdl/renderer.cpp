@@ -64,7 +64,8 @@ glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
 struct Renderer::Mesh {
   GLuint vao = 0, vbo = 0, ebo = 0, instances = 0;
   GLsizei count = 0;
-  std::vector<float> opaque, blended;  // this frame's instances
+  // This frame's instances; mirrored ones (a negative scale) turn their faces the other way.
+  std::vector<float> opaque, blended, opaqueMirrored, blendedMirrored;
 };
 
 struct Renderer::Emitter {
@@ -231,7 +232,8 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     float range, dist;
   };
   std::vector<Point> points;
-  for (auto& m : meshes_) m.second->opaque.clear(), m.second->blended.clear();
+  for (auto& [name, m] : meshes_)
+    for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
   for (auto& root : e.scene().objects()) {
     if (root->parent()) continue;
     walk(root.get(), glm::mat4(1), [&](eng::Object& o, const glm::mat4& world) {
@@ -241,7 +243,9 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
           glm::vec4 col = clamped(mr->color);
           if (col.a <= 0) continue;
           Mesh* m = mesh(mr->mesh);
-          auto& list = col.a < 0.999f ? m->blended : m->opaque;
+          bool mirrored = glm::determinant(glm::mat3(world)) < 0;
+          auto& list = col.a < 0.999f ? (mirrored ? m->blendedMirrored : m->blended)
+                                      : (mirrored ? m->opaqueMirrored : m->opaque);
           const float* mp = glm::value_ptr(world);
           list.insert(list.end(), mp, mp + 16);
           glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(world)));
@@ -305,9 +309,13 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   };
   glDisable(GL_BLEND);
   for (auto& [name, m] : meshes_) submit(*m, m->opaque);
+  glFrontFace(GL_CCW);
+  for (auto& [name, m] : meshes_) submit(*m, m->opaqueMirrored);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  for (auto& [name, m] : meshes_) submit(*m, m->blendedMirrored);
+  glFrontFace(GL_CW);
   for (auto& [name, m] : meshes_) submit(*m, m->blended);
   drawParticles(e, dt, viewProj, camWorld);
   glDepthMask(GL_TRUE);
