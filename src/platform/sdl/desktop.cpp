@@ -23,6 +23,9 @@ namespace {
 // variants for the scene.
 constexpr long long kBenchWarmUp = 30;
 
+// Play never runs faster than this (240 frames a second).
+constexpr double kShortestFrameMs = 1000.0 / 240;
+
 // A press turns into a drag past this many density-independent pixels (1/160 inch).
 constexpr float kDragThresholdDp = 10.0f;
 
@@ -336,6 +339,12 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
       }
     }
     if (o.frames >= 0 && ran >= o.frames) break;
+    // Where the display does not hold frames back (no vsync, a virtual screen), play still
+    // should not spin faster than any screen shows.
+    if (!fixedStep) {
+      double spent = ms(Clock::now() - t0);
+      if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
+    }
   }
   e.settings().flush();
   return 0;

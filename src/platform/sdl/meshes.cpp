@@ -164,6 +164,14 @@ bool buildMesh(const std::string& name, MeshData& out) {
   bool known = true;
   if (name == "plane") {
     b.face({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0});
+  } else if (name == "disc") {
+    // Flat on the ground, facing up: a shadow or a manhole under a translucent colour.
+    uint32_t centre = b.vertex({0, 0, 0}, {0, 1, 0});
+    for (int s = 0; s <= 24; ++s) {
+      float a = 2 * kPi * s / 24;
+      b.vertex({0.5f * std::cos(a), 0, 0.5f * std::sin(a)}, {0, 1, 0});
+    }
+    for (uint32_t s = 0; s < 24; ++s) b.tri(centre, centre + 1 + s, centre + 2 + s);
   } else if (name == "quad") {
     b.face({-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
   } else if (name == "sphere") {

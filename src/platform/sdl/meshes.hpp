@@ -3,6 +3,7 @@
 // sizes so that an object's scale is its size in world units:
 //   box       1 x 1 x 1, centred
 //   plane     1 x 1 on the ground (x, z), facing up, centred
+//   disc      diameter 1 on the ground, facing up (a shadow under a translucent colour)
 //   quad      1 x 1 upright (x, y), facing -z (towards a camera behind it), centred
 //   sphere    diameter 1, centred
 //   cylinder  diameter 1, height 1 along y, centred

@@ -84,10 +84,11 @@ TEST(DesktopMeshes, EveryNamedShapeIsClosedOutwardAndUnitSized) {
     const char* name;
     glm::vec3 half;  // half extent the shape must fit in
   } cases[] = {
-      {"box", {0.5f, 0.5f, 0.5f}},    {"plane", {0.5f, 0.0f, 0.5f}},    {"quad", {0.5f, 0.5f, 0.0f}},
-      {"sphere", {0.5f, 0.5f, 0.5f}}, {"cylinder", {0.5f, 0.5f, 0.5f}}, {"capsule", {0.5f, 1.0f, 0.5f}},
-      {"cone", {0.5f, 0.5f, 0.5f}},   {"wedge", {0.5f, 0.5f, 0.5f}},    {"roof", {0.5f, 0.5f, 0.5f}},
-      {"wheel", {0.2f, 0.5f, 0.5f}},  {"hole", {0.5f, 0.3f, 0.5f}},     {"snake", {0.25f, 0.25f, 0.5f}},
+      {"box", {0.5f, 0.5f, 0.5f}},     {"plane", {0.5f, 0.0f, 0.5f}},  {"disc", {0.5f, 0.0f, 0.5f}},
+      {"quad", {0.5f, 0.5f, 0.0f}},    {"sphere", {0.5f, 0.5f, 0.5f}}, {"cylinder", {0.5f, 0.5f, 0.5f}},
+      {"capsule", {0.5f, 1.0f, 0.5f}}, {"cone", {0.5f, 0.5f, 0.5f}},   {"wedge", {0.5f, 0.5f, 0.5f}},
+      {"roof", {0.5f, 0.5f, 0.5f}},    {"wheel", {0.2f, 0.5f, 0.5f}},  {"hole", {0.5f, 0.3f, 0.5f}},
+      {"snake", {0.25f, 0.25f, 0.5f}},
   };
   for (const auto& c : cases) {
     desktop::MeshData m;
