@@ -97,12 +97,23 @@ Renderer::~Renderer() {
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
+  if (skyProgram_) glDeleteProgram(skyProgram_);
 }
 
 void Renderer::init() {
   meshProgram_ = buildProgram(meshShader().vertex, meshShader().fragment);
   particleProgram_ = buildProgram(particleShader().vertex, particleShader().fragment);
   uiProgram_ = buildProgram(uiShader().vertex, uiShader().fragment);
+  skyProgram_ = buildProgram(skyShader().vertex, skyShader().fragment);
+
+  const float screen[] = {-1, -1, 3, -1, -1, 3};  // one triangle over the whole view
+  glGenVertexArrays(1, &skyVao_);
+  glBindVertexArray(skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof screen, screen, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
 
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVbo_);
@@ -311,6 +322,19 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   for (auto& [name, m] : meshes_) submit(*m, m->opaque);
   glFrontFace(GL_CCW);
   for (auto& [name, m] : meshes_) submit(*m, m->opaqueMirrored);
+  // The sky last among the opaque: only the pixels nothing covers pay for it.
+  glUseProgram(skyProgram_);
+  glm::mat4 invViewProj = glm::inverse(viewProj);
+  glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3f(glGetUniformLocation(skyProgram_, "uHorizon"), bg.r, bg.g, bg.b);
+  glm::vec3 zenith = glm::vec3(bg) * glm::vec3(0.62f, 0.72f, 0.86f);
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(meshProgram_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -60,8 +60,8 @@ class Renderer {
                      glm::vec4 colour, glm::vec2 pivot, float angle);
   const Glyph* glyph(uint32_t cp, bool bold);
 
-  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0;
-  GLuint particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
+  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
+  GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
   GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
   std::unordered_map<std::string, GLuint> pictures_;

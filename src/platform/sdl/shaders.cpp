@@ -123,7 +123,38 @@ void main() {
 }
 )";
 
+// The sky behind the scene: the camera's background at the horizon, deeper overhead, so the
+// fog (which fades to the background) meets it without a seam.
+const char* kSkyVS = R"(
+layout(location = 0) in vec2 aPos;
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+out vec3 vDir;
+void main() {
+  // Homogeneous, the direction is linear across the screen: interpolate it, normalise later.
+  vec4 p = uInvViewProj * vec4(aPos, 1.0, 1.0);
+  vDir = p.xyz - uEye * p.w;
+  gl_Position = vec4(aPos, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
+}
+)";
+
+const char* kSkyFS = R"(
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+in vec3 vDir;
+out vec4 fragColor;
+void main() {
+  float t = clamp(normalize(vDir).y, 0.0, 1.0);
+  fragColor = vec4(mix(uHorizon, uZenith, t * (2.0 - t)), 1.0);
+}
+)";
+
 }  // namespace
+
+const ShaderText& skyShader() {
+  static const ShaderText s{"sky", kSkyVS, kSkyFS};
+  return s;
+}
 
 const ShaderText& meshShader() {
   static const ShaderText s{"mesh", kMeshVS, kMeshFS};

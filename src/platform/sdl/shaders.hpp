@@ -10,6 +10,8 @@ struct ShaderText {
   const char* fragment;
 };
 
+// The sky: a full-screen gradient from the horizon up.
+const ShaderText& skyShader();
 // Lit, instanced meshes with distance fog.
 const ShaderText& meshShader();
 // Camera-facing soft discs for the dust.

@@ -50,7 +50,8 @@ TEST(DesktopShaders, CompileForOpenGl33CoreAndOpenGlEs30) {
     kept.push_back(std::make_unique<Context>(c.profile, c.major, c.minor));
     Context& ctx = *kept.back();
     if (!ctx.gl) GTEST_SKIP() << "no " << c.what << " context here: " << ctx.error;
-    for (const auto* s : {&desktop::meshShader(), &desktop::particleShader(), &desktop::uiShader()}) {
+    for (const auto* s :
+         {&desktop::skyShader(), &desktop::meshShader(), &desktop::particleShader(), &desktop::uiShader()}) {
       try {
         GLuint p = desktop::buildProgram(s->vertex, s->fragment, c.target);
         EXPECT_NE(p, 0u);
