@@ -264,16 +264,18 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
   std::vector<double> frameMs, updateMs, drawMs, swapMs;
   long long ran = 0;
   auto last = Clock::now();
-  bool paused = false;
+  bool paused = false, away = false;
   while (!events.quit) {
     auto t0 = Clock::now();
     events.poll();
     if (events.quit) break;
-    bool wantPause = events.pausedByWindow && !fixedStep;
+    if (events.pausedByWindow && !away) e.settings().flush();  // the player may never come back
+    away = events.pausedByWindow;
+    // Measured and scripted runs go on regardless: their frames are counted, not timed.
+    bool wantPause = away && !fixedStep;
     if (wantPause != paused) {
       paused = wantPause;
       mixer.setPaused(paused);
-      if (paused) e.settings().flush();  // the player may never come back
       last = Clock::now();
     }
     if (paused) {
