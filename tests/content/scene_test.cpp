@@ -128,6 +128,10 @@ TEST(IcoaraciStreet, EverySegmentCarriesItemsObstaclesAndItsOwnRemoval) {
     if (k < 10) {
       EXPECT_GE(n["manga"], 5) << name;
       EXPECT_GE(n["obstaculoALTO"] + n["obstaculoBAIXO"], 2) << name;
+      EXPECT_GE(n["Sofa"], 1) << name;
+      EXPECT_GE(n["placaAÇAÍ"], 1) << name;
+      EXPECT_GE(n["urubo"], 1) << name;
+      EXPECT_GE(n["deslocar"] + n["barco_nav"] + n["andando2"] + n["andando4"], 1) << name;
     }
     for (auto& [type, count] : n) district[type] += count;
   }
