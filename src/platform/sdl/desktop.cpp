@@ -334,8 +334,8 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
             "(p99 %.2f)\n",
             percentile(updateMs, 0.5), percentile(updateMs, 0.99), percentile(drawMs, 0.5), percentile(drawMs, 0.99),
             percentile(swapMs, 0.5), percentile(swapMs, 0.99));
-        std::printf("bench: last frame: %d mesh draws, %d instances, %d UI draws, %d particles\n", s.meshDraws,
-                    s.instances, s.uiDraws, s.particles);
+        std::printf("bench: last frame: %d mesh draws, %d instances (%d outside the view), %d UI draws, %d particles\n",
+                    s.meshDraws, s.instances, s.culled, s.uiDraws, s.particles);
         std::fflush(stdout);
         break;
       }

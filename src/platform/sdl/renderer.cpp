@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
@@ -235,6 +236,17 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   glm::mat4 viewProj = proj * view;
   glm::vec3 eye = camObj->position();
 
+  // The view's six planes (normals inward, normalised), for culling.
+  std::array<glm::vec4, 6> planes;
+  {
+    glm::mat4 t = glm::transpose(viewProj);
+    for (int i = 0; i < 3; ++i) {
+      planes[2 * i] = t[3] + t[i];
+      planes[2 * i + 1] = t[3] - t[i];
+    }
+    for (auto& pl : planes) pl /= glm::length(glm::vec3(pl));
+  }
+
   // Lights: the directional lights add up into one sun, the nearest point lights count.
   glm::vec3 sunDir(0), sunColor(0);
   bool haveSun = false, anyLight = false;
@@ -253,6 +265,18 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
         if (auto* mr = dynamic_cast<eng::MeshRenderer*>(c.get())) {
           glm::vec4 col = clamped(mr->color);
           if (col.a <= 0) continue;
+          // Shapes wholly outside the view cost the software renderer their vertices: skip them.
+          // Every mesh fits in a sphere of radius 1 about its origin, scaled by its largest axis.
+          glm::vec3 centre(world[3]);
+          float radius = std::max(
+              {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+          bool outside = false;
+          for (const glm::vec4& pl : planes)
+            if (glm::dot(glm::vec3(pl), centre) + pl.w < -radius) outside = true;
+          if (outside) {
+            ++stats_.culled;
+            continue;
+          }
           Mesh* m = mesh(mr->mesh);
           bool mirrored = glm::determinant(glm::mat3(world)) < 0;
           auto& list = col.a < 0.999f ? (mirrored ? m->blendedMirrored : m->blended)

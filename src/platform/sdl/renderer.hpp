@@ -18,7 +18,7 @@
 namespace desktop {
 
 struct RenderStats {
-  int meshDraws = 0, instances = 0, uiDraws = 0, particles = 0;
+  int meshDraws = 0, instances = 0, culled = 0, uiDraws = 0, particles = 0;
 };
 
 class Renderer {
