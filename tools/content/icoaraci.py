@@ -140,7 +140,7 @@ def lane_object(ev, idx, seed):
             mesh("cone1", "cylinder", (1, 0.45, 0.05, 1), (-1.3, 0.3, -length / 2 - 0.3), (0.25, 0.6, 0.25)),
             mesh("cone2", "cylinder", (1, 0.45, 0.05, 1), (1.3, 0.3, -length / 2 - 0.3), (0.25, 0.6, 0.25))])
     if kind == "s":
-        return obj("sofa", (x, 0, z), (0, 180, 0), comps=[comp("Sofa")], children=sofa_kids())
+        return obj("sofa", (x, 0, z), comps=[comp("Sofa")], children=sofa_kids())
     if kind == "p":
         # The pole stands by the outer curb (the template's pole is on its right), the board
         # and pivo hang over the lane.
