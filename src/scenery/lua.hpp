@@ -1,20 +1,13 @@
 #pragma once
-// A storm light (moon variant): after a wait of 4 to 10 seconds it gives four flashes, then waits
-// again.
+// A storm light, moon variant: rests at 0.8f, flashes at 3.
 
-#include "platform/core/behaviour.hpp"
-#include "platform/core/components.hpp"
+#include "scenery/StormLight.hpp"
 
 namespace scenery {
 
-class lua : public eng::Behaviour {
+class lua : public StormLight {
  public:
-  static void describe(eng::ClassDef<lua>& d);
-  void start() override;
-  void update() override;
-
-  float tempo = 0;              // seconds left until the current flash sequence ends
-  eng::Handle<eng::Light> luz;  // the light on its own object
+  lua() : StormLight(0.8f) {}
 };
 
 }  // namespace scenery

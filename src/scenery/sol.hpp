@@ -1,20 +1,13 @@
 #pragma once
-// A storm light (sun variant): after a wait of 4 to 10 seconds it gives four flashes, then waits
-// again.
+// A storm light, sun variant: rests at 1.2f, flashes at 3.
 
-#include "platform/core/behaviour.hpp"
-#include "platform/core/components.hpp"
+#include "scenery/StormLight.hpp"
 
 namespace scenery {
 
-class sol : public eng::Behaviour {
+class sol : public StormLight {
  public:
-  static void describe(eng::ClassDef<sol>& d);
-  void start() override;
-  void update() override;
-
-  float tempo = 0;              // seconds left until the current flash sequence ends
-  eng::Handle<eng::Light> luz;  // the light on its own object
+  sol() : StormLight(1.2f) {}
 };
 
 }  // namespace scenery

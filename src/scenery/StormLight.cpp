@@ -1,4 +1,4 @@
-#include "scenery/lua.hpp"
+#include "scenery/StormLight.hpp"
 
 #include "platform/core/engine.hpp"
 
@@ -6,7 +6,6 @@ namespace scenery {
 
 namespace {
 constexpr float kFlash = 3.0f;
-constexpr float kRest = 0.8f;
 // The four flashes of the last second of each interval, open at both ends.
 constexpr float kFlashes[][2] = {{0.95f, 1.0f}, {0.75f, 0.85f}, {0.45f, 0.55f}, {0.15f, 0.25f}};
 
@@ -14,19 +13,17 @@ constexpr float kFlashes[][2] = {{0.95f, 1.0f}, {0.75f, 0.85f}, {0.45f, 0.55f}, 
 float drawInterval() { return static_cast<float>(eng::randomRange(5, 12)); }
 }  // namespace
 
-void lua::describe(eng::ClassDef<lua>&) {}
-
-void lua::start() {
+void StormLight::start() {
   luz = object().get<eng::Light>();
   tempo = drawInterval();
 }
 
-void lua::update() {
+void StormLight::update() {
   tempo -= eng::deltaTime();
   bool flash = false;
   for (const auto& w : kFlashes)
     if (tempo > w[0] && tempo < w[1]) flash = true;
-  if (luz) luz->intensity = flash ? kFlash : kRest;
+  if (luz) luz->intensity = flash ? kFlash : rest_;
   if (tempo <= 0) tempo = drawInterval();
 }
 
