@@ -10,6 +10,7 @@
 #include "content/level_play.hpp"
 #include "platform/core/physics.hpp"
 #include "platform/core/ui.hpp"
+#include "runner/player.hpp"
 
 namespace {
 
@@ -59,7 +60,14 @@ TEST_P(PerCharacter, RunnerBodyItemsAndCounterFollowTheCharacter) {
   eng::Scene& s = lv.e().scene();
   eng::Object* runner = s.findPath("jogador");
   ASSERT_NE(runner, nullptr);
-  EXPECT_TRUE(has(*runner, "player"));
+  auto* brain = runner->get<runner::player>();
+  ASSERT_NE(brain, nullptr);
+  EXPECT_EQ(brain->atv_biba, c == 3);  // biba alternates among three running clips
+  EXPECT_FALSE(brain->tipo_FASE_3corredores);
+  ASSERT_GE(brain->pontos.size(), 3u);
+  EXPECT_EQ(brain->pontos[1].get(), s.findPath("faixa1"));
+  EXPECT_EQ(brain->pontos[2].get(), s.findPath("faixa2"));
+  EXPECT_EQ(brain->objSOM.size(), 7u);
   EXPECT_NE(runner->get<eng::RigidBody>(), nullptr);
   EXPECT_NE(runner->get<eng::CapsuleCollider>(), nullptr);
   auto* anim = runner->get<eng::Animation>();

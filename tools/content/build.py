@@ -19,6 +19,9 @@ from common import write  # noqa: E402
 write(os.path.join(DATA, "templates", "level.json"), level.document())
 os.makedirs(os.path.join(DATA, "characters"), exist_ok=True)
 write(os.path.join(DATA, "characters", "characters.json"), characters.document())
+write(os.path.join(DATA, "characters", "corredor.json"), level.runner_document())
+for n in range(1, 5):
+    write(os.path.join(DATA, "characters", "personagem%d.json" % n), level.character_vars(n))
 os.makedirs(os.path.join(DATA, "districts"), exist_ok=True)
 write(os.path.join(DATA, "districts", "icoaraci.json"), icoaraci.document())
-print("wrote level.json, characters.json, icoaraci.json")
+print("wrote level.json, characters.json, corredor.json, personagem1..4.json, icoaraci.json")

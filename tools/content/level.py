@@ -84,7 +84,7 @@ def templates():
 def runner():
     return obj("jogador", ("${faixa2_x}", 0, START_Z), comps=[
         comp("player", seta="Canvas/toque", objSOM=["som_" + s for s in SOUNDS], pontos="${pontos}",
-             tipo_FASE_3corredores="${tres_faixas}", fase_final="${fase_final}"),
+             tipo_FASE_3corredores="${tres_faixas}", fase_final="${fase_final}", atv_biba="${atv_biba}"),
         comp("RigidBody", mass=1, useGravity=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.4, height=1.8),
         comp("Animation", library="runner", defaultClip="correndo"),
@@ -166,7 +166,6 @@ def document():
         obj("Luz", rot=(50, -35, 0), comps=[comp("Light", lightType="directional", intensity=1.2,
                                                  color=[1, 0.96, 0.88, 1]), comp("sol")]),
         *[obj("faixa%d" % n, ("${faixa%d_x}" % n, 0, START_Z), comps=[comp("andando")]) for n in (1, 2, 3)],
-        runner(),
         obj("camera", ("${faixa2_x}", 0, START_Z), comps=[comp("receber_localizacao", pivo="jogador")], children=[
             obj("Main Camera", (0, 3.4, -5.8), (16, 0, 0), comps=[
                 comp("Camera", fieldOfView=60, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
@@ -184,10 +183,23 @@ def document():
     ]
     return {
         "about": "The level scene shared by every level and character; the district brings the street.",
-        "include": ["characters/characters.json"],
+        # The runner comes after the character's own variables (personagemN.json), which
+        # level.json cannot read itself: a file is filled in before its includes are read.
+        "include": ["characters/characters.json", "characters/personagem${character}.json",
+                    "characters/corredor.json"],
         "vars": {"objetivo": 80, "tres_faixas": False, "fase_final": False, "num_fase1": False, "ultima_fase": False,
                  "pontos": [None, "faixa1", "faixa2"], "faixa1_x": -1.5, "faixa2_x": 1.5, "faixa3_x": 4.5,
                  "ceu": [0.72, 0.84, 0.95, 1], "neblina": 25, "neblina_fim": 60},
         "templates": templates(),
         "objects": objects,
     }
+
+
+def runner_document():
+    return {"about": "The runner of every level scene, included by templates/level.json after the "
+                     "character's variables.", "objects": [runner()]}
+
+
+def character_vars(n):
+    # Biba alternates among three running clips.
+    return {"about": "Variables of character %d for the level scenes." % n, "vars": {"atv_biba": n == 3}}
