@@ -84,72 +84,44 @@ struct ClassInfo {
   }
 };
 
+// The kind of a bindable member type; anything else is refused at compile time.
 template <class M>
-struct FieldTraits;
-template <>
-struct FieldTraits<bool> {
-  static constexpr FieldKind kind = FieldKind::Bool;
-};
-template <>
-struct FieldTraits<int> {
-  static constexpr FieldKind kind = FieldKind::Int;
-};
-template <>
-struct FieldTraits<float> {
-  static constexpr FieldKind kind = FieldKind::Float;
-};
-template <>
-struct FieldTraits<std::string> {
-  static constexpr FieldKind kind = FieldKind::String;
-};
-template <>
-struct FieldTraits<glm::vec2> {
-  static constexpr FieldKind kind = FieldKind::Vec2;
-};
-template <>
-struct FieldTraits<glm::vec3> {
-  static constexpr FieldKind kind = FieldKind::Vec3;
-};
-template <>
-struct FieldTraits<glm::quat> {
-  static constexpr FieldKind kind = FieldKind::Quat;
-};
-template <>
-struct FieldTraits<Color> {
-  static constexpr FieldKind kind = FieldKind::Color;
-};
-template <>
-struct FieldTraits<Texture> {
-  static constexpr FieldKind kind = FieldKind::Texture;
-};
-template <>
-struct FieldTraits<Handle<Object>> {
-  static constexpr FieldKind kind = FieldKind::ObjectRef;
-};
-template <>
-struct FieldTraits<Prefab> {
-  static constexpr FieldKind kind = FieldKind::Prefab;
-};
-template <>
-struct FieldTraits<std::vector<Handle<Object>>> {
-  static constexpr FieldKind kind = FieldKind::ObjectRefList;
-};
-template <>
-struct FieldTraits<std::vector<Prefab>> {
-  static constexpr FieldKind kind = FieldKind::PrefabList;
-};
-template <>
-struct FieldTraits<std::vector<Texture>> {
-  static constexpr FieldKind kind = FieldKind::TextureList;
-};
-template <>
-struct FieldTraits<std::vector<float>> {
-  static constexpr FieldKind kind = FieldKind::FloatList;
-};
-template <>
-struct FieldTraits<std::vector<std::string>> {
-  static constexpr FieldKind kind = FieldKind::StringList;
-};
+constexpr FieldKind kindOf() {
+  if constexpr (std::is_same_v<M, bool>)
+    return FieldKind::Bool;
+  else if constexpr (std::is_same_v<M, int>)
+    return FieldKind::Int;
+  else if constexpr (std::is_same_v<M, float>)
+    return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, std::string>)
+    return FieldKind::String;
+  else if constexpr (std::is_same_v<M, glm::vec2>)
+    return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<M, glm::vec3>)
+    return FieldKind::Vec3;
+  else if constexpr (std::is_same_v<M, glm::quat>)
+    return FieldKind::Quat;
+  else if constexpr (std::is_same_v<M, Color>)
+    return FieldKind::Color;
+  else if constexpr (std::is_same_v<M, Texture>)
+    return FieldKind::Texture;
+  else if constexpr (std::is_same_v<M, Handle<Object>>)
+    return FieldKind::ObjectRef;
+  else if constexpr (std::is_same_v<M, Prefab>)
+    return FieldKind::Prefab;
+  else if constexpr (std::is_same_v<M, std::vector<Handle<Object>>>)
+    return FieldKind::ObjectRefList;
+  else if constexpr (std::is_same_v<M, std::vector<Prefab>>)
+    return FieldKind::PrefabList;
+  else if constexpr (std::is_same_v<M, std::vector<Texture>>)
+    return FieldKind::TextureList;
+  else if constexpr (std::is_same_v<M, std::vector<float>>)
+    return FieldKind::FloatList;
+  else if constexpr (std::is_same_v<M, std::vector<std::string>>)
+    return FieldKind::StringList;
+  else
+    static_assert(sizeof(M) == 0, "this member type cannot be set from scene data");
+}
 
 class Registry;
 

@@ -57,7 +57,7 @@ requires std::is_base_of_v<B, T> ClassDef<T>
     };
     f.resizeRefs = [member](Component& c, size_t n) { (static_cast<T&>(c).*member).resize(n); };
   } else {
-    f.kind = FieldTraits<M>::kind;
+    f.kind = kindOf<M>();
   }
   info_.fields.push_back(std::move(f));
   return *this;
