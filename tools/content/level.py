@@ -170,7 +170,7 @@ def document():
             obj("Main Camera", (0, 3.4, -5.8), (16, 0, 0), comps=[
                 comp("Camera", fieldOfView=60, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
                      fogEnd="${neblina_fim}")]),
-            obj("camera_resultado", (-1.8, 1.9, 4.2), (10, 160, 0), comps=[
+            obj("camera_resultado", (1.0, 1.8, 4.4), (8, 203, 0), comps=[
                 comp("Camera", fieldOfView=55, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
                      fogEnd="${neblina_fim}")]),
         ]),
