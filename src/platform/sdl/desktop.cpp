@@ -182,6 +182,8 @@ class Events {
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_F11) {
           w_.toggleFullscreen();
+        } else if (ev.key.keysym.sym == SDLK_ESCAPE && e_.ads().overlayOpen()) {
+          e_.ads().closeOverlay();  // the keyboard's way to the advert's X
         } else if (const char* k = keyName(ev.key.keysym.sym)) {
           e_.input().queueKeyDown(k);
         }
