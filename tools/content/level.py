@@ -189,7 +189,7 @@ def document():
                     "characters/corredor.json"],
         "vars": {"objetivo": 80, "tres_faixas": False, "fase_final": False, "num_fase1": False, "ultima_fase": False,
                  "pontos": [None, "faixa1", "faixa2"], "faixa1_x": -1.5, "faixa2_x": 1.5, "faixa3_x": 4.5,
-                 "ceu": [0.72, 0.84, 0.95, 1], "neblina": 25, "neblina_fim": 60},
+                 "ceu": [0.72, 0.84, 0.95, 1], "neblina": 16, "neblina_fim": 55},
         "templates": templates(),
         "objects": objects,
     }
