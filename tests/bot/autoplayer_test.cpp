@@ -7,6 +7,7 @@
 
 #include "bot/autoplayer.hpp"
 #include "game/session.hpp"
+#include "platform/core/ui.hpp"
 #include "state/state.hpp"
 #include "support/run.hpp"
 
@@ -88,6 +89,42 @@ TEST(Autoplayer, DoesNothingOutsideALevel) {
   }
   EXPECT_EQ(bot.presses(), 0);
   EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Autoplayer, ContinuesFromALostLevelOnceTheButtonShows) {
+  state::resetAll();
+  auto dir = testing_support::tempDir("bot-lost");
+  {
+    game::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.sets = {{"personagem", "4"}};
+    game::Session s(o);
+    s.start("fase01_4");
+    eng::Engine& e = s.engine();
+    // Nobody plays until the level is lost; then the bot takes over.
+    int f = 0;
+    for (; f < 60 * 120 && !state::fase::atvDERROTA; ++f) e.frame(kDt);
+    ASSERT_TRUE(state::fase::atvDERROTA);
+    bot::Autoplayer bot;
+    auto* button = e.scene().findPath("Canvas/botaoCONTINUAR")->get<eng::Image>();
+    float alphaWhenTaken = -1;
+    for (int g = 0; g < 60 * 20 && e.scene().name() != "selectFASE"; ++g) {
+      float alpha = button ? button->color.a : -1;
+      bot.frame(e);
+      e.frame(kDt);
+      if (state::fase::atv && alphaWhenTaken < 0) alphaWhenTaken = alpha;
+    }
+    EXPECT_TRUE(state::fase::atv);
+    EXPECT_GE(alphaWhenTaken, 1.0f);
+    EXPECT_EQ(e.scene().name(), "selectFASE");
+    EXPECT_EQ(bot.presses(), 0);  // no key: the runner had stopped
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
