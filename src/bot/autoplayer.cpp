@@ -16,11 +16,11 @@ using sp = state::player;
 // How the runner moves, as the level's rules make it move.
 constexpr float kRun = 5.5f;     // forward, units per second (its lane points walk at this speed)
 constexpr float kSteer = 10.0f;  // sideways, units per second
-// Where the obstacles act: they test the straight-line distance to the runner's feet.
-constexpr float kLowRange = 1.2f;
+// A high obstacle acts once the straight-line distance to the runner's feet is below this.
 constexpr float kHighRange = 1.3f;
-// A jump started this far before a low obstacle carries the runner over it without ever
-// coming within range, and lands it well past it.
+// A jump started this far before a low obstacle meets it in the jump's first half second,
+// which lets the runner pass (or carries the runner clear over it), and lands well past it:
+// a jump from further away comes down on it.
 constexpr float kJumpFrom = 1.9f, kJumpTo = 1.0f;
 // A slide started this far before a high obstacle is still on when the obstacle acts.
 constexpr float kSlideFrom = 3.2f, kSlideTo = 1.45f;
