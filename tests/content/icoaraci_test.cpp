@@ -48,3 +48,38 @@ TEST(IcoaraciWithoutInput, LosesWellBeforeTheTargetCouldBeReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second level of a program run starts with the start gate already open: the street
+// and the runner move from the first frame, and the level still plays the same.
+TEST(IcoaraciTwice, IsWonAgainWhenPlayedRightAfterAWin) {
+  state::resetAll();
+  auto dir = testing_support::tempDir("twice");
+  {
+    game::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.seed = 99;
+    o.sets = {{"personagem", "2"}};
+    game::Session s(o);
+    eng::Engine& e = s.engine();
+    bot::Autoplayer bot;
+    for (int round = 0; round < 2; ++round) {
+      s.start("fase01_2");
+      int f = 0;
+      for (; f < 9000 && e.scene().name() != "selectFASE"; ++f) {
+        bot.frame(e);
+        e.frame(kDt);
+      }
+      EXPECT_EQ(e.scene().name(), "selectFASE") << "round " << round;
+      EXPECT_TRUE(state::fase::atvVITORIA) << "round " << round;
+      EXPECT_EQ(state::player::pontuacao, 3) << "round " << round;
+      EXPECT_GT(state::fase::tempo, 60.0f * (round + 1));
+    }
+    EXPECT_EQ(e.settings().getInt("ICOARACI"), 4);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
