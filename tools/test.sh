@@ -13,9 +13,6 @@ cmake --build build -j"$jobs"
 if [ "${LANERUN_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLANERUN_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$jobs"
-  export UBSAN_OPTIONS=print_stacktrace=1
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs" -E '^Desktop')
-  # Mesa's GL driver and the system's D-Bus keep allocations until the process ends, which
-  # LeakSanitizer reports as ours; the window tests still run with every memory-error check.
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$jobs" -R '^Desktop')
+  # The window tests leave the GL driver's own allocations out of the leak check themselves.
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
 fi

@@ -12,6 +12,7 @@
 #include "platform/core/loader.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/headless/replay.hpp"
+#include "state/catalogue.hpp"
 #include "state/state.hpp"
 #ifdef LANERUN_HAS_BOT
 #include "bot/autoplayer.hpp"
@@ -41,16 +42,25 @@ bool hasDisplay() {
 
 // One line per scene reached, with the level's result, so a headless run shows the game.
 struct Progress {
+  // An unattended run stops at a scene that goes nowhere for this long, rather than idling
+  // for ever on a screen that waits for a person.
+  static constexpr double kStuckAfter = 600.0;  // seconds of game time
   std::string scene;
   bool reported = false;
+  double inScene = 0;
+  bool stuck() const { return inScene > kStuckAfter; }
   void after(eng::Engine& e) {
+    inScene += e.unscaledDelta();
     if (e.scene().name() != scene) {
       scene = e.scene().name();
       reported = false;
+      inScene = 0;
       std::printf("scene %s\n", scene.c_str());
       std::fflush(stdout);
     }
-    if (!reported && (state::fase::atvVITORIA || state::fase::atvDERROTA)) {
+    // The outcome flags outlive their level; they speak of the scene only inside a level.
+    bool level = catalogue::parseLevelScene(scene).has_value();
+    if (level && !reported && (state::fase::atvVITORIA || state::fase::atvDERROTA)) {
       reported = true;
       if (state::fase::atvVITORIA)
         std::printf("  won with %d star%s\n", state::player::pontuacao, state::player::pontuacao == 1 ? "" : "s");
@@ -118,7 +128,14 @@ int runGame(const game::Options& o) {
     run.beforeFrame = [&](eng::Engine& en) { autoplayer->frame(en); };
   }
 #endif
-  if (story) run.afterFrame = [&](eng::Engine& en) { progress.after(en); };
+  if (story) {
+    run.afterFrame = [&](eng::Engine& en) { progress.after(en); };
+    run.stop = [&](eng::Engine&) {
+      if (!progress.stuck()) return false;
+      std::printf("scene %s goes no further on its own; stopping\n", progress.scene.c_str());
+      return true;
+    };
+  }
   headless::run(e, run);
   e.settings().flush();
   if (o.printSettings) printSettings(e);
