@@ -82,6 +82,12 @@ int runGame(const game::Options& o) {
     if (!trace->ok()) throw std::invalid_argument("--trace: cannot write " + o.trace);
     e.endOfFrame = [&] { trace->write(e); };
   }
+  std::unique_ptr<headless::Recorder> recorder;
+  if (!o.record.empty()) {
+    recorder = std::make_unique<headless::Recorder>(o.record);
+    if (!recorder->ok()) throw std::invalid_argument("--record: cannot write " + o.record);
+    recorder->attach(e);
+  }
 #ifdef LANERUN_HAS_BOT
   std::unique_ptr<bot::Autoplayer> autoplayer;
   if (o.autoplay) autoplayer = std::make_unique<bot::Autoplayer>();
@@ -103,6 +109,7 @@ int runGame(const game::Options& o) {
     if (autoplayer) run.beforeFrame = [&](eng::Engine& en) { autoplayer->frame(en); };
 #endif
     int rc = desktop::run(e, o, run);
+    if (recorder) recorder->finish(e.frameCount());
     if (o.printSettings) printSettings(e);
     return rc;
   }
@@ -137,6 +144,7 @@ int runGame(const game::Options& o) {
     };
   }
   headless::run(e, run);
+  if (recorder) recorder->finish(e.frameCount());
   e.settings().flush();
   if (o.printSettings) printSettings(e);
   return 0;

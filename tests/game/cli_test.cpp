@@ -104,3 +104,23 @@ TEST(CommandLine, BadReplayLinesNameTheFileAndLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, ARecordedRunReplaysToTheSameTrace) {
+  auto dir = testing_support::tempDir("cli-record");
+  auto rec = dir / "played.txt";
+  auto t1 = dir / "t1.jsonl", t2 = dir / "t2.jsonl";
+  std::string common = " --headless --scene fase01_1 --set personagem=2 --frames 1500 --seed 3";
+  auto r1 = runLanerun("--data-dir " + (dir / "d1").string() + common + " --autoplay --record " + rec.string() +
+                       " --trace " + t1.string());
+  ASSERT_EQ(r1.code, 0) << r1.out;
+  std::string script = testing_support::readFile(rec);
+  EXPECT_NE(script.find(" key "), std::string::npos) << "the bot's keys were recorded:\n" << script;
+  auto r2 = runLanerun("--data-dir " + (dir / "d2").string() + common + " --input " + rec.string() + " --trace " +
+                       t2.string());
+  ASSERT_EQ(r2.code, 0) << r2.out;
+  EXPECT_EQ(testing_support::readFile(t1), testing_support::readFile(t2));
+}
+
+}  // namespace

@@ -35,7 +35,6 @@ void Engine::setScene(std::unique_ptr<Scene> s) {
 
 void Engine::loadSceneNow(const std::string& name) {
   if (!builder_) throw std::logic_error("no scene builder set");
-  if (beforeSceneChange) beforeSceneChange();
   scene_.reset();  // the old scene goes whole before the new one is built
   setScene(builder_(name, frame_));
 }
@@ -54,7 +53,6 @@ void Engine::frame(float realDelta) {
   unscaledDelta_ = std::min(realDelta, kMaxDelta);
   delta_ = unscaledDelta_ * timeScale_;
   loadThisFrame_.clear();
-  sounds_.clear();
   scene_->setEligibleFrame(frame_ + 1);
   ads_->tick(realDelta);
 
@@ -117,7 +115,6 @@ void Engine::endPhase() {
   if (!pendingLoad_.empty()) {
     std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();
-    if (beforeSceneChange) beforeSceneChange();
     settings_.flush();
     scene_.reset();
     setScene(builder_(name, frame_ + 1));

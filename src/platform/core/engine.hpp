@@ -22,13 +22,6 @@ namespace eng {
 // Builds a scene by name; the game provides it (scene data loader). Throws on bad data.
 using SceneBuilder = std::function<std::unique_ptr<Scene>(const std::string& name, uint64_t eligibleFrame)>;
 
-// Events the backends use to play sound effects started this frame.
-struct SoundEvent {
-  std::string clip;
-  float volume;
-  glm::vec3 position;
-};
-
 class Engine {
  public:
   // The longest frame delta the game sees; a stall turns into slow motion, not a jump.
@@ -63,7 +56,12 @@ class Engine {
   void setScene(std::unique_ptr<Scene> s);
 
   // Presses and releases the button of the UI object at path in this frame's UI phase.
-  void queueClick(const std::string& path) { clicks_.push_back(path); }
+  void queueClick(const std::string& path) {
+    if (onClick) onClick(path);
+    clicks_.push_back(path);
+  }
+  // Told of every click queued, for recording a replay.
+  std::function<void(const std::string&)> onClick;
 
   // --- the frame
   void frame(float realDelta);
@@ -93,13 +91,9 @@ class Engine {
   float uiScale() const;
   // The topmost active raycast target under a screen point, or null.
   Object* raycastUI(glm::vec2 p) const;
-  // Sounds started this frame, for the backend's mixer.
-  std::vector<SoundEvent>& soundEvents() { return sounds_; }
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
-  // Called by the engine when a scene is about to be dropped (flush settings, ...).
-  std::function<void()> beforeSceneChange;
   // Called at the end of each frame, after destroys and before a scene load (trace).
   std::function<void()> endOfFrame;
 
@@ -125,7 +119,6 @@ class Engine {
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
   std::string pendingLoad_, loadThisFrame_;
-  std::vector<SoundEvent> sounds_;
   std::vector<std::string> clicks_;
 
   struct Press {

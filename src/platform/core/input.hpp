@@ -2,6 +2,7 @@
 // Keyboard and pointer state for one frame. Backends queue raw events; the engine turns them
 // into this frame's state at the start of the frame.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <set>
 #include <string>
@@ -19,9 +20,21 @@ struct PointerInput {
 class Input {
  public:
   // Backend side: queue events for the next frame.
-  void queueKeyDown(const std::string& key) { queuedDown_.push_back(key); }
-  void queueKeyUp(const std::string& key) { queuedUp_.push_back(key); }
-  void queuePointer(const PointerInput& p) { queuedPointer_.push_back(p); }
+  void queueKeyDown(const std::string& key) {
+    if (onKey) onKey(key, true);
+    queuedDown_.push_back(key);
+  }
+  void queueKeyUp(const std::string& key) {
+    if (onKey) onKey(key, false);
+    queuedUp_.push_back(key);
+  }
+  void queuePointer(const PointerInput& p) {
+    if (onPointer) onPointer(p);
+    queuedPointer_.push_back(p);
+  }
+  // Told of every event queued, for recording a replay.
+  std::function<void(const std::string& key, bool down)> onKey;
+  std::function<void(const PointerInput&)> onPointer;
 
   // Game side.
   bool keyDown(std::string_view key) const { return down_.count(std::string(key)) > 0; }

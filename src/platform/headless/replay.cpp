@@ -162,6 +162,24 @@ void Recorder::pointer(uint64_t frame, const eng::PointerInput& p) {
   }
 }
 
+void Recorder::finish(uint64_t frame) {
+  while (!held_.empty()) keyUp(frame, held_.begin()->first);
+  if (out_) std::fflush(out_);
+}
+
+void Recorder::attach(eng::Engine& e) {
+  // Events queued between frames apply at the start of the next one, whose number is the
+  // engine's frame count.
+  e.input().onKey = [this, &e](const std::string& key, bool down) {
+    if (down)
+      keyDown(e.frameCount(), key);
+    else
+      keyUp(e.frameCount(), key);
+  };
+  e.input().onPointer = [this, &e](const eng::PointerInput& p) { pointer(e.frameCount(), p); };
+  e.onClick = [this, &e](const std::string& path) { click(e.frameCount(), path); };
+}
+
 void Recorder::click(uint64_t frame, const std::string& path) {
   if (out_) std::fprintf(out_, "%llu click %s\n", static_cast<unsigned long long>(frame), path.c_str());
 }

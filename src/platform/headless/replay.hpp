@@ -51,6 +51,10 @@ class Recorder {
   void keyUp(uint64_t frame, const std::string& key);
   void pointer(uint64_t frame, const eng::PointerInput& p);
   void click(uint64_t frame, const std::string& path);
+  // Writes the keys still held as held until this frame.
+  void finish(uint64_t frame);
+  // Records everything queued into the engine's input from now on.
+  void attach(eng::Engine& e);
 
  private:
   std::FILE* out_ = nullptr;

@@ -309,7 +309,6 @@ void Mixer::setPaused(bool p) {
 
 void Mixer::update(eng::Engine& e) {
   if (!dev_) return;
-  for (auto& ev : e.soundEvents()) start(ev.clip, false, ev.volume);
   follower_.update(e, *this);
 }
 
