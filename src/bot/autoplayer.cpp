@@ -31,6 +31,7 @@ constexpr float kStep = 0.5f;
 constexpr int kSteps = 40;
 constexpr float kInf = 1e9f;
 constexpr float kBehind = 1.0f;  // things this far behind the feet still matter
+constexpr float kBelow = 5.0f;   // colliders whose top lies this far under the feet are not on the street
 constexpr float kDelay = 0.15f;  // cost of putting a lane change off by one step
 
 template <class T>
@@ -131,6 +132,7 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
         glm::vec3 lo, hi;
         c->bounds(lo, hi);
         if (hi.z < zr - kBehind || lo.z > horizon) continue;
+        if (hi.y < feet.y - kBelow) continue;  // the catch far under the street is no hole in it
         things_.push_back({o.name == "parede" ? Thing::Wall : Thing::Hole, lo.x, hi.x, lo.z, hi.z, lo.y, true});
       }
       continue;

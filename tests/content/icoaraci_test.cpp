@@ -83,3 +83,30 @@ TEST(IcoaraciTwice, IsWonAgainWhenPlayedRightAfterAWin) {
 }
 
 }  // namespace
+
+// A runner who leaves the street (a very slow player outruns its clean-up) must still end its
+// run: the catch far below stops it, and the level is lost.
+TEST(IcoaraciOffTheStreet, ARunnerWhoFallsOffTheWorldLosesTheLevel) {
+  state::resetAll();
+  auto dir = testing_support::tempDir("level-offstreet");
+  {
+    game::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.sets = {{"personagem", "1"}};
+    game::Session s(o);
+    s.start("fase01_1");
+    eng::Engine& e = s.engine();
+    for (int i = 0; i < 120; ++i) e.frame(content_test::kDt);
+    eng::Object* runner = e.scene().findWithTag("Player");
+    ASSERT_NE(runner, nullptr);
+    while (runner->parent()) runner = runner->parent();
+    ASSERT_FALSE(state::player::parede);
+    runner->translateWorld({80, 0, 0});  // far beside the street, over nothing
+    for (int i = 0; i < 60 * 12 && !state::fase::atvDERROTA; ++i) e.frame(content_test::kDt);
+    EXPECT_TRUE(state::player::parede);
+    EXPECT_TRUE(state::fase::atvDERROTA);
+    EXPECT_LT(runner->position().y, -30.0f) << "it fell to the catch under the street";
+  }
+  std::filesystem::remove_all(dir);
+}

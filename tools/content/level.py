@@ -174,6 +174,10 @@ def document():
                 comp("Camera", fieldOfView=55, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
                      fogEnd="${neblina_fim}")]),
         ]),
+        # Far below the street: a runner who drops off the end of the laid street (a slow
+        # player outruns the street's clean-up after a few minutes) lands in a hole and loses,
+        # instead of falling for ever in a run that never ends.
+        obj("buraco", (0, -40, 3000), comps=[comp("BoxCollider", size=[400, 4, 6400])]),
         obj("pista", comps=[comp("instanciarPLANO", tempo=0,
                                  obstaculo=["trecho%d" % i for i in range(10)] + ["trecho_final"])]),
         {"use": "trecho_inicio", "name": "rua_inicial"},
