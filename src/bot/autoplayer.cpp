@@ -11,11 +11,11 @@ namespace bot {
 
 namespace {
 
-using sp = state::player;
+namespace sp = state::player;
 
 // How the runner moves, as the level's rules make it move.
-constexpr float kRun = 5.5f;     // forward, units per second (its lane points walk at this speed)
-constexpr float kSteer = 10.0f;  // sideways, units per second
+constexpr float kRun = sp::kRunSpeed;
+constexpr float kSteer = sp::kSteerSpeed;
 // A high obstacle acts once the straight-line distance to the runner's feet is below this.
 constexpr float kHighRange = 1.3f;
 // A jump started this far before a low obstacle meets it in the jump's first half second,
@@ -24,8 +24,8 @@ constexpr float kHighRange = 1.3f;
 constexpr float kJumpFrom = 1.9f, kJumpTo = 1.0f;
 // A slide started this far before a high obstacle is still on when the obstacle acts.
 constexpr float kSlideFrom = 3.2f, kSlideTo = 1.45f;
-constexpr float kSlide = 0.8f;  // a slide lasts this long
-constexpr float kJump = 0.5f;   // the first half second of a jump counts as jumping
+constexpr float kSlide = sp::kSlideWindow;
+constexpr float kJump = sp::kJumpWindow;
 // Planning grid along the street.
 constexpr float kStep = 0.5f;
 constexpr int kSteps = 40;

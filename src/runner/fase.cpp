@@ -188,7 +188,7 @@ void fase::update() {
   for (size_t i = 0; i < 4 && i < botoes_de_controle.size(); ++i) paint(botoes_de_controle[i], corVIDA);
 
   // 4. Opening, behind the start gate: cover away, controls in, music up.
-  if (state::fase::tempo > 1 && !state::fase::atv2 && !state::instaciar_ulmacobra::zerou) {
+  if (state::fase::started() && !state::fase::atv2 && !state::instaciar_ulmacobra::zerou) {
     if (cor.a > 0) cor.a -= 2 * t;
     if (corVIDA.a < kControlsAlpha) corVIDA.a += 0.5f * t;
     if (auto* m = musica.get())

@@ -6,12 +6,11 @@
 
 namespace runner {
 
-using sp = state::player;
+namespace sp = state::player;
 
 namespace {
 // A swipe's main component must pass this many pixels in one frame.
 constexpr float kSwipe = 5.0f;
-constexpr float kSteerX = 10.0f;  // sideways steering, units per second
 constexpr float kSteerZ = 20.0f;  // along the street, units per second
 constexpr float kFall = 3.0f;     // extra fall while airborne, units per second
 constexpr float kSpin = 500.0f;   // degrees per second after falling into a hole
@@ -110,8 +109,8 @@ void player::chooseClip() {
     play("direita");
   } else if (tempo_animacao_esquerda < 0.5f) {
     play("esquerda");
-  } else if (sp::tempo_animacao_derrapando < 0.8f && tempo_animacao_esquerda > 0.5f && tempo_animacao_direita > 0.5f &&
-             sp::tempo_animacao > 0.4f) {
+  } else if (sp::tempo_animacao_derrapando < sp::kSlideWindow && tempo_animacao_esquerda > 0.5f &&
+             tempo_animacao_direita > 0.5f && sp::tempo_animacao > 0.4f) {
     somDano(kSomDerrapando);
     play("derrapando");
   } else if (ar) {
@@ -162,7 +161,7 @@ void player::update() {
   auto up = [&] { return eng::keyDown("space") || (sp::atvTOQUE && swipeUp(d)); };
 
   // 7. Lanes and slide: not early in a jump, not after a crash, a low hit or the chase pause.
-  if (sp::tempo_animacao > 0.5f && !sp::parede && sp::tempo_animacao_danoBAIXO <= 0 &&
+  if (sp::tempo_animacao > sp::kJumpWindow && !sp::parede && sp::tempo_animacao_danoBAIXO <= 0 &&
       !state::instaciar_ulmacobra::pausa) {
     if (sp::posicao == 2 && left()) {
       sp::posicao = 1;
@@ -241,8 +240,8 @@ void player::update() {
         // No clamping: near the point the runner steps past it and back.
         glm::vec3 p = point->position();
         glm::vec3 pos = self.position();
-        if (pos.x < p.x) pos.x += kSteerX * t;
-        if (pos.x > p.x) pos.x -= kSteerX * t;
+        if (pos.x < p.x) pos.x += sp::kSteerSpeed * t;
+        if (pos.x > p.x) pos.x -= sp::kSteerSpeed * t;
         if (pos.z < p.z) pos.z += kSteerZ * t;
         if (pos.z > p.z) pos.z -= kSteerZ * t;
         self.setPosition(pos);

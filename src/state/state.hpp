@@ -8,69 +8,74 @@
 
 #include "platform/core/object.hpp"
 
+// Every field, once: owner, name, type, in each owner's declaration order. The fields, the
+// reset and the visit that the trace writes are all made from this one list, so a field
+// cannot be missing from either.
+#define LANERUN_STATE_FIELDS(X)                                       \
+  X(player, sofa, bool)                                               \
+  X(player, posicao, int)                                             \
+  X(player, tempo_animacao, float)                                    \
+  X(player, tempo_animacao_derrapando, float)                         \
+  X(player, tempo_animacao_danoBAIXO, float)                          \
+  X(player, tempo_animacao_danoALTO, float)                           \
+  X(player, parede, bool)                                             \
+  X(player, vida, int)                                                \
+  X(player, mangas, int)                                              \
+  X(player, pontuacao, int)                                           \
+  X(player, obstaculo, bool)                                          \
+  X(player, itens, bool)                                              \
+  X(player, atvTOQUE, bool)                                           \
+  X(player, atv_dano, bool)                                           \
+  X(player, atv_dano_sofa, bool)                                      \
+  X(player, posicao_player, glm::vec3)                                \
+  X(Sofa, ar, bool)                                                   \
+  X(fase, tempo, float)                                               \
+  X(fase, atvVITORIA, bool)                                           \
+  X(fase, atvVITORIA_FINAL, bool)                                     \
+  X(fase, atvDERROTA, bool)                                           \
+  X(fase, atv, bool)                                                  \
+  X(fase, atv2, bool)                                                 \
+  X(fase, des_musica, bool)                                           \
+  X(fase, atv_aviso_boto, bool)                                       \
+  X(instaciar_ulmacobra, pausa, bool)                                 \
+  X(instaciar_ulmacobra, zerou, bool)                                 \
+  X(instanciarPLANO, atv_final, bool)                                 \
+  X(rastro, atv, bool)                                                \
+  X(cameraSELECTfase, atv, bool)                                      \
+  X(balao_aviso, texto, std::string)                                  \
+  X(balao_aviso, num_cor, float)                                      \
+  X(balao_aviso, tempo, float)                                        \
+  /* The advert manager behaviour; absent once its object is gone. */ \
+  X(InterstitialAdvert, mInstance, eng::Handle<eng::Component>)
+
 namespace state {
 
-struct player {
-  static inline bool sofa = false;
-  static inline int posicao = 0;
-  static inline float tempo_animacao = 0;
-  static inline float tempo_animacao_derrapando = 0;
-  static inline float tempo_animacao_danoBAIXO = 0;
-  static inline float tempo_animacao_danoALTO = 0;
-  static inline bool parede = false;
-  static inline int vida = 0;
-  static inline int mangas = 0;
-  static inline int pontuacao = 0;
-  static inline bool obstaculo = false;
-  static inline bool itens = false;
-  static inline bool atvTOQUE = false;
-  static inline bool atv_dano = false;
-  static inline bool atv_dano_sofa = false;
-  static inline glm::vec3 posicao_player{0.0f};
-};
+#define LANERUN_DECLARE_FIELD(owner, name, type) \
+  namespace owner {                              \
+  inline type name{};                            \
+  }
+LANERUN_STATE_FIELDS(LANERUN_DECLARE_FIELD)
+#undef LANERUN_DECLARE_FIELD
 
-struct Sofa {
-  static inline bool ar = false;
-};
+// The rule numbers that several behaviours and the autoplayer share, beside the state they
+// are read against.
+namespace player {
+// The runner counts as jumping while tempo_animacao is below this, and as sliding while
+// tempo_animacao_derrapando is below kSlideWindow.
+inline constexpr float kJumpWindow = 0.5f;
+inline constexpr float kSlideWindow = 0.8f;
+// Forward speed of the lane points that carry the runner, and its sideways steering speed,
+// in units per second.
+inline constexpr float kRunSpeed = 5.5f;
+inline constexpr float kSteerSpeed = 10.0f;
+}  // namespace player
 
-struct fase {
-  static inline float tempo = 0;
-  static inline bool atvVITORIA = false;
-  static inline bool atvVITORIA_FINAL = false;
-  static inline bool atvDERROTA = false;
-  static inline bool atv = false;
-  static inline bool atv2 = false;
-  static inline bool des_musica = false;
-  static inline bool atv_aviso_boto = false;
-};
-
-struct instaciar_ulmacobra {
-  static inline bool pausa = false;
-  static inline bool zerou = false;
-};
-
-struct instanciarPLANO {
-  static inline bool atv_final = false;
-};
-
-struct rastro {
-  static inline bool atv = false;
-};
-
-struct cameraSELECTfase {
-  static inline bool atv = false;
-};
-
-struct balao_aviso {
-  static inline std::string texto;
-  static inline float num_cor = 0;
-  static inline float tempo = 0;
-};
-
-struct InterstitialAdvert {
-  // The advert manager behaviour (ads::InterstitialAdvert); absent once its object is gone.
-  static inline eng::Handle<eng::Component> mInstance;
-};
+namespace fase {
+// Track motion and the level's opening wait until fase.tempo passes this, which only the
+// first level after program start ever sees.
+inline constexpr float kStartGate = 1.0f;
+inline bool started() { return tempo > kStartGate; }
+}  // namespace fase
 
 // Sets every field back to its program-start value (tests start each case from here).
 void resetAll();
@@ -84,6 +89,8 @@ class FieldVisitor {
   virtual void visit(const char* name, float v) = 0;
   virtual void visit(const char* name, const glm::vec3& v) = 0;
   virtual void visit(const char* name, const std::string& v) = 0;
+  // A reference reads as whether its object is still there.
+  void visit(const char* name, const eng::Handle<eng::Component>& h) { visit(name, static_cast<bool>(h)); }
 };
 void visitAll(FieldVisitor& v);
 

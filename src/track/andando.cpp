@@ -6,7 +6,7 @@
 namespace track {
 
 namespace {
-constexpr float kSpeed = 5.5f;
+constexpr float kSpeed = state::player::kRunSpeed;
 }
 
 void andando::describe(eng::ClassDef<andando>&) {}
@@ -15,7 +15,7 @@ void andando::describe(eng::ClassDef<andando>&) {}
 void andando::start() { state::instaciar_ulmacobra::pausa = false; }
 
 void andando::update() {
-  if (state::fase::tempo > 1 && !state::player::parede && !state::instaciar_ulmacobra::pausa)
+  if (state::fase::started() && !state::player::parede && !state::instaciar_ulmacobra::pausa)
     object().translate({0, 0, kSpeed * eng::deltaTime()});
 }
 

@@ -12,7 +12,7 @@ constexpr float kSpeed = 3.5f;
 void andando2::describe(eng::ClassDef<andando2>&) {}
 
 void andando2::update() {
-  if (state::fase::tempo > 1 && !state::player::parede) object().translate({0, 0, kSpeed * eng::deltaTime()});
+  if (state::fase::started() && !state::player::parede) object().translate({0, 0, kSpeed * eng::deltaTime()});
 }
 
 }  // namespace track

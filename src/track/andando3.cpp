@@ -15,7 +15,7 @@ void andando3::update() {
   float dt = eng::deltaTime();
   // The delay counts down even before play has started.
   if (tempo > 0) tempo -= dt;
-  if (state::fase::tempo > 1 && tempo <= 0) object().translate({0, 0, kSpeed * dt});
+  if (state::fase::started() && tempo <= 0) object().translate({0, 0, kSpeed * dt});
 }
 
 }  // namespace track

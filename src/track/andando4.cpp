@@ -8,7 +8,7 @@ namespace track {
 void andando4::describe(eng::ClassDef<andando4>& d) { d.field("vel", &andando4::vel); }
 
 void andando4::update() {
-  if (state::fase::tempo > 1) object().translate({0, 0, vel * eng::deltaTime()});
+  if (state::fase::started()) object().translate({0, 0, vel * eng::deltaTime()});
 }
 
 }  // namespace track

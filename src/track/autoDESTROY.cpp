@@ -16,7 +16,7 @@ void autoDESTROY::describe(eng::ClassDef<autoDESTROY>& d) { d.field("tempo", &au
 
 void autoDESTROY::update() {
   distancia = glm::distance(object().position(), state::player::posicao_player);
-  if (state::fase::tempo > 1) tempo += eng::deltaTime();
+  if (state::fase::started()) tempo += eng::deltaTime();
   // After the run stops nothing is cleared, so the scene of the crash stays whole.
   if (tempo > kAge && !state::player::parede && distancia > kBehind) eng::destroy(&object());
 }

@@ -6,7 +6,6 @@
 namespace track {
 
 namespace {
-constexpr float kGate = 1.0f;
 constexpr int kSpacing = 30;       // units between segments along z
 constexpr float kInterval = 5.4f;  // seconds between segments
 }  // namespace
@@ -24,7 +23,7 @@ void instanciarPLANO::start() {
 }
 
 void instanciarPLANO::update() {
-  if (!(state::fase::tempo > kGate)) return;
+  if (!state::fase::started()) return;
   tempo += eng::deltaTime();
   // A stopped run lays nothing; the clock keeps its value meanwhile.
   if (!(tempo > limite) || state::player::parede) return;

@@ -8,7 +8,7 @@
 
 namespace track {
 
-using sp = state::player;
+namespace sp = state::player;
 
 namespace {
 constexpr float kPickup = 1.0f;

@@ -6,13 +6,11 @@
 
 namespace track {
 
-using sp = state::player;
+namespace sp = state::player;
 
 namespace {
 constexpr float kReach = 1.3f;
-constexpr float kSlideWindow = 0.8f;  // the runner slides while its slide timer is below this
-constexpr float kJumpWindow = 0.5f;   // the runner rises while its jump timer is below this
-constexpr float kReaction = 0.6f;     // seconds of the runner's "danoALTO" reaction
+constexpr float kReaction = 0.6f;  // seconds of the runner's "danoALTO" reaction
 }  // namespace
 
 void obstaculoALTO::describe(eng::ClassDef<obstaculoALTO>& d) { d.field("atv", &obstaculoALTO::atv); }
@@ -21,7 +19,7 @@ void obstaculoALTO::update() {
   distancia = glm::distance(object().position(), sp::posicao_player);
   if (distancia < kReach && atv) {
     // Not sliding: the runner runs into it.
-    if (sp::tempo_animacao_derrapando > kSlideWindow) {
+    if (sp::tempo_animacao_derrapando > sp::kSlideWindow) {
       sp::tempo_animacao_danoALTO = kReaction;
       // A won level keeps its lives and stars.
       if (!state::fase::atvVITORIA) {
@@ -33,7 +31,7 @@ void obstaculoALTO::update() {
       }
     }
     // Jumping into it: the run stops.
-    if (sp::tempo_animacao < kJumpWindow) {
+    if (sp::tempo_animacao < sp::kJumpWindow) {
       sp::parede = true;
       sp::vida = 1;
     }

@@ -6,13 +6,11 @@
 
 namespace track {
 
-using sp = state::player;
+namespace sp = state::player;
 
 namespace {
 constexpr float kReach = 1.2f;
-constexpr float kJumpWindow = 0.5f;   // the runner rises while its jump timer is below this
-constexpr float kSlideWindow = 0.8f;  // the runner slides while its slide timer is below this
-constexpr float kReaction = 0.6f;     // seconds of the runner's "danoBAIXO" reaction
+constexpr float kReaction = 0.6f;  // seconds of the runner's "danoBAIXO" reaction
 }  // namespace
 
 void obstaculoBAIXO::describe(eng::ClassDef<obstaculoBAIXO>& d) { d.field("atv", &obstaculoBAIXO::atv); }
@@ -21,7 +19,7 @@ void obstaculoBAIXO::update() {
   distancia = glm::distance(object().position(), sp::posicao_player);
   if (distancia < kReach && atv) {
     // Not in the first half second of a jump: the runner trips over it.
-    if (sp::tempo_animacao > kJumpWindow) {
+    if (sp::tempo_animacao > sp::kJumpWindow) {
       sp::tempo_animacao_danoBAIXO = kReaction;
       // A won level keeps its lives and stars.
       if (!state::fase::atvVITORIA) {
@@ -33,7 +31,7 @@ void obstaculoBAIXO::update() {
       }
     }
     // Sliding into it: the run stops.
-    if (sp::tempo_animacao_derrapando < kSlideWindow) {
+    if (sp::tempo_animacao_derrapando < sp::kSlideWindow) {
       sp::parede = true;
       sp::vida = 1;
     }

@@ -11,7 +11,7 @@
 #include "runner_fixture.hpp"
 
 using runner_test::RunnerLevel;
-using sp = state::player;
+namespace sp = state::player;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "track/manga.hpp"
 #include "track_fixture.hpp"
 
-using sp = state::player;
+namespace sp = state::player;
 using track_test::kDt;
 using track_test::TrackTest;
 

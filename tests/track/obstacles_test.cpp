@@ -9,7 +9,7 @@
 #include "track/urubo.hpp"
 #include "track_fixture.hpp"
 
-using sp = state::player;
+namespace sp = state::player;
 using track_test::kDt;
 using track_test::TrackTest;
 

@@ -26,7 +26,7 @@ class TrackTest : public ::testing::Test {
   void SetUp() override {
     registerTrack();
     state::resetAll();
-    using sp = state::player;
+    namespace sp = state::player;
     sp::vida = 3;
     sp::pontuacao = 3;
     sp::obstaculo = true;
