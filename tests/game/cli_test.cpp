@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/input.hpp"
 #include "support/run.hpp"
 
 using testing_support::runLanerun;
@@ -100,6 +101,18 @@ TEST(CommandLine, BadReplayLinesNameTheFileAndLine) {
         runLanerun("--headless --frames 1 --input " + (dir / "replay.txt").string() + " --data-dir " + dir.string());
     EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  // The unknown key's message lists the keys a script may use: every key the game reads.
+  testing_support::writeFile(dir / "replay.txt", "1 key w\n");
+  std::string out = runLanerun("--headless --frames 1 --input " + (dir / "replay.txt").string()).out;
+  EXPECT_NE(out.find("(" + eng::gameKeyList() + ")"), std::string::npos) << out;
+  for (std::string_view k : eng::kGameKeys) {
+    testing_support::writeFile(dir / "replay.txt", "1 key " + std::string(k) + "\n");
+    EXPECT_EQ(
+        runLanerun("--headless --frames 2 --input " + (dir / "replay.txt").string() + " --data-dir " + dir.string())
+            .code,
+        0)
+        << k;
   }
 }
 

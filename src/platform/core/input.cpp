@@ -2,6 +2,21 @@
 
 namespace eng {
 
+bool isGameKey(std::string_view name) {
+  for (auto k : kGameKeys)
+    if (k == name) return true;
+  return false;
+}
+
+std::string gameKeyList() {
+  std::string out;
+  for (auto k : kGameKeys) {
+    if (!out.empty()) out += ", ";
+    out += k;
+  }
+  return out;
+}
+
 void Input::beginFrame() {
   down_.clear();
   for (auto& k : queuedDown_) {

@@ -2,6 +2,7 @@
 // Keyboard and pointer state for one frame. Backends queue raw events; the engine turns them
 // into this frame's state at the start of the frame.
 
+#include <array>
 #include <functional>
 #include <glm/glm.hpp>
 #include <set>
@@ -10,6 +11,13 @@
 #include <vector>
 
 namespace eng {
+
+// The keys the game reads, by the names the rules ask for, replay scripts write and every
+// backend maps its keyboard onto. Nothing else reaches the game as a key.
+inline constexpr std::array<std::string_view, 6> kGameKeys = {"a", "d", "s", "space", "q", "r"};
+bool isGameKey(std::string_view name);
+// "a, d, s, space, q, r", for messages.
+std::string gameKeyList();
 
 struct PointerInput {
   enum class Type { Down, Move, Up } type;

@@ -1,16 +1,10 @@
 #include "platform/headless/replay.hpp"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
 namespace headless {
-
-bool knownKey(const std::string& name) {
-  static const std::set<std::string> keys = {"a", "d", "s", "space", "q", "r"};
-  return keys.count(name) > 0;
-}
 
 namespace {
 template <class T>
@@ -48,7 +42,8 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
     if (verb == "key" || verb == "hold") {
       std::string key;
       if (!(in >> key)) throw std::runtime_error(where + ": expected a key name");
-      if (!knownKey(key)) throw std::runtime_error(where + ": unknown key \"" + key + "\" (a, d, s, space, q, r)");
+      if (!eng::isGameKey(key))
+        throw std::runtime_error(where + ": unknown key \"" + key + "\" (" + eng::gameKeyList() + ")");
       long n = 1;
       if (verb == "hold") {
         n = readNumber<long>(in, where, "how many frames to hold the key");
@@ -130,7 +125,7 @@ Recorder::~Recorder() {
 }
 
 void Recorder::keyDown(uint64_t frame, const std::string& key) {
-  if (!knownKey(key)) return;
+  if (!eng::isGameKey(key)) return;
   held_[key] = frame;
 }
 

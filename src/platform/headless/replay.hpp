@@ -38,9 +38,6 @@ class ReplayScript {
   std::map<uint64_t, std::vector<ReplayEvent>> events_;
 };
 
-// The keys the game reads, by the names scripts use.
-bool knownKey(const std::string& name);
-
 // Writes the inputs of a run as a replay script.
 class Recorder {
  public:

@@ -29,25 +29,6 @@ constexpr double kShortestFrameMs = 1000.0 / 240;
 // A press turns into a drag past this many density-independent pixels (1/160 inch).
 constexpr float kDragThresholdDp = 10.0f;
 
-const char* keyName(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_a:
-      return "a";
-    case SDLK_d:
-      return "d";
-    case SDLK_s:
-      return "s";
-    case SDLK_SPACE:
-      return "space";
-    case SDLK_q:
-      return "q";
-    case SDLK_r:
-      return "r";
-    default:
-      return nullptr;
-  }
-}
-
 bool writePng(const std::string& path, glm::ivec2 size) {
   std::vector<unsigned char> px(static_cast<size_t>(size.x) * size.y * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -184,12 +165,12 @@ class Events {
           w_.toggleFullscreen();
         } else if (ev.key.keysym.sym == SDLK_ESCAPE && e_.ads().overlayOpen()) {
           e_.ads().closeOverlay();  // the keyboard's way to the advert's X
-        } else if (const char* k = keyName(ev.key.keysym.sym)) {
+        } else if (const char* k = gameKeyName(ev.key.keysym.sym)) {
           e_.input().queueKeyDown(k);
         }
         break;
       case SDL_KEYUP:
-        if (const char* k = keyName(ev.key.keysym.sym)) e_.input().queueKeyUp(k);
+        if (const char* k = gameKeyName(ev.key.keysym.sym)) e_.input().queueKeyUp(k);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;

@@ -2,6 +2,12 @@
 
 namespace desktop {
 
+const char* gameKeyName(SDL_Keycode k) {
+  for (std::string_view name : eng::kGameKeys)
+    if (SDL_GetKeyFromName(std::string(name).c_str()) == k) return name.data();
+  return nullptr;
+}
+
 glm::vec2 windowToScreen(glm::vec2 window, glm::vec2 pixelsPerPoint, float drawableHeight) {
   return {window.x * pixelsPerPoint.x, drawableHeight - window.y * pixelsPerPoint.y};
 }

@@ -2,12 +2,17 @@
 // The window's pointers as the engine sees them: screen pixels with the origin at the bottom
 // left, and the button under the mouse marked for drawing.
 
+#include <SDL.h>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/engine.hpp"
 
 namespace desktop {
 
+// The game's name of a key, from the engine's table of the keys the game reads (SDL knows
+// them by the same names); null for every other key.
+const char* gameKeyName(SDL_Keycode k);
 // A point in window coordinates (points, y down) in drawable pixels, y up.
 glm::vec2 windowToScreen(glm::vec2 window, glm::vec2 pixelsPerPoint, float drawableHeight);
 // A touch position (0..1 of the window, y down) in drawable pixels, y up.

@@ -17,6 +17,16 @@ TEST(DesktopPointer, WindowAndTouchPointsTurnIntoPixelsFromTheBottomLeft) {
   EXPECT_EQ(desktop::fingerToScreen({1, 1}, {1280, 720}), glm::vec2(1280, 0));
 }
 
+TEST(DesktopKeys, EveryKeyTheGameReadsComesFromTheKeyboardAndNoOther) {
+  for (std::string_view name : eng::kGameKeys) {
+    SDL_Keycode k = SDL_GetKeyFromName(std::string(name).c_str());
+    ASSERT_NE(k, SDLK_UNKNOWN) << name;
+    EXPECT_EQ(std::string_view(desktop::gameKeyName(k)), name);
+  }
+  for (SDL_Keycode other : {SDLK_w, SDLK_ESCAPE, SDLK_F11, SDLK_p, SDLK_RETURN})
+    EXPECT_EQ(desktop::gameKeyName(other), nullptr) << SDL_GetKeyName(other);
+}
+
 class DesktopHover : public ::testing::Test {
  protected:
   void SetUp() override { eng::registerEngineComponents(); }
