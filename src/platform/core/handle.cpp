@@ -1,6 +1,15 @@
 #include "handle.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace eng {
+
+void checkFailed(const char* message, const char* condition, const char* file, int line) {
+  std::fprintf(stderr, "lanerun: programming error at %s:%d: %s (%s)\n", file, line, message, condition);
+  std::fflush(stderr);
+  std::abort();
+}
 
 std::vector<SlotTable::Entry>& SlotTable::entries() {
   static std::vector<Entry> e(1);  // slot 0 is never used

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "check.hpp"
+
 namespace eng {
 
 class Tracked;
@@ -58,8 +60,12 @@ class Handle {
     if (generation_ == 0) return nullptr;
     return static_cast<T*>(SlotTable::lookup(slot_, generation_));
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const {
+    T* p = get();
+    ENG_CHECK(p, "Handle to an absent object: test it (if (h), h.get()) before using it");
+    return p;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }

@@ -24,7 +24,10 @@ class Component : public Tracked {
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
-  Object& object() const { return *owner_; }
+  Object& object() const {
+    ENG_CHECK(owner_, "component not attached to an object: attach it with Object::add before using object()");
+    return *owner_;
+  }
   Object* ownerPtr() const { return owner_; }
   // The registered class name of this component ("player", "RigidBody", ...).
   const std::string& typeName() const { return typeName_; }
