@@ -35,6 +35,19 @@ class LoaderTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
+TEST_F(LoaderTest, ABehavioursColourLeftOutIsZeroWhileEngineComponentsKeepTheirOwn) {
+  auto s = build(R"({"objects": [
+    {"name": "left_out", "components": [{"type": "Probe"}, {"type": "Image"}, {"type": "MeshRenderer"},
+                                         {"type": "Light"}]},
+    {"name": "three", "components": [{"type": "Probe", "cor": [0.5, 0.25, 1]}]}]})");
+  eng::Object* o = s->findPath("left_out");
+  EXPECT_EQ(o->get<Probe>()->cor, (eng::Color{0, 0, 0, 0})) << "a banner the data forgot stays hidden";
+  EXPECT_EQ(o->get<eng::Image>()->color, (eng::Color{1, 1, 1, 1}));
+  EXPECT_EQ(o->get<eng::MeshRenderer>()->color, (eng::Color{1, 1, 1, 1}));
+  EXPECT_EQ(o->get<eng::Light>()->color, (eng::Color{1, 1, 1, 1}));
+  EXPECT_EQ(s->findPath("three")->get<Probe>()->cor, (eng::Color{0.5f, 0.25f, 1, 1})) << "three entries are opaque";
+}
+
 TEST_F(LoaderTest, BuildsObjectsFieldsReferencesAndTemplateCopies) {
   auto s = build(R"({
     "vars": {"n": 3},

@@ -21,7 +21,8 @@ class Probe : public eng::Behaviour {
         .field("targets", &Probe::targets)
         .field("light", &Probe::light)
         .field("spawn", &Probe::spawn)
-        .field("count", &Probe::count);
+        .field("count", &Probe::count)
+        .field("cor", &Probe::cor);
   }
   std::string label = "probe";
   eng::Handle<eng::Object> target;
@@ -29,6 +30,7 @@ class Probe : public eng::Behaviour {
   eng::Handle<eng::Light> light;
   eng::Prefab spawn;
   int count = 0;
+  eng::Color cor;
   int updates = 0;
   int begins = 0, stays = 0, ends = 0;
   bool spawnOnUpdate = false;
