@@ -17,6 +17,8 @@
 
 #include "game/options.hpp"
 #include "game/session.hpp"
+#include "platform/core/ui.hpp"
+#include "support/run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -108,4 +110,58 @@ TEST(DesktopSmoke, FirstLevelUnderXvfbDrawsTwoDifferentPictures) {
   }
   // The run goes on between the two frames: the picture changes.
   EXPECT_GT(changedShare(pics[0], pics[1]), 0.02) << "the two frames look the same";
+}
+
+// The window draws on top what a tap reaches: a panel of a higher order holding a button of
+// order 0 over a cover of order 1, each a plain colour; the pixel under each point is the
+// colour of the element the engine hits there.
+TEST(DesktopSmoke, TheElementDrawnOnTopIsTheOneATapReaches) {
+  std::string ignored;
+  if (runCommand("command -v xvfb-run", ignored) != 0) GTEST_SKIP() << "xvfb-run is not installed (tools/bootstrap.sh)";
+  fs::path dir = fs::path(LANERUN_BINARY).parent_path() / "sdl_ui_order";
+  fs::remove_all(dir);
+  auto element = [](const char* name, int order, std::array<int, 2> pos, int size, const char* colour,
+                    const char* children = "") {
+    return std::string("{\"name\": \"") + name +
+           "\", \"components\": [{\"type\": \"UIRect\", \"order\": " + std::to_string(order) + ", \"position\": [" +
+           std::to_string(pos[0]) + ", " + std::to_string(pos[1]) + "], \"size\": [" + std::to_string(size) + ", " +
+           std::to_string(size) + "]}, {\"type\": \"Image\", \"color\": " + colour + "}], \"children\": [" + children +
+           "]}";
+  };
+  std::string canvas =
+      "{\"name\": \"Canvas\", \"components\": [{\"type\": \"UIRect\", \"anchorMin\": [0, 0], "
+      "\"anchorMax\": [1, 1], \"size\": [0, 0]}], \"children\": [" +
+      element("painel", 2, {-200, 0}, 400, "[0, 0, 1, 1]", element("botao", 0, {100, 0}, 100, "[1, 0, 0, 1]").c_str()) +
+      ", " + element("capa", 1, {0, 0}, 600, "[0, 1, 0, 1]") + "]}";
+  testing_support::writeFile(dir / "content/scenes/slogan.json", "{\"objects\": [" + canvas + "]}");
+  fs::copy_file(fs::path(LANERUN_DATA_DIR) / "config.json", dir / "content/config.json");
+
+  fs::path png = dir / "order.png";
+  std::string cmd =
+      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
+      "xvfb-run -a -s '-screen 0 1280x720x24' '" +
+      std::string(LANERUN_BINARY) + "' --content '" + (dir / "content").string() + "' --data-dir '" +
+      (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame 2";
+  std::string out;
+  int rc = runCommand(cmd, out);
+  if (out.find("no window backend") != std::string::npos) GTEST_SKIP() << "this build has no desktop backend";
+  ASSERT_EQ(rc, 0) << cmd << "\n" << out;
+  Picture pic = readPng(png);
+  ASSERT_EQ(pic.w, 1280);
+
+  game::Options o;
+  o.contentDir = (dir / "content").string();
+  o.dataDir = (dir / "settings").string();
+  game::Session s(o);
+  s.start("slogan");
+  eng::Engine& e = s.engine();
+  for (glm::vec2 at : {glm::vec2(540, 360), glm::vec2(600, 500), glm::vec2(840, 360)}) {
+    eng::Object* hit = e.raycastUI(at);
+    ASSERT_NE(hit, nullptr);
+    eng::Color want = hit->get<eng::Image>()->color;
+    size_t i = (static_cast<size_t>(pic.h - 1 - static_cast<int>(at.y)) * pic.w + static_cast<size_t>(at.x)) * 3;
+    EXPECT_EQ(pic.rgb[i], want.r * 255) << hit->name << " at " << at.x << "," << at.y;
+    EXPECT_EQ(pic.rgb[i + 1], want.g * 255) << hit->name << " at " << at.x << "," << at.y;
+    EXPECT_EQ(pic.rgb[i + 2], want.b * 255) << hit->name << " at " << at.x << "," << at.y;
+  }
 }

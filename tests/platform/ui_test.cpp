@@ -92,6 +92,51 @@ TEST_F(UITest, QueuedClicksAndTheAdvertOverlay) {
   EXPECT_EQ(clicks, 1) << "an inactive button does not click";
 }
 
+// A layout where order and nesting disagree with creation: a panel of a higher order holds a
+// button of order 0, a cover of order 1 lies under the panel, two tags share an order.
+TEST(UIOrder, WhatIsDrawnOnTopIsWhatATapReaches) {
+  eng::registerEngineComponents();
+  eng::Engine e;
+  auto element = [&](const char* name, eng::Object* parent, int order, glm::vec2 pos, glm::vec2 size) {
+    eng::Object* o = e.scene().create(name, parent);
+    auto* r = o->add<eng::UIRect>();
+    r->order = order;
+    r->position = pos;
+    r->size = size;
+    o->add<eng::Image>();
+    return o;
+  };
+  eng::Object* canvas = element("Canvas", nullptr, 0, {0, 0}, {1280, 720});
+  eng::Object* panel = element("painel", canvas, 2, {-200, 0}, {400, 400});
+  eng::Object* button = element("botao", panel, 0, {100, 0}, {100, 100});
+  eng::Object* cover = element("capa", canvas, 1, {0, 0}, {600, 600});
+  eng::Object* tag1 = element("etiqueta1", canvas, 3, {250, 250}, {50, 50});
+  eng::Object* tag2 = element("etiqueta2", canvas, 3, {250, 250}, {50, 50});
+  eng::Object* hidden = element("escondido", canvas, 9, {0, 0}, {1280, 720});
+  hidden->setActive(false);
+
+  EXPECT_EQ(eng::uiDrawOrder(e.scene()), (std::vector<eng::Object*>{canvas, cover, panel, button, tag1, tag2}));
+  struct Case {
+    glm::vec2 at;
+    eng::Object* hit;
+  };
+  const Case cases[] = {
+      {{540, 360}, button},  // over the cover, in the panel of a higher order
+      {{600, 500}, panel},   // the panel where it lies over the cover
+      {{840, 360}, cover},   // the cover alone
+      {{890, 610}, tag2},    // two of one order: the later made is on top
+      {{10, 10}, canvas},
+  };
+  for (const Case& c : cases) {
+    std::vector<eng::Object*> under;
+    for (eng::Object* o : eng::uiDrawOrder(e.scene()))
+      if (e.rectOf(*o).contains(c.at)) under.push_back(o);
+    ASSERT_FALSE(under.empty());
+    EXPECT_EQ(under.back(), c.hit) << "drawn on top at " << c.at.x << "," << c.at.y;
+    EXPECT_EQ(e.raycastUI(c.at), c.hit) << "tapped at " << c.at.x << "," << c.at.y;
+  }
+}
+
 TEST_F(UITest, LayoutScalesWithTheScreen) {
   e.setScreenSize({2560, 1440});
   eng::ScreenRect r = e.rectOf(*button);

@@ -144,7 +144,6 @@ ScreenRect Engine::rectOf(const Object& o) const {
 }
 
 namespace {
-// UI objects in drawing order: parents before children, siblings by order then creation.
 void collectUI(Object* o, std::vector<Object*>& out) {
   if (!o->activeSelf()) return;
   if (o->get<UIRect>()) out.push_back(o);
@@ -160,10 +159,15 @@ void collectUI(Object* o, std::vector<Object*>& out) {
 }
 }  // namespace
 
-Object* Engine::raycastUI(glm::vec2 p) const {
+std::vector<Object*> uiDrawOrder(const Scene& scene) {
   std::vector<Object*> ui;
-  for (auto& o : scene_->objects())
+  for (auto& o : scene.objects())
     if (!o->parent()) collectUI(o.get(), ui);
+  return ui;
+}
+
+Object* Engine::raycastUI(glm::vec2 p) const {
+  std::vector<Object*> ui = uiDrawOrder(*scene_);
   for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
     Object* o = *it;
     const Graphic* g = o->get<Graphic>();

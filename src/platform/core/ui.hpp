@@ -17,6 +17,8 @@ namespace eng {
 constexpr float kReferenceWidth = 1280.0f;
 constexpr float kReferenceHeight = 720.0f;
 
+class Scene;
+
 class UIRect : public Component {
  public:
   static void describe(ClassDef<UIRect>& d);
@@ -87,5 +89,10 @@ class Button : public Component {
  private:
   std::vector<std::function<void()>> listeners_;
 };
+
+// The UI objects of a scene in drawing order: parents before their children, siblings by
+// order, then by creation; an inactive object hides its subtree. The renderer draws in this
+// order and the engine hit-tests in reverse, so what is drawn on top is what a tap reaches.
+std::vector<Object*> uiDrawOrder(const Scene& scene);
 
 }  // namespace eng

@@ -39,22 +39,6 @@ GLuint makeTexture(int w, int h, GLenum format, const void* data) {
   return t;
 }
 
-// UI objects in drawing order, as the engine hit-tests them: parents before children,
-// siblings by order, then by creation.
-void collectUI(eng::Object* o, std::vector<eng::Object*>& out) {
-  if (!o->activeSelf()) return;
-  if (o->get<eng::UIRect>()) out.push_back(o);
-  std::vector<eng::Object*> kids;
-  for (auto& h : o->children())
-    if (eng::Object* k = h.get()) kids.push_back(k);
-  std::stable_sort(kids.begin(), kids.end(), [](eng::Object* a, eng::Object* b) {
-    const auto* ra = a->get<eng::UIRect>();
-    const auto* rb = b->get<eng::UIRect>();
-    return (ra ? ra->order : 0) < (rb ? rb->order : 0);
-  });
-  for (eng::Object* k : kids) collectUI(k, out);
-}
-
 glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
   glm::vec2 d = p - c;
   return c + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
@@ -561,10 +545,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   uiScreen_ = glm::vec2(size);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  std::vector<eng::Object*> ui;
-  for (auto& o : e.scene().objects())
-    if (!o->parent()) collectUI(o.get(), ui);
-  for (eng::Object* o : ui) {
+  for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;
     glm::vec4 col = clamped(g->color);
