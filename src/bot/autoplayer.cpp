@@ -65,7 +65,8 @@ void Autoplayer::press(eng::Engine& e, const char* key) {
 
 void Autoplayer::frame(eng::Engine& e) {
   if (!e.hasScene()) return;
-  if (e.ads().overlayOpen()) e.ads().closeOverlay();
+  // An advert over the game is closed as a player closes it: a tap on its close button.
+  if (e.ads().overlayOpen()) e.input().queueTap(e.advertCloseRect().center());
   if (e.scene().name() != scene_) {
     scene_ = e.scene().name();
     sceneFrames_ = 0;

@@ -177,6 +177,11 @@ Object* Engine::raycastUI(glm::vec2 p) const {
   return nullptr;
 }
 
+ScreenRect Engine::advertCloseRect() const {
+  float k = uiScale(), side = 72 * k, margin = 24 * k;
+  return {{screen_.x - margin - side, screen_.y - margin - side}, {screen_.x - margin, screen_.y - margin}};
+}
+
 namespace {
 Object* buttonOf(Object* o) {
   for (; o; o = o->parent())
@@ -198,7 +203,11 @@ void Engine::dispatchPointer(const PointerInput& p) {
   switch (p.type) {
     case PointerInput::Type::Down: {
       if (press != presses_.end()) presses_.erase(press);
-      if (ads_->overlayOpen()) return;  // the advert covers the game
+      if (ads_->overlayOpen()) {
+        // The advert covers the game: only its close button answers.
+        if (advertCloseRect().contains(p.position)) ads_->closeOverlay();
+        return;
+      }
       Press np;
       np.pointerId = p.pointerId;
       np.record = std::make_shared<PointerRecord>();
@@ -257,7 +266,8 @@ void Engine::uiPhase() {
                    scene_->name().c_str());
       continue;
     }
-    if (o->activeInHierarchy()) b->click();
+    // A click stands for a press and release on the button, which an advert would cover.
+    if (o->activeInHierarchy() && !ads_->overlayOpen()) b->click();
   }
   clicks_.clear();
   // Drag events go to the object the press began on, in every frame it moves.

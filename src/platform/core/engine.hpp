@@ -91,6 +91,9 @@ class Engine {
   float uiScale() const;
   // The topmost active raycast target under a screen point, or null.
   Object* raycastUI(glm::vec2 p) const;
+  // The close button of the advert over the game, in screen pixels: where backends draw it
+  // and where a tap closes the advert, as any tap arrives, through the input.
+  ScreenRect advertCloseRect() const;
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 

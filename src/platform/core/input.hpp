@@ -40,6 +40,11 @@ class Input {
     if (onPointer) onPointer(p);
     queuedPointer_.push_back(p);
   }
+  // A press and release at one point within the next frame.
+  void queueTap(glm::vec2 p, int pointerId = 0) {
+    queuePointer({PointerInput::Type::Down, pointerId, p});
+    queuePointer({PointerInput::Type::Up, pointerId, p});
+  }
   // Told of every event queued, for recording a replay.
   std::function<void(const std::string& key, bool down)> onKey;
   std::function<void(const PointerInput&)> onPointer;

@@ -109,7 +109,7 @@ void ReplayScript::apply(uint64_t frame, eng::Engine& e) const {
         e.queueClick(ev.text);
         break;
       case ReplayEvent::Type::CloseAd:
-        e.ads().closeOverlay();
+        in.queueTap(e.advertCloseRect().center());
         break;
     }
   }

@@ -6,7 +6,7 @@
 //   F move X Y      pointer move
 //   F up            pointer up
 //   F click PATH    press and release the button of the UI object at PATH
-//   F closead       close the advert over the game
+//   F closead       tap the close button of the advert over the game
 
 #include <cstdio>
 #include <map>

@@ -108,7 +108,7 @@ class Window {
 // Events in, inputs out: keys by name, the mouse as pointer 0, fingers from 1.
 class Events {
  public:
-  Events(Window& w, eng::Engine& e, Renderer& r) : w_(w), e_(e), r_(r) {}
+  Events(Window& w, eng::Engine& e) : w_(w), e_(e) {}
   bool quit = false;
   bool pausedByWindow = false;
   glm::vec2 mouse{-1, -1};
@@ -164,7 +164,7 @@ class Events {
         if (ev.key.keysym.sym == SDLK_F11) {
           w_.toggleFullscreen();
         } else if (ev.key.keysym.sym == SDLK_ESCAPE && e_.ads().overlayOpen()) {
-          e_.ads().closeOverlay();  // the keyboard's way to the advert's X
+          e_.input().queueTap(e_.advertCloseRect().center());  // the keyboard's way to the advert's X
         } else if (const char* k = gameKeyName(ev.key.keysym.sym)) {
           e_.input().queueKeyDown(k);
         }
@@ -175,11 +175,6 @@ class Events {
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
         mouse = fromWindow(ev.button.x, ev.button.y);
-        if (e_.ads().overlayOpen()) {
-          // The advert covers the game: only its close button answers.
-          if (r_.adCloseRect(e_).contains(mouse)) e_.ads().closeOverlay();
-          break;
-        }
         mouseDown_ = true;
         pointer(eng::PointerInput::Type::Down, 0, mouse);
         break;
@@ -200,10 +195,6 @@ class Events {
         glm::vec2 p = fingerToScreen({ev.tfinger.x, ev.tfinger.y}, glm::vec2(w_.drawable()));
         int id = fingerId(ev.tfinger.fingerId);
         if (ev.type == SDL_FINGERDOWN) {
-          if (e_.ads().overlayOpen()) {
-            if (r_.adCloseRect(e_).contains(p)) e_.ads().closeOverlay();
-            break;
-          }
           pointer(eng::PointerInput::Type::Down, id, p);
         } else if (ev.type == SDL_FINGERMOTION) {
           pointer(eng::PointerInput::Type::Move, id, p);
@@ -220,7 +211,6 @@ class Events {
 
   Window& w_;
   eng::Engine& e_;
-  Renderer& r_;
   bool mouseDown_ = false;
   std::vector<SDL_FingerID> fingers_;
 };
@@ -241,7 +231,7 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
   if (o.benchFrames > 0) renderer.finishPictures();
   Mixer mixer;
   mixer.open();
-  Events events(window, e, renderer);
+  Events events(window, e);
   e.setDragThreshold(kDragThresholdDp * window.density());
 
   std::vector<double> frameMs, updateMs, drawMs, swapMs;

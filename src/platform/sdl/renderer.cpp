@@ -579,12 +579,6 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   flushUI();
 }
 
-eng::ScreenRect Renderer::adCloseRect(const eng::Engine& e) const {
-  glm::vec2 s = e.screenSize();
-  float k = e.uiScale(), side = 72 * k, margin = 24 * k;
-  return {{s.x - margin - side, s.y - margin - side}, {s.x - margin, s.y - margin}};
-}
-
 void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec2 s(size);
   float k = e.uiScale();
@@ -596,7 +590,7 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   drawTextBlock("PUBLICIDADE", true, 64 * k, {{card.min.x, card.center().y}, card.max}, "center", {1, 1, 1, 1}, {}, 0);
   drawTextBlock("Anúncio de teste. Toque no X para voltar ao jogo.", false, 28 * k,
                 {card.min, {card.max.x, card.center().y}}, "center", {1, 1, 1, 1}, {}, 0);
-  eng::ScreenRect c = adCloseRect(e);
+  eng::ScreenRect c = e.advertCloseRect();
   quad(white_, 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1}, {0.9f, 0.9f, 0.9f, 1});
   drawTextBlock("X", true, 48 * k, c, "center", {0.1f, 0.1f, 0.1f, 1}, {}, 0);
   flushUI();

@@ -32,8 +32,6 @@ class Renderer {
   void init();
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
   void draw(eng::Engine& e, glm::ivec2 size, float dt);
-  // The advert overlay's close button, in screen pixels (origin bottom left).
-  eng::ScreenRect adCloseRect(const eng::Engine& e) const;
   const RenderStats& stats() const { return stats_; }
   // Returns once the pictures drawn in the background are ready.
   void finishPictures() { pictureWorker_->finish(); }
