@@ -41,18 +41,16 @@ inline Outcome play(const std::string& scene, int character, bool autoplay, unsi
     game::Session s(o);
     s.start(scene);
     bot::Autoplayer bot;
-    headless::RunOptions r;
-    r.frames = maxFrames;
-    r.dt = kDt;
-    if (autoplay) r.beforeFrame = [&](eng::Engine& e) { bot.frame(e); };
-    r.afterFrame = [&](eng::Engine& e) {
+    testing_support::Hooks r(s.engine());
+    if (autoplay) r.before = [&](eng::Engine& e) { bot.frame(e); };
+    r.after = [&](eng::Engine& e) {
       if (state::fase::atvVITORIA && out.winFrame < 0) out.winFrame = static_cast<long long>(e.frameCount());
     };
     r.stop = [&](eng::Engine& e) {
       if (autoplay) return e.scene().name() == "selectFASE";
       return state::fase::atvDERROTA || state::fase::atvVITORIA;
     };
-    headless::run(s.engine(), r);
+    headless::run(r, kDt, maxFrames);
     eng::Engine& e = s.engine();
     out.won = state::fase::atvVITORIA;
     out.lost = state::fase::atvDERROTA;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/input.hpp"
@@ -134,6 +136,23 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameTrace) {
                        t2.string());
   ASSERT_EQ(r2.code, 0) << r2.out;
   EXPECT_EQ(testing_support::readFile(t1), testing_support::readFile(t2));
+}
+
+}  // namespace
+
+namespace {
+
+// Bad data found only when the run gets there: the level select after a won level.
+TEST(CommandLine, ASceneThatFailsToBuildDuringPlayEndsTheRunWithItsOneLineError) {
+  auto dir = testing_support::tempDir("cli-late");
+  std::filesystem::copy(LANERUN_DATA_DIR, dir / "content", std::filesystem::copy_options::recursive);
+  testing_support::writeFile(dir / "content/scenes/selectFASE.json", "{\"objects\": [");
+  auto r = runLanerun("--headless --content " + (dir / "content").string() + " --data-dir " + (dir / "d").string() +
+                      " --scene fase01_1 --set personagem=1 --autoplay --seed 3 --frames 9000 --print-settings");
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  EXPECT_NE(r.out.find("lanerun: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("scenes/selectFASE.json: bad JSON"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/loader.hpp"
 #include "state/state.hpp"
 #include "support/probe.hpp"
 
@@ -143,6 +144,28 @@ TEST_F(FrameTest, SceneLoadHappensAfterTheFrameKeepingSharedStateAndTimeScale) {
   calls().clear();
   e.frame(1.0f / 60);
   EXPECT_EQ(calls(), (std::vector<std::string>{"two.start", "two.update"}));
+}
+
+TEST_F(FrameTest, ASceneThatFailsToBuildLeavesAnEmptySceneAndTheReason) {
+  e.setCatalogue({"one", "broken"});
+  e.setSceneBuilder([&](const std::string& name, uint64_t) -> std::unique_ptr<eng::Scene> {
+    if (name == "broken") throw eng::DataError("scenes/broken.json: bad JSON");
+    auto s = std::make_unique<eng::Scene>(name);
+    s->create("p_" + name);
+    return s;
+  });
+  e.loadSceneNow("one");
+  e.frame(1.0f / 60);
+  e.requestLoad("broken");
+  uint64_t before = e.frameCount();
+  EXPECT_THROW(e.frame(1.0f / 60), eng::DataError);
+  ASSERT_TRUE(e.hasScene());
+  EXPECT_EQ(e.scene().name(), "broken");
+  EXPECT_TRUE(e.scene().objects().empty());
+  EXPECT_EQ(e.frameCount(), before + 1) << "the frame that asked for the scene still counts";
+  e.frame(1.0f / 60);  // and the engine goes on
+  EXPECT_THROW(e.loadSceneNow("broken"), eng::DataError);
+  EXPECT_EQ(e.scene().name(), "broken");
 }
 
 TEST_F(FrameTest, PrefabCopiesRemapReferencesToTheirOwnParts) {

@@ -50,3 +50,27 @@ inline std::filesystem::path tempDir(const std::string& name) {
 }
 
 }  // namespace testing_support
+
+#include <functional>
+
+#include "platform/core/driver.hpp"
+#include "platform/core/engine.hpp"
+
+namespace testing_support {
+
+// A driver for the headless loop made of callbacks around the engine's frame.
+struct Hooks : eng::FrameDriver {
+  explicit Hooks(eng::Engine& e) : e(e) {}
+  eng::Engine& engine() override { return e; }
+  void frame(float dt) override {
+    if (before) before(e);
+    e.frame(dt);
+    if (after) after(e);
+  }
+  bool finished() const override { return stop && stop(e); }
+  eng::Engine& e;
+  std::function<void(eng::Engine&)> before, after;
+  std::function<bool(eng::Engine&)> stop;
+};
+
+}  // namespace testing_support

@@ -33,10 +33,19 @@ void Engine::setScene(std::unique_ptr<Scene> s) {
   presses_.clear();
 }
 
-void Engine::loadSceneNow(const std::string& name) {
+void Engine::loadSceneNow(const std::string& name) { replaceScene(name, frame_); }
+
+void Engine::replaceScene(const std::string& name, uint64_t eligibleFrame) {
   if (!builder_) throw std::logic_error("no scene builder set");
   scene_.reset();  // the old scene goes whole before the new one is built
-  setScene(builder_(name, frame_));
+  try {
+    setScene(builder_(name, eligibleFrame));
+  } catch (...) {
+    // Bad data found late: the engine goes on with an empty scene of that name, never with
+    // none, and the caller hears why.
+    setScene(std::make_unique<Scene>(name));
+    throw;
+  }
 }
 
 void Engine::requestLoad(const std::string& name) {
@@ -62,7 +71,12 @@ void Engine::frame(float realDelta) {
   uiPhase();
   updatePhase();
   enginePhase();
-  endPhase();
+  try {
+    endPhase();
+  } catch (...) {
+    ++frame_;  // the frame ran; only the scene it asked for failed
+    throw;
+  }
   ++frame_;
 }
 
@@ -116,8 +130,7 @@ void Engine::endPhase() {
     std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();
     settings_.flush();
-    scene_.reset();
-    setScene(builder_(name, frame_ + 1));
+    replaceScene(name, frame_ + 1);
   }
 }
 

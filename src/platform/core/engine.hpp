@@ -51,7 +51,8 @@ class Engine {
     return it == config_.end() ? std::string() : it->second;
   }
   void setDragThreshold(float px) { dragThreshold_ = px; }
-  // Replaces the scene at once (start-up and tests).
+  // Replaces the scene at once (start-up and tests). A scene that fails to build (its error
+  // is rethrown, here and from frame()) leaves an empty scene of that name.
   void loadSceneNow(const std::string& name);
   void setScene(std::unique_ptr<Scene> s);
 
@@ -107,6 +108,9 @@ class Engine {
   void enginePhase();
   void endPhase();
   void dispatchPointer(const PointerInput& p);
+  // Drops the scene and builds the named one; rethrows the builder's error after leaving an
+  // empty scene in place.
+  void replaceScene(const std::string& name, uint64_t eligibleFrame);
 
   std::unique_ptr<Scene> scene_;
   SceneBuilder builder_;

@@ -2,15 +2,11 @@
 
 namespace headless {
 
-long long run(eng::Engine& e, const RunOptions& o) {
-  e.setScreenSize({kScreenWidth, kScreenHeight});
+long long run(eng::FrameDriver& d, float dt, long long maxFrames) {
+  d.engine().setScreenSize({kScreenWidth, kScreenHeight});
   long long n = 0;
-  while (o.frames < 0 || n < o.frames) {
-    if (o.stop && o.stop(e)) break;
-    if (o.script) o.script->apply(e.frameCount(), e);
-    if (o.beforeFrame) o.beforeFrame(e);
-    e.frame(o.dt);
-    if (o.afterFrame) o.afterFrame(e);
+  while ((maxFrames < 0 || n < maxFrames) && !d.finished()) {
+    d.frame(dt);
     ++n;
   }
   return n;

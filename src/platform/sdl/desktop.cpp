@@ -52,7 +52,7 @@ double percentile(std::vector<double> v, double p) {
 
 class Window {
  public:
-  Window(const game::Options& o) {
+  explicit Window(const Settings& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a finger, not also a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -220,11 +220,10 @@ double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 }  // namespace
 
-int run(eng::Engine& e, const game::Options& o, const Run& r) {
+int run(eng::FrameDriver& d, const Settings& o) {
+  eng::Engine& e = d.engine();
   Window window(o);
-  // Measured and scripted runs (screenshots, benches, replays) step the game by the fixed
-  // delta so that frame N shows the same moment as in a headless run; play uses real time.
-  bool fixedStep = !o.screenshot.empty() || o.benchFrames > 0 || r.script;
+  const bool fixedStep = o.fixedStep;
   SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
   Renderer renderer;
   renderer.init();
@@ -238,7 +237,7 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
   long long ran = 0;
   auto last = Clock::now();
   bool paused = false, away = false;
-  while (!events.quit) {
+  while (!events.quit && !d.finished()) {
     auto t0 = Clock::now();
     events.poll();
     if (events.quit) break;
@@ -266,10 +265,8 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
     last = now;
 
     uint64_t frameNo = e.frameCount();
-    if (r.script) r.script->apply(frameNo, e);
-    if (r.beforeFrame) r.beforeFrame(e);
     auto t1 = Clock::now();
-    e.frame(realDelta);
+    d.frame(realDelta);
     auto t2 = Clock::now();
     mixer.update(e);
     markHovered(e, events.mouse);
@@ -313,7 +310,7 @@ int run(eng::Engine& e, const game::Options& o, const Run& r) {
         break;
       }
     }
-    if (o.frames >= 0 && ran >= o.frames) break;
+    if (d.finished()) break;
     // Where the display does not hold frames back (no vsync, a virtual screen), play still
     // should not spin faster than any screen shows.
     if (!fixedStep) {

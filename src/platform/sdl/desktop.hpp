@@ -2,21 +2,26 @@
 // The desktop backend: the game in an SDL2 window drawn with OpenGL, with keyboard, mouse,
 // touch and sound. main is the only caller.
 
-#include <functional>
+#include <string>
 
-#include "game/options.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/headless/replay.hpp"
+#include "platform/core/driver.hpp"
 
 namespace desktop {
 
-struct Run {
-  const headless::ReplayScript* script = nullptr;  // inputs replayed by frame number
-  std::function<void(eng::Engine&)> beforeFrame;   // the autoplayer, after the script
+struct Settings {
+  int width = 1280, height = 720;  // window size in points
+  bool fullscreen = false;
+  std::string screenshot;  // write a PNG of frame atFrame, then end the run
+  long long atFrame = -1;
+  long long benchFrames = 0;  // run this many frames and print frame-time figures
+  // Step the game by dt every frame instead of by real time, so that frame N shows the same
+  // moment as in a headless run.
+  bool fixedStep = false;
+  float dt = 1.0f / 60.0f;
 };
 
-// Opens the window and runs frames until the window closes (or --frames, --screenshot,
-// --bench-frames end the run). Returns the process exit code.
-int run(eng::Engine& e, const game::Options& o, const Run& r);
+// Opens the window and drives frames until the window closes, the driver is finished or a
+// screenshot or bench ends the run. Returns the process exit code.
+int run(eng::FrameDriver& d, const Settings& s);
 
 }  // namespace desktop

@@ -1,0 +1,107 @@
+#include "game/run.hpp"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "state/catalogue.hpp"
+#include "state/state.hpp"
+#ifdef LANERUN_HAS_BOT
+#include "bot/autoplayer.hpp"
+#endif
+
+namespace game {
+
+namespace {
+// An unattended run stops at a scene that goes nowhere for this long, rather than idling
+// for ever on a screen that waits for a person.
+constexpr double kStuckAfter = 600.0;  // seconds of game time
+
+void printSettings(eng::Engine& e) {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [k, v] : e.settings().all()) {
+    if (auto* i = std::get_if<int>(&v))
+      j[k] = *i;
+    else
+      j[k] = std::get<std::string>(v);
+  }
+  std::printf("%s\n", j.dump().c_str());
+}
+}  // namespace
+
+Run::Run(const Options& o, bool story) : options_(o), story_(story), session_(o) {
+  eng::Engine& e = session_.engine();
+  if (!o.input.empty()) script_ = std::make_unique<headless::ReplayScript>(headless::ReplayScript::load(o.input));
+  if (!o.trace.empty()) {
+    trace_ = std::make_unique<TraceWriter>(o.trace);
+    if (!trace_->ok()) throw std::invalid_argument("--trace: cannot write " + o.trace);
+    e.endOfFrame = [this] { trace_->write(session_.engine()); };
+  }
+  if (!o.record.empty()) {
+    recorder_ = std::make_unique<headless::Recorder>(o.record);
+    if (!recorder_->ok()) throw std::invalid_argument("--record: cannot write " + o.record);
+    recorder_->attach(e);
+  }
+#ifdef LANERUN_HAS_BOT
+  if (o.autoplay || story) autoplayer_ = std::make_unique<bot::Autoplayer>();
+#else
+  if (o.autoplay) throw std::invalid_argument("--autoplay: this build has no autoplayer");
+#endif
+  session_.start(o.scene);
+}
+
+Run::~Run() = default;
+
+bool Run::finished() const { return !failure_.empty() || stuck_ || (options_.frames >= 0 && ran_ >= options_.frames); }
+
+void Run::frame(float realDelta) {
+  if (finished()) return;
+  eng::Engine& e = session_.engine();
+  if (script_) script_->apply(e.frameCount(), e);
+#ifdef LANERUN_HAS_BOT
+  if (autoplayer_) autoplayer_->frame(e);
+#endif
+  try {
+    e.frame(realDelta);
+  } catch (const eng::DataError& err) {
+    // Bad data found late: the engine is left on an empty scene and the run ends here.
+    failure_ = err.what();
+  }
+  ++ran_;
+  if (story_) progress();
+}
+
+void Run::progress() {
+  eng::Engine& e = session_.engine();
+  inScene_ += e.unscaledDelta();
+  if (e.scene().name() != scene_) {
+    scene_ = e.scene().name();
+    reported_ = false;
+    inScene_ = 0;
+    std::printf("scene %s\n", scene_.c_str());
+    std::fflush(stdout);
+  }
+  // The outcome flags outlive their level; they speak of the scene only inside a level.
+  bool level = catalogue::parseLevelScene(scene_).has_value();
+  if (level && !reported_ && (state::fase::atvVITORIA || state::fase::atvDERROTA)) {
+    reported_ = true;
+    if (state::fase::atvVITORIA)
+      std::printf("  won with %d star%s\n", state::player::pontuacao, state::player::pontuacao == 1 ? "" : "s");
+    else
+      std::printf("  lost\n");
+    std::fflush(stdout);
+  }
+  if (inScene_ > kStuckAfter && !stuck_) {
+    stuck_ = true;
+    std::printf("scene %s goes no further on its own; stopping\n", scene_.c_str());
+  }
+}
+
+void Run::end() {
+  eng::Engine& e = session_.engine();
+  if (recorder_) recorder_->finish(e.frameCount());
+  e.settings().flush();
+  if (options_.printSettings && failure_.empty()) printSettings(e);
+}
+
+}  // namespace game
