@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the generated content files: the level template, the characters and ICOARACI.
+"""Writes the generated content files: the level template, the characters, ICOARACI and the clips.
 
 Run from anywhere: python3 tools/content/build.py
 """
@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 DATA = os.path.join(HERE, "..", "..", "data")
 
+import animations  # noqa: E402
 import characters  # noqa: E402
 import icoaraci  # noqa: E402
 import level  # noqa: E402
@@ -24,4 +25,6 @@ for n in range(1, 5):
     write(os.path.join(DATA, "characters", "personagem%d.json" % n), level.character_vars(n))
 os.makedirs(os.path.join(DATA, "districts"), exist_ok=True)
 write(os.path.join(DATA, "districts", "icoaraci.json"), icoaraci.document())
-print("wrote level.json, characters.json, corredor.json, personagem1..4.json, icoaraci.json")
+for name, library in animations.LIBRARIES.items():
+    write(os.path.join(DATA, "animations", name + ".json"), library())
+print("wrote level.json, characters.json, corredor.json, personagem1..4.json, icoaraci.json, animations/*.json")
