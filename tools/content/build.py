@@ -15,16 +15,21 @@ import animations  # noqa: E402
 import characters  # noqa: E402
 import icoaraci  # noqa: E402
 import level  # noqa: E402
-from common import write  # noqa: E402
+from common import generated, write  # noqa: E402
 
-write(os.path.join(DATA, "templates", "level.json"), level.document())
-os.makedirs(os.path.join(DATA, "characters"), exist_ok=True)
-write(os.path.join(DATA, "characters", "characters.json"), characters.document())
-write(os.path.join(DATA, "characters", "corredor.json"), level.runner_document())
-for n in range(1, 5):
-    write(os.path.join(DATA, "characters", "personagem%d.json" % n), level.character_vars(n))
-os.makedirs(os.path.join(DATA, "districts"), exist_ok=True)
-write(os.path.join(DATA, "districts", "icoaraci.json"), icoaraci.document())
-for name, library in animations.LIBRARIES.items():
-    write(os.path.join(DATA, "animations", name + ".json"), library())
+
+def outputs():
+    """(path under data/, the Python it comes from, the document) for every generated file."""
+    yield "templates/level.json", "level.py", level.document()
+    yield "characters/characters.json", "characters.py", characters.document()
+    yield "characters/corredor.json", "level.py", level.runner_document()
+    for n in range(1, 5):
+        yield "characters/personagem%d.json" % n, "level.py", level.character_vars(n)
+    yield "districts/icoaraci.json", "icoaraci.py", icoaraci.document()
+    for name, library in animations.LIBRARIES.items():
+        yield "animations/%s.json" % name, "animations.py", library()
+
+
+for rel, source, doc in outputs():
+    write(os.path.join(DATA, rel), generated(doc, source))
 print("wrote level.json, characters.json, corredor.json, personagem1..4.json, icoaraci.json, animations/*.json")
