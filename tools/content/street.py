@@ -61,6 +61,25 @@ def wrap(name, z0, kids):
                children=[obj("conteudo", (0, 0, 5 + BLOCK / 2), children=kids)])
 
 
+def use(template, pos=None, rot=None, scale=None, name=None, set=None, comps=None):
+    """A copy of a template placed in the block: the loader's "use", with "set" for field
+    overrides (e.g. {"part#Type": {"field": value}}) and comps added after the template's."""
+    o = {"use": template}
+    if name is not None and name != template:
+        o["name"] = name
+    if pos is not None:
+        o["position"] = [num(v) for v in pos]
+    if rot is not None and any(rot):
+        o["rotation"] = [num(v) for v in rot]
+    if scale is not None:
+        o["scale"] = [num(v) for v in scale]
+    if comps:
+        o["components"] = comps
+    if set:
+        o["set"] = set
+    return o
+
+
 class Block:
     """Block k of a segment while it is built. Decor goes into kids, positioned from the
     block's centre; rng is the block's own, so a block looks the same on every build."""
@@ -89,13 +108,28 @@ class District:
     names = []  # per segment, what it is called
     end = ""  # what trecho_final is
 
+    def __init__(self):
+        self.props = {}  # the district's templates by name, in the order they were first used
+
+    def prop(self, name, make):
+        """The template name, built by make() the first time it is asked for. A prop is the
+        same wherever it stands: make must not draw from a block's rng."""
+        if name not in self.props:
+            o = make()
+            if o.get("name") != name:
+                raise ValueError("prop %r: make() built an object named %r" % (name, o.get("name")))
+            self.props[name] = o
+        return name
+
     # --- Pieces: each gives the object the rules see (its name and its look); the street adds
     # the rule's component or collider and places it.
 
-    def low_obstacle(self, seed):
+    def low_obstacle(self):
+        """The object jumped over, standing on the street (its name and children)."""
         raise NotImplementedError
 
-    def high_obstacle(self, seed):
+    def high_obstacle(self):
+        """The object slid under."""
         raise NotImplementedError
 
     def wall(self, length):
@@ -142,7 +176,7 @@ class District:
         street = self.street
         holes = [e for e in block.events if e[2] == "h"]
         if not holes:
-            return [self.ground()]
+            return [use(self.prop("chao", self.ground))]
         out = []
         for lane in range(1, len(street.lanes) + 1):
             cuts = sorted((e[0] - block.z0, e[0] - block.z0 + e[3]) for e in holes if e[1] == lane)
@@ -159,7 +193,7 @@ class District:
         return out
 
     def markings(self):
-        """Dashed lines between the lanes, pavements and curbs."""
+        """Dashed lines between the lanes, pavements and curbs: the prop "rua"."""
         street = self.street
         kids = []
         for left, right in zip(street.lanes, street.lanes[1:]):
@@ -172,64 +206,70 @@ class District:
                              (street.pavement_width, 0.15, BLOCK)))
             kids.append(mesh("meio_fio", "box", street.curb, (street.edge(side) + side * 0.05, 0.09, 0),
                              (0.12, 0.18, BLOCK)))
-        return kids
+        return obj("rua", children=kids)
 
-    def lane_object(self, ev, idx, seed):
-        """One event of a layout, (z, lane, kind) or (z, lane, kind, length):
-        m item on the ground, M item in the air (over a low obstacle), b low obstacle (jump),
-        a high obstacle (slide), w wall "parede" of the given length, h hole "buraco" of the
-        given length, s sofa, p açaí sign, u vulture on a pavement (lane 0 the left one, one
-        past the last lane the right one)."""
+    def lane_object(self, ev, cz):
+        """One event of a layout, (z, lane, kind) or (z, lane, kind, length), placed in the
+        block whose centre is at cz. Kinds: m item on the ground, M item in the air (over a
+        low obstacle), b low obstacle (jump), a high obstacle (slide), w wall "parede" of the
+        given length, h hole "buraco" of the given length, s sofa, p açaí sign, u vulture on
+        a pavement (lane 0 the left one, one past the last lane the right one).
+
+        A perfect player must be able to take every item and touch nothing (any item within 5
+        of the runner's path that is not collected costs a star). Rules every layout keeps,
+        checked by the autoplayer's three-star test of each segment:
+         - a lane change needs about 2.5 clear of walls and holes in both lanes;
+         - no ground item from 2.5 before to 3 after a low obstacle in its lane (the jump);
+         - obstacles in one lane at least 6 apart."""
         street = self.street
         z, lane, kind = ev[0], ev[1], ev[2]
+        dz = round(z - cz, 3)
         if kind == "u":
             side = street.side_of(lane)
-            return {"use": "urubu", "name": "urubu", "position": [num(street.edge(side) + side * 1.3), 0.15, z],
-                    "rotation": [0, side * 35, 0]}
+            return use("urubu", (street.edge(side) + side * 1.3, 0.15, dz), (0, side * 35, 0))
         x = street.lane_x(lane)
         if kind == "m":
-            return {"use": "item", "name": "item", "position": [x, 0, z]}
+            return use("item", (x, 0, dz))
         if kind == "M":
-            return {"use": "item", "name": "item", "position": [x, 1.9, z]}
-        if kind == "b":
-            piece = self.low_obstacle(seed * 31 + idx)
-            return obj(piece["name"], (x, 0, z), comps=[comp("obstaculoBAIXO")], children=piece["children"])
-        if kind == "a":
-            piece = self.high_obstacle(seed * 31 + idx)
-            return obj(piece["name"], (x, 0, z), comps=[comp("obstaculoALTO")], children=piece["children"])
-        if kind == "w":
+            return use("item", (x, 1.9, dz))
+        if kind in ("b", "a"):
+            piece, rule = (self.low_obstacle(), "obstaculoBAIXO") if kind == "b" else (self.high_obstacle(), "obstaculoALTO")
+            return use(self.prop(piece["name"], lambda: obj(piece["name"], comps=[comp(rule)], children=piece["children"])),
+                       (x, 0, dz))
+        if kind in ("w", "h"):
             length = ev[3]
-            return obj("parede", (x, 0, z + length / 2), comps=[
-                comp("BoxCollider", center=[0, 1.1, 0], size=[round(street.lane_width - 0.4, 3), 2.2, length])],
-                       children=self.wall(length))
-        if kind == "h":
-            length = ev[3]
-            return obj("buraco", (x, 0, z + length / 2), comps=[
-                comp("BoxCollider", center=[0, -0.5, 0], size=[street.lane_width, 1.0, length])],
-                       children=self.hole(length))
+            rule = "parede" if kind == "w" else "buraco"
+            tpl = self.prop("%s_%g" % (rule, length), lambda: self.wall_or_hole(kind, length))
+            return use(tpl, (x, 0, round(z + length / 2 - cz, 3)), name=rule)
         if kind == "s":
-            return obj("sofa", (x, 0, z), comps=[comp("Sofa")], children=self.sofa())
+            return use(self.prop("sofa", lambda: obj("sofa", comps=[comp("Sofa")], children=self.sofa())), (x, 0, dz))
         if kind == "p":
             # The pole stands by the nearer curb (the template's pole is on its right), the
             # board and pivo hang over the lane.
             left = x < street.centre
-            return {"use": "placa_acai", "name": "placa", "position": [x, 0, z], "rotation": [0, 180 if left else 0, 0],
-                    "set": {"placaAÇAÍ": {"dir": left}}}
+            return use("placa_acai", (x, 0, dz), (0, 180 if left else 0, 0), name="placa",
+                       set={"placaAÇAÍ": {"dir": left}})
         raise ValueError("unknown kind %r in event %r" % (kind, ev))
+
+    def wall_or_hole(self, kind, length):
+        """A wall stands on the street, a hole is a solid box under it (the ground is cut
+        away above it); both span their lane."""
+        w = self.street.lane_width
+        if kind == "w":
+            return obj("parede_%g" % length, comps=[
+                comp("BoxCollider", center=[0, 1.1, 0], size=[round(w - 0.4, 3), 2.2, length])], children=self.wall(length))
+        return obj("buraco_%g" % length, comps=[comp("BoxCollider", center=[0, -0.5, 0], size=[w, 1.0, length])],
+                   children=self.hole(length))
 
     def block(self, k, seed, events, segment):
         """Block k: ground, street, the district's decor, then this block's lane content."""
         b = Block(self.street, k, seed, segment, events)
         b.add(*self.ground_with_holes(b))
-        b.add(*self.markings())
+        b.add(use(self.prop("rua", self.markings)))
         self.dress(b)
         cz = b.z0 + BLOCK / 2
-        for idx, ev in enumerate(events):
-            if not (b.z0 <= ev[0] < b.z0 + BLOCK):
-                continue
-            o = self.lane_object(ev, idx, seed)
-            o["position"] = [o["position"][0], o["position"][1], round(o["position"][2] - cz, 3)]
-            b.add(o)
+        for ev in b.events:
+            b.add(self.lane_object(ev, cz))
         b.obj = wrap("bloco%d" % k, b.z0, b.kids)
         return b
 
@@ -253,7 +293,20 @@ class District:
     def document(self):
         if len(self.layouts) != SEGMENTS or len(self.names) != SEGMENTS:
             raise ValueError("%s: a district has %d layouts and %d names" % (type(self).__name__, SEGMENTS, SEGMENTS))
-        templates = [self.runway_template()] + [self.segment(n) for n in range(SEGMENTS)] + [self.closing()]
-        about = "%s Segments: %s; trecho_final %s." % (
-            self.about, "; ".join("trecho%d %s" % (i, n) for i, n in enumerate(self.names)), self.end)
-        return {"about": about, "templates": templates}
+        self.props = {}
+        street = [self.runway_template()] + [self.segment(n) for n in range(SEGMENTS)] + [self.closing()]
+        clash = sorted(set(self.props) & (shared_templates() | {t["name"] for t in street}))
+        if clash:
+            raise ValueError("%s: props named like templates the level already has: %s" % (
+                type(self).__name__, ", ".join(clash)))
+        about = "%s Segments: %s; trecho_final %s. Props (placed by \"use\"): %s." % (
+            self.about, "; ".join("trecho%d %s" % (i, n) for i, n in enumerate(self.names)), self.end,
+            ", ".join(sorted(self.props)))
+        return {"about": about, "templates": [self.props[n] for n in sorted(self.props)] + street}
+
+
+def shared_templates():
+    """Templates of the level scene outside the district: level.json and the characters."""
+    import characters
+    import level
+    return {t["name"] for t in level.templates() + characters.characters() + characters.item_models()}
