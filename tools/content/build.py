@@ -103,7 +103,7 @@ def check():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap = argparse.ArgumentParser(description="Writes the generated content files under data/.")
     ap.add_argument("--out", help="write the files under this folder instead of data/")
     ap.add_argument("--check", action="store_true", help="compare data/ with a fresh build; exit 1 naming each file")
     args = ap.parse_args()
