@@ -116,7 +116,8 @@ def runner():
                            turns("corpo/cabeca", (0, (0, 0, 0)), (0.1, (35, 0, 0)), (0.8, (10, 0, 0))),
                            turns("corpo/pernaE", (0, (0, 0, 0)), (0.1, (-25, 0, 0)), (0.65, (-25, 0, 0)),
                                  (0.8, (0, 0, 0))),
-                           turns("corpo/pernaD", (0, (0, 0, 0)), (0.1, (30, 0, 0)), (0.65, (30, 0, 0)), (0.8, (0, 0, 0))),
+                           turns("corpo/pernaD", (0, (0, 0, 0)), (0.1, (30, 0, 0)), (0.65, (30, 0, 0)),
+                                 (0.8, (0, 0, 0))),
                            turns("corpo/bracoE", (0, (0, 0, 0)), (0.1, (-40, 0, -50)), (0.8, (0, 0, 0))),
                            turns("corpo/bracoD", (0, (0, 0, 0)), (0.1, (-40, 0, 50)), (0.8, (0, 0, 0)))),
         # Tripped by a low obstacle: pitched forward, arms thrown out.
@@ -215,8 +216,9 @@ def swallow():
                     (1.4, (0, 0, 0)))]
     for k in range(1, SNAKE_SEGMENTS + 1):
         start = round(0.57 + 0.12 * (k - 1), 2)
-        tracks.append(scales("seg%d" % k, (0, (1, 1, 1)), (start, (1, 1, 1)),
-                             (round(start + 0.15, 2), (1.35, 1.35, 1.1)), (min(round(start + 0.35, 2), length), (1, 1, 1))))
+        swollen, after = round(start + 0.15, 2), min(round(start + 0.35, 2), length)
+        tracks.append(scales("seg%d" % k, (0, (1, 1, 1)), (start, (1, 1, 1)), (swollen, (1.35, 1.35, 1.1)),
+                             (after, (1, 1, 1))))
     return clip(length, False, *tracks)
 
 

@@ -15,6 +15,8 @@ import os
 import sys
 import tempfile
 
+# The check runs from the test suite: leave no compiled files in the source tree.
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))

@@ -109,16 +109,17 @@ class District:
     end = ""  # what trecho_final is
 
     def __init__(self):
-        self.props = {}  # the district's templates by name, in the order they were first used
+        self.props = {}  # the district's templates by name
 
     def prop(self, name, make):
-        """The template name, built by make() the first time it is asked for. A prop is the
-        same wherever it stands: make must not draw from a block's rng."""
-        if name not in self.props:
-            o = make()
-            if o.get("name") != name:
-                raise ValueError("prop %r: make() built an object named %r" % (name, o.get("name")))
-            self.props[name] = o
+        """The template name, built by make(). A prop is the same wherever it stands: two
+        places asking for one name must build the same object (so make must not draw from a
+        block's rng)."""
+        o = make()
+        if o.get("name") != name:
+            raise ValueError("prop %r: make() built an object named %r" % (name, o.get("name")))
+        if self.props.setdefault(name, o) != o:
+            raise ValueError("prop %r: built differently in two places" % name)
         return name
 
     # --- Pieces: each gives the object the rules see (its name and its look); the street adds
@@ -233,9 +234,10 @@ class District:
         if kind == "M":
             return use("item", (x, 1.9, dz))
         if kind in ("b", "a"):
-            piece, rule = (self.low_obstacle(), "obstaculoBAIXO") if kind == "b" else (self.high_obstacle(), "obstaculoALTO")
-            return use(self.prop(piece["name"], lambda: obj(piece["name"], comps=[comp(rule)], children=piece["children"])),
-                       (x, 0, dz))
+            piece = self.low_obstacle() if kind == "b" else self.high_obstacle()
+            rule = "obstaculoBAIXO" if kind == "b" else "obstaculoALTO"
+            make = lambda: obj(piece["name"], comps=[comp(rule)], children=piece.get("children"))  # noqa: E731
+            return use(self.prop(piece["name"], make), (x, 0, dz))
         if kind in ("w", "h"):
             length = ev[3]
             rule = "parede" if kind == "w" else "buraco"
@@ -256,8 +258,8 @@ class District:
         away above it); both span their lane."""
         w = self.street.lane_width
         if kind == "w":
-            return obj("parede_%g" % length, comps=[
-                comp("BoxCollider", center=[0, 1.1, 0], size=[round(w - 0.4, 3), 2.2, length])], children=self.wall(length))
+            collider = comp("BoxCollider", center=[0, 1.1, 0], size=[round(w - 0.4, 3), 2.2, length])
+            return obj("parede_%g" % length, comps=[collider], children=self.wall(length))
         return obj("buraco_%g" % length, comps=[comp("BoxCollider", center=[0, -0.5, 0], size=[w, 1.0, length])],
                    children=self.hole(length))
 
