@@ -36,7 +36,16 @@ std::unique_ptr<eng::Scene> Content::build(const std::string& name, uint64_t eli
     if (!row) throw eng::DataError(tableFile + ": no level with \"number\": " + std::to_string(lv->level));
     if (!row->contains("key") || !(*row)["key"].is_string())
       throw eng::DataError(tableFile + ": level " + std::to_string(lv->level) + ", field \"key\": expected a text");
+    // Errors in the row's own values are reported at the row.
+    eng::VarsOrigin origin{tableFile + ": level " + std::to_string(lv->level) + ", " + (*row)["key"].get<std::string>(),
+                           {}};
+    if (row->contains("vars") && !(*row)["vars"].is_object())
+      throw eng::DataError(origin.where + ", field \"vars\": expected an object of variables");
+    // Without a district the level has no street: say so, not which segment is missing.
+    const bool district = row->contains("include") && !((*row)["include"].is_array() && (*row)["include"].empty());
+    if (!district) throw eng::DataError(origin.where + ": no district (the row has no \"include\" naming its file)");
     json vars = row->value("vars", json::object());
+    for (auto& [k, v] : vars.items()) origin.names.insert(k);
     vars["FASE"] = (*row)["key"];
     vars["level"] = lv->level;
     vars["character"] = lv->character;
@@ -44,8 +53,8 @@ std::unique_ptr<eng::Scene> Content::build(const std::string& name, uint64_t eli
       vars["scene" + std::to_string(c)] = catalogue::levelScene(lv->level, c);
     json doc = json::object();
     doc["extends"] = row->value("template", std::string("templates/level.json"));
-    if (row->contains("include")) doc["include"] = (*row)["include"];
-    return loader_.build(name, doc, tableFile + " (" + name + ")", vars, eligibleFrame);
+    doc["include"] = (*row)["include"];
+    return loader_.build(name, doc, tableFile + " (" + name + ")", vars, eligibleFrame, origin);
   }
 
   // A fixed scene or a family member: its own file, or the family's file with the

@@ -131,4 +131,58 @@ TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
 }
 
+// The level table hands its rows' variables to the loader. A bad value that came from one is the
+// row's mistake: it is reported at the row, naming the variable and what it was used for, and not
+// in the file it was substituted into. Anything else stays the file's.
+TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritten) {
+  struct Case {
+    const char* component;  // the Probe's fields in scene.json
+    json vars;
+    const char* expected;  // the start of the message
+  };
+  const char* const row = "levels.json: level 3, VILA, variable ";
+  const Case cases[] = {
+      {R"("count": "${n}")",
+       {{"n", "abc"}},
+       "levels.json: level 3, VILA, variable \"n\": expected an integer, found \"abc\" (used by object \"a\", "
+       "component \"Probe\", field \"count\")"},
+      {R"("count": "x${n}")", {{"n", 2}}, "levels.json: level 3, VILA, variable \"n\": expected an integer"},
+      {R"("targets": "${xs}")",
+       {{"xs", {".", 5}}},
+       "levels.json: level 3, VILA, variable \"xs\": expected an array of object paths, found 5"},
+      {R"("targets": [".", "${p}"])", {{"p", "ghost"}}, "levels.json: level 3, VILA, variable \"p\": no object at"},
+      {R"("spawn": "${p}")", {{"p", "ghost"}}, "levels.json: level 3, VILA, variable \"p\": no template named"},
+      // Not the row's: a literal of the file beside a substituted value, and a variable the row
+      // did not write.
+      {R"("targets": ["${p}", 5])", {{"p", "."}}, "scene.json: object \"a\", component \"Probe\", field \"targets\""},
+      {R"("count": "${m}")", {{"m", "abc"}}, "scene.json: object \"a\", component \"Probe\", field \"count\""},
+  };
+  const eng::VarsOrigin origin{"levels.json: level 3, VILA", {"n", "p", "xs"}};
+  for (const Case& c : cases) {
+    testing_support::writeFile(dir / "scene.json", std::string(R"({"objects": [{"name": "a", "components": [)") +
+                                                       R"({"type": "Probe", )" + c.component + "}]}]}");
+    std::string msg = "(no error)";
+    try {
+      eng::SceneLoader l(dir.string());
+      l.build("test", {{"include", {"scene.json"}}}, "the caller", c.vars, 0, origin);
+    } catch (const eng::DataError& e) {
+      msg = e.what();
+    }
+    EXPECT_EQ(msg.rfind(c.expected, 0), 0u) << "expected \"" << c.expected << "...\", found: " << msg;
+    if (msg.rfind(row, 0) == 0) {
+      EXPECT_EQ(msg.find("scene.json"), std::string::npos) << msg;
+    }
+  }
+  // A position is read before any component.
+  testing_support::writeFile(dir / "scene.json", R"({"objects": [{"name": "a", "position": [0, "${n}", 0]}]})");
+  eng::SceneLoader l(dir.string());
+  try {
+    l.build("test", {{"include", {"scene.json"}}}, "the caller", {{"n", "up"}}, 0, origin);
+    ADD_FAILURE() << "no error";
+  } catch (const eng::DataError& e) {
+    EXPECT_STREQ(e.what(),
+                 "levels.json: level 3, VILA, variable \"n\": expected a number, found \"up\" (used by object \"a\")");
+  }
+}
+
 }  // namespace

@@ -41,6 +41,18 @@ std::string typeOf(const json& v) {
 
 struct Where {
   std::string file, object, component, field;
+  // Object, component and field, without the file.
+  std::string parts() const {
+    std::string s;
+    auto add = [&](const char* what, const std::string& name) {
+      if (name.empty()) return;
+      s += (s.empty() ? "" : ", ") + std::string(what) + " \"" + name + "\"";
+    };
+    add("object", object);
+    add("component", component);
+    add("field", field);
+    return s;
+  }
   std::string str() const {
     std::string s = file + ":";
     if (!object.empty()) s += " object \"" + object + "\"";
@@ -49,15 +61,28 @@ struct Where {
     return s;
   }
   [[noreturn]] void fail(const std::string& msg) const { throw DataError(str() + ": " + msg); }
+  // A value that cannot be used: the error keeps the value's node, so that a value substituted
+  // from a caller's variable can be reported where the variable was written.
+  [[noreturn]] void fail(const json& value, const std::string& msg) const;
 };
 
+struct BadValue : DataError {
+  BadValue(const Where& w, const std::string& m, const json* v)
+      : DataError(w.str() + ": " + m), where(w), msg(m), node(v) {}
+  Where where;
+  std::string msg;
+  const json* node;
+};
+
+void Where::fail(const json& value, const std::string& msg) const { throw BadValue(*this, msg, &value); }
+
 float number(const json& v, const Where& w, const char* expected) {
-  if (!v.is_number()) w.fail(std::string("expected ") + expected + ", found " + describe(v));
+  if (!v.is_number()) w.fail(v, std::string("expected ") + expected + ", found " + describe(v));
   return v.get<float>();
 }
 
 glm::vec3 vec3Of(const json& v, const Where& w) {
-  if (!v.is_array() || v.size() != 3) w.fail("expected an array of 3 numbers, found " + describe(v));
+  if (!v.is_array() || v.size() != 3) w.fail(v, "expected an array of 3 numbers, found " + describe(v));
   return {number(v[0], w, "a number"), number(v[1], w, "a number"), number(v[2], w, "a number")};
 }
 
@@ -70,6 +95,7 @@ struct Pending {
   Handle<Object> root;
   bool inTemplate;
   Where where;
+  const json* value;  // the path's node in the data
 };
 
 struct Source {
@@ -79,7 +105,36 @@ struct Source {
 
 class Builder {
  public:
-  Builder(SceneLoader& loader, Scene& scene, json vars) : loader_(loader), scene_(scene), vars_(std::move(vars)) {}
+  Builder(SceneLoader& loader, Scene& scene, json vars, const VarsOrigin& origin)
+      : loader_(loader), scene_(scene), vars_(std::move(vars)), origin_(origin) {}
+
+  // Remembers the nodes of a substituted document that came from the caller's variables:
+  // raw is the document as written, sub the same after substitution.
+  void record(const json& raw, const json& sub) {
+    if (origin_.names.empty()) return;
+    if (raw.is_string()) {
+      const std::string& s = raw.get_ref<const std::string&>();
+      for (size_t a = s.find("${"); a != std::string::npos; a = s.find("${", a + 2)) {
+        size_t b = s.find('}', a);
+        if (b == std::string::npos) break;
+        std::string name = s.substr(a + 2, b - a - 2);
+        if (origin_.names.count(name)) {
+          fromCaller(sub, name);
+          return;
+        }
+      }
+    } else if (raw.is_array() && sub.is_array() && raw.size() == sub.size()) {
+      for (size_t i = 0; i < raw.size(); ++i) record(raw[i], sub[i]);
+    } else if (raw.is_object() && sub.is_object()) {
+      for (auto& [k, v] : raw.items())
+        if (auto it = sub.find(k); it != sub.end()) record(v, *it);
+    }
+  }
+  // The caller's variable a node came from, if it did.
+  const std::string* variableOf(const json* node) const {
+    auto it = fromCaller_.find(node);
+    return it == fromCaller_.end() ? nullptr : &it->second;
+  }
 
   void collect(const json& doc, const std::string& file, int depth = 0) {
     Where w{file, "", "", ""};
@@ -143,13 +198,19 @@ class Builder {
       for (auto& [k, v] : (*raw)["vars"].items())
         if (!vars_.contains(k)) vars_[k] = v;
     docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, rel)));
+    record(*raw, *docs_.back());
     collect(*docs_.back(), rel, depth + 1);
   }
 
-  Object* ensureTemplate(const std::string& name, const Where& w) {
+  // at: the node naming the template, when there is one.
+  Object* ensureTemplate(const std::string& name, const Where& w, const json* at = nullptr) {
     if (auto it = built_.find(name); it != built_.end()) return it->second;
     auto it = templates_.find(name);
-    if (it == templates_.end()) w.fail("no template named \"" + name + "\"");
+    if (it == templates_.end()) {
+      std::string msg = "no template named \"" + name + "\"";
+      if (at) w.fail(*at, msg);
+      w.fail(msg);
+    }
     if (building_.count(name)) w.fail("template \"" + name + "\" uses itself");
     building_.insert(name);
     std::vector<Pending> pending;
@@ -174,8 +235,8 @@ class Builder {
     }
     Object* o;
     if (j.contains("use")) {
-      if (!j["use"].is_string()) w.fail("\"use\" must name a template");
-      Object* tpl = ensureTemplate(j["use"].get<std::string>(), w);
+      if (!j["use"].is_string()) w.fail(j["use"], "\"use\" must name a template");
+      Object* tpl = ensureTemplate(j["use"].get<std::string>(), w, &j["use"]);
       o = scene_.copy(*tpl, parent, asTemplate);
       if (!name.empty()) o->name = name;
     } else {
@@ -185,18 +246,18 @@ class Builder {
     if (!treeRoot) treeRoot = o;
     w.object = o->path();
     if (j.contains("tag")) {
-      if (!j["tag"].is_string()) w.fail("\"tag\" must be a text");
+      if (!j["tag"].is_string()) w.fail(j["tag"], "\"tag\" must be a text");
       o->tag = j["tag"].get<std::string>();
     }
     if (j.contains("active")) {
-      if (!j["active"].is_boolean()) w.fail("\"active\" must be true or false");
+      if (!j["active"].is_boolean()) w.fail(j["active"], "\"active\" must be true or false");
       o->setActive(j["active"].get<bool>());
     }
     if (j.contains("position")) o->transform.localPosition = vec3Of(j["position"], w);
     if (j.contains("rotation")) o->transform.localRotation = eulerToQuat(vec3Of(j["rotation"], w));
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
-      if (!q.is_array() || q.size() != 4) w.fail("\"quaternion\" must be 4 numbers (x, y, z, w)");
+      if (!q.is_array() || q.size() != 4) w.fail(q, "\"quaternion\" must be 4 numbers (x, y, z, w)");
       o->transform.localRotation = glm::quat(number(q[3], w, "a number"), number(q[0], w, "a number"),
                                              number(q[1], w, "a number"), number(q[2], w, "a number"));
     }
@@ -269,7 +330,7 @@ class Builder {
     for (auto& [k, v] : fields.items()) {
       if (k == "type") continue;
       if (k == "enabled") {
-        if (!v.is_boolean()) w.fail("\"enabled\" must be true or false");
+        if (!v.is_boolean()) w.fail(v, "\"enabled\" must be true or false");
         c.enabled = v.get<bool>();
         continue;
       }
@@ -283,7 +344,9 @@ class Builder {
       for (auto& f : info->fields) {
         Where fw = w;
         fw.field = f.name;
-        if (f.required && (!fields.contains(f.name) || fields[f.name].is_null())) fw.fail("is required");
+        if (!f.required) continue;
+        if (!fields.contains(f.name)) fw.fail("is required");
+        if (fields[f.name].is_null()) fw.fail(fields[f.name], "is required");
       }
       afterLoad_.emplace_back(&c, w);
     }
@@ -292,12 +355,12 @@ class Builder {
   void setField(Component& c, const FieldInfo& f, const json& v, const Where& w, bool asTemplate, Object* treeRoot,
                 std::vector<Pending>& pending) {
     auto expect = [&](bool ok) {
-      if (!ok) w.fail(std::string("expected ") + kindName(f.kind) + ", found " + describe(v));
+      if (!ok) w.fail(v, std::string("expected ") + kindName(f.kind) + ", found " + describe(v));
     };
     auto listCheck = [&]() {
       expect(v.is_array());
       if (v.size() < f.atLeast)
-        w.fail("needs at least " + std::to_string(f.atLeast) + " entries, found " + std::to_string(v.size()));
+        w.fail(v, "needs at least " + std::to_string(f.atLeast) + " entries, found " + std::to_string(v.size()));
     };
     void* p = f.ptr(c);
     switch (f.kind) {
@@ -308,7 +371,7 @@ class Builder {
       case FieldKind::Int: {
         expect(v.is_number_integer());
         auto i = v.get<long long>();
-        if (i < INT32_MIN || i > INT32_MAX) w.fail("integer out of range: " + describe(v));
+        if (i < INT32_MIN || i > INT32_MAX) w.fail(v, "integer out of range: " + describe(v));
         *static_cast<int*>(p) = static_cast<int>(i);
         break;
       }
@@ -358,7 +421,7 @@ class Builder {
         auto& out = *static_cast<std::vector<std::string>*>(p);
         out.clear();
         for (auto& e : v) {
-          if (!e.is_string()) w.fail("expected an array of texts, found " + describe(e));
+          if (!e.is_string()) w.fail(e, "expected an array of texts, found " + describe(e));
           out.push_back(e.get<std::string>());
         }
         break;
@@ -368,14 +431,14 @@ class Builder {
         auto& out = *static_cast<std::vector<Texture>*>(p);
         out.clear();
         for (auto& e : v) {
-          if (!e.is_string()) w.fail("expected an array of picture names, found " + describe(e));
+          if (!e.is_string()) w.fail(e, "expected an array of picture names, found " + describe(e));
           out.push_back(Texture{e.get<std::string>()});
         }
         break;
       }
       case FieldKind::Prefab: {
         expect(v.is_null() || v.is_string());
-        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : Prefab{ensureTemplate(v.get<std::string>(), w)};
+        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : Prefab{ensureTemplate(v.get<std::string>(), w, &v)};
         break;
       }
       case FieldKind::PrefabList: {
@@ -383,8 +446,8 @@ class Builder {
         auto& out = *static_cast<std::vector<Prefab>*>(p);
         out.clear();
         for (auto& e : v) {
-          if (!e.is_null() && !e.is_string()) w.fail("expected an array of template names, found " + describe(e));
-          out.push_back(e.is_null() ? Prefab{} : Prefab{ensureTemplate(e.get<std::string>(), w)});
+          if (!e.is_null() && !e.is_string()) w.fail(e, "expected an array of template names, found " + describe(e));
+          out.push_back(e.is_null() ? Prefab{} : Prefab{ensureTemplate(e.get<std::string>(), w, &e)});
         }
         break;
       }
@@ -395,7 +458,8 @@ class Builder {
           *static_cast<Handle<Object>*>(p) = nullptr;
         else
           f.setRef(c, 0, nullptr);
-        if (v.is_string()) pending.push_back({&c, &f, 0, v.get<std::string>(), &c.object(), treeRoot, asTemplate, w});
+        if (v.is_string())
+          pending.push_back({&c, &f, 0, v.get<std::string>(), &c.object(), treeRoot, asTemplate, w, &v});
         break;
       }
       case FieldKind::ObjectRefList:
@@ -407,8 +471,8 @@ class Builder {
           f.resizeRefs(c, v.size());
         for (size_t i = 0; i < v.size(); ++i) {
           if (v[i].is_null()) continue;
-          if (!v[i].is_string()) w.fail("expected an array of object paths, found " + describe(v[i]));
-          pending.push_back({&c, &f, i, v[i].get<std::string>(), &c.object(), treeRoot, asTemplate, w});
+          if (!v[i].is_string()) w.fail(v[i], "expected an array of object paths, found " + describe(v[i]));
+          pending.push_back({&c, &f, i, v[i].get<std::string>(), &c.object(), treeRoot, asTemplate, w, &v[i]});
         }
         break;
       }
@@ -430,11 +494,11 @@ class Builder {
       else if (path.rfind("~/", 0) == 0)
         target = childPath(*p.root.get(), path.substr(2));
       else if (p.inTemplate)
-        p.where.fail("a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" + path +
-                     "\"");
+        p.where.fail(*p.value, "a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" +
+                                   path + "\"");
       else
         target = scene_.findPath(path);
-      if (!target) p.where.fail("no object at \"" + path + "\"");
+      if (!target) p.where.fail(*p.value, "no object at \"" + path + "\"");
       bool list = p.field->kind == FieldKind::ObjectRefList || p.field->kind == FieldKind::ComponentRefList;
       if (p.field->kind == FieldKind::ObjectRef || p.field->kind == FieldKind::ObjectRefList) {
         void* ptr = p.field->ptr(*c);
@@ -444,7 +508,7 @@ class Builder {
           *static_cast<Handle<Object>*>(ptr) = target;
       } else {
         Component* tc = p.field->findOn(*target);
-        if (!tc) p.where.fail("object \"" + target->path() + "\" has no " + p.field->refType);
+        if (!tc) p.where.fail(*p.value, "object \"" + target->path() + "\" has no " + p.field->refType);
         p.field->setRef(*c, p.index, tc);
       }
     }
@@ -502,9 +566,18 @@ class Builder {
     if (!a->defaultClip.empty()) a->play(a->defaultClip);
   }
 
+  // Marks sub and everything in it as the caller's variable name.
+  void fromCaller(const json& sub, const std::string& name) {
+    fromCaller_.emplace(&sub, name);
+    if (sub.is_structured())
+      for (auto& e : sub) fromCaller(e, name);
+  }
+
   SceneLoader& loader_;
   Scene& scene_;
   json vars_;
+  const VarsOrigin& origin_;
+  std::map<const json*, std::string> fromCaller_;
   std::vector<std::unique_ptr<json>> docs_;
   std::map<std::string, Source> templates_;
   std::vector<Source> objects_;
@@ -577,7 +650,7 @@ const json& SceneLoader::file(const std::string& relPath) {
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
-                                          const json& vars, uint64_t eligibleFrame) {
+                                          const json& vars, uint64_t eligibleFrame, const VarsOrigin& origin) {
   auto scene = std::make_unique<Scene>(sceneName);
   scene->setEligibleFrame(eligibleFrame);
   json merged = vars.is_object() ? vars : json::object();
@@ -588,9 +661,18 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
       if (!merged.contains(k)) merged[k] = v;
   }
   json top = substitute(doc, merged, fileName);
-  Builder b(*this, *scene, merged);
-  b.collect(top, fileName);
-  b.buildAll();
+  Builder b(*this, *scene, merged, origin);
+  b.record(doc, top);
+  try {
+    b.collect(top, fileName);
+    b.buildAll();
+  } catch (const BadValue& e) {
+    // The value was written in the caller's row: say so there, and what it was used for.
+    if (const std::string* var = b.variableOf(e.node))
+      throw DataError(origin.where + ", variable \"" + *var + "\": " + e.msg +
+                      (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")"));
+    throw;
+  }
   return scene;
 }
 

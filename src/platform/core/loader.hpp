@@ -19,6 +19,14 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where some of a build's variables were written (the level table's row), so that a bad value
+// substituted from one of them is reported there, naming the variable, rather than in the file
+// it was substituted into.
+struct VarsOrigin {
+  std::string where;            // "data/levels.json: level 2, AUGUSTO MONTENEGRO"
+  std::set<std::string> names;  // the variables written there
+};
+
 class SceneLoader {
  public:
   explicit SceneLoader(std::string dataDir) : dataDir_(std::move(dataDir)) {}
@@ -30,7 +38,7 @@ class SceneLoader {
   // Builds a scene from a document. vars are substituted into "${name}" texts of the
   // document, of the template it extends and of the files it includes.
   std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
-                               const nlohmann::json& vars, uint64_t eligibleFrame);
+                               const nlohmann::json& vars, uint64_t eligibleFrame, const VarsOrigin& origin = {});
   // Builds the scene stored in scenes/<name>.json.
   std::unique_ptr<Scene> buildFile(const std::string& sceneName, const std::string& relPath, const nlohmann::json& vars,
                                    uint64_t eligibleFrame);
