@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then the same tests under
-# AddressSanitizer and UBSan. LANERUN_SKIP_SANITIZE=1 skips the second pass.
+# Installs what is missing, builds and runs every test; builds the game once more without the
+# window backend (nothing but the backend may need SDL or GL); then the same tests under
+# AddressSanitizer and UBSan. LANERUN_SKIP_SANITIZE=1 skips the last pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/bootstrap.sh
@@ -9,6 +10,12 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# The game without the window backend, where SDL and GL are never looked for: the core, the
+# rules, the game and the headless backend build with nothing of either.
+cmake -S . -B build-headless -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANERUN_DESKTOP=OFF -DLANERUN_TESTS=OFF >/dev/null
+cmake --build build-headless -j"$jobs" --target lanerun
+build-headless/src/lanerun --headless --scene fase01_1 --set personagem=1 --frames 60 --data-dir build-headless/settings
 
 if [ "${LANERUN_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLANERUN_SANITIZE=ON >/dev/null
