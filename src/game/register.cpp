@@ -1,5 +1,6 @@
 #include "platform/core/registry.hpp"
 
+#include "art/art.hpp"
 #include "game/content.hpp"
 
 #ifdef LANERUN_HAS_ADS
@@ -20,6 +21,7 @@ namespace game {
 void registerAll() {
   auto& r = eng::Registry::instance();
   eng::registerEngineComponents();
+  art::registerAll();
 #ifdef LANERUN_HAS_ADS
   ads::registerBehaviours(r);
 #endif

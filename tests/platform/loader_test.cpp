@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/art.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/loader.hpp"
 #include "support/probe.hpp"
@@ -117,18 +118,59 @@ TEST_F(LoaderTest, EveryErrorNamesFileObjectAndField) {
   }
 }
 
+// Meshes, pictures, sounds and musics are made in code: a name the game does not make is
+// refused when the scene loads, as is a first clip its clip library does not hold.
+TEST_F(LoaderTest, NamesOfThingsMadeInCodeMustBeKnown) {
+  art::registerAll();
+  testing_support::writeFile(dir / "animations/voo.json", R"({"clips": {"planar": {"length": 1}}})");
+  struct Case {
+    const char* component;
+    const char* expected;  // the message, after the file's name
+  };
+  const Case cases[] = {
+      {R"({"type": "MeshRenderer", "mesh": "sphree"})",
+       R"(object "a", component "MeshRenderer", field "mesh": no mesh named "sphree" (the game has box, )"},
+      {R"({"type": "Image", "sprite": "vitoriaa"})",
+       R"(object "a", component "Image", field "sprite": no picture named "vitoriaa")"},
+      {R"({"type": "RawImage", "texture": "vida4"})",
+       R"(object "a", component "RawImage", field "texture": no picture named "vida4")"},
+      {R"({"type": "AudioSource", "clip": "buzina"})",
+       R"(object "a", component "AudioSource", field "clip": no sound or music named "buzina")"},
+      {R"({"type": "Animation", "library": "voo", "defaultClip": "pousar"})",
+       R"(object "a", component "Animation", field "defaultClip": no clip named "pousar" in animations/voo.json)"},
+  };
+  for (const Case& c : cases) {
+    std::string msg = error(std::string(R"({"objects": [{"name": "a", "components": [)") + c.component + "]}]}");
+    EXPECT_NE(msg.find(std::string("scene.json: ") + c.expected), std::string::npos) << msg;
+  }
+  // What the game makes, and the empty name (none), load.
+  build(R"({"objects": [{"name": "a", "components": [{"type": "MeshRenderer", "mesh": "snake"},
+    {"type": "Image", "sprite": ""}, {"type": "RawImage", "texture": "estrela"}, {"type": "AudioSource",
+    "clip": "musica_fase"}, {"type": "Animation", "library": "voo", "defaultClip": "planar"}]}]})");
+}
+
 TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
   auto content = testing_support::tempDir("badcontent");
   std::filesystem::copy(LANERUN_DATA_DIR, content, std::filesystem::copy_options::recursive);
-  testing_support::writeFile(content / "scenes/slogan.json",
-                             R"({"objects": [{"name": "x", "components": [{"type": "Light", "intensity": "high"}]}]})");
-  auto r = testing_support::runLanerun("--headless --frames 1 --data-dir " + (dir / "d").string() + " --content " +
-                                       content.string());
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.out.find("slogan.json: object \"x\", component \"Light\", field \"intensity\": expected a number"),
-            std::string::npos)
-      << r.out;
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  struct Case {
+    const char* component;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"type": "Light", "intensity": "high"})",
+       "slogan.json: object \"x\", component \"Light\", field \"intensity\": expected a number"},
+      {R"({"type": "MeshRenderer", "mesh": "sphree"})",
+       "slogan.json: object \"x\", component \"MeshRenderer\", field \"mesh\": no mesh named \"sphree\""},
+  };
+  for (const Case& c : cases) {
+    testing_support::writeFile(content / "scenes/slogan.json",
+                               std::string(R"({"objects": [{"name": "x", "components": [)") + c.component + "]}]}");
+    auto r = testing_support::runLanerun("--headless --frames 1 --data-dir " + (dir / "d").string() + " --content " +
+                                         content.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
 }
 
 // The level table hands its rows' variables to the loader. A bad value that came from one is the

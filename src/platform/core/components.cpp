@@ -9,7 +9,7 @@
 namespace eng {
 
 void MeshRenderer::describe(ClassDef<MeshRenderer>& d) {
-  d.field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color);
+  d.field("mesh", &MeshRenderer::mesh).names(AssetKind::Mesh).field("color", &MeshRenderer::color);
 }
 
 void Light::describe(ClassDef<Light>& d) {
@@ -40,6 +40,8 @@ void ParticleEmitter::describe(ClassDef<ParticleEmitter>& d) {
 
 void AudioSource::describe(ClassDef<AudioSource>& d) {
   d.field("clip", &AudioSource::clip)
+      .names(AssetKind::Sound)
+      .names(AssetKind::Music)
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("removeAfter", &AudioSource::removeAfter)
@@ -181,7 +183,10 @@ void UIRect::describe(ClassDef<UIRect>& d) {
 }
 
 void Image::describe(ClassDef<Image>& d) {
-  d.field("color", &Image::color).field("raycastTarget", &Image::raycastTarget).field("sprite", &Image::sprite);
+  d.field("color", &Image::color)
+      .field("raycastTarget", &Image::raycastTarget)
+      .field("sprite", &Image::sprite)
+      .names(AssetKind::Picture);
 }
 
 void RawImage::describe(ClassDef<RawImage>& d) {

@@ -352,6 +352,26 @@ class Builder {
     }
   }
 
+  // A text that names a mesh, picture, sound or music must name one the game makes. An
+  // engine with none of those kinds in its table (a test of the engine alone) checks nothing.
+  static void checkName(const FieldInfo& f, const json& v, const Where& w) {
+    if (!f.names) return;
+    const std::string& name = v.get_ref<const std::string&>();
+    if (name.empty()) return;
+    const Assets& a = Assets::instance();
+    bool known = false, anyKnown = false;
+    std::string kinds, some;
+    for (AssetKind k : {AssetKind::Mesh, AssetKind::Picture, AssetKind::Sound, AssetKind::Music}) {
+      if (!(f.names & static_cast<uint8_t>(k))) continue;
+      kinds += (kinds.empty() ? "" : " or ") + std::string(assetKindName(k));
+      if (a.names(k).empty()) continue;
+      anyKnown = true;
+      known = known || a.has(k, name);
+      for (const auto& n : a.names(k)) some += (some.empty() ? "" : ", ") + n;
+    }
+    if (anyKnown && !known) w.fail(v, "no " + kinds + " named \"" + name + "\" (the game has " + some + ")");
+  }
+
   void setField(Component& c, const FieldInfo& f, const json& v, const Where& w, bool asTemplate, Object* treeRoot,
                 std::vector<Pending>& pending) {
     auto expect = [&](bool ok) {
@@ -381,10 +401,12 @@ class Builder {
         break;
       case FieldKind::String:
         expect(v.is_string());
+        checkName(f, v, w);
         *static_cast<std::string*>(p) = v.get<std::string>();
         break;
       case FieldKind::Texture:
         expect(v.is_string());
+        checkName(f, v, w);
         static_cast<Texture*>(p)->name = v.get<std::string>();
         break;
       case FieldKind::Vec2: {
@@ -432,6 +454,7 @@ class Builder {
         out.clear();
         for (auto& e : v) {
           if (!e.is_string()) w.fail(e, "expected an array of picture names, found " + describe(e));
+          checkName(f, e, w);
           out.push_back(Texture{e.get<std::string>()});
         }
         break;
@@ -563,7 +586,14 @@ class Builder {
       }
       a->clips[name] = std::move(clip);
     }
-    if (!a->defaultClip.empty()) a->play(a->defaultClip);
+    if (!a->defaultClip.empty()) {
+      if (!a->hasClip(a->defaultClip)) {
+        Where dw = w;
+        dw.field = "defaultClip";
+        dw.fail("no clip named \"" + a->defaultClip + "\" in " + rel);
+      }
+      a->play(a->defaultClip);
+    }
   }
 
   // Marks sub and everything in it as the caller's variable name.

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "assets.hpp"
 #include "color.hpp"
 #include "handle.hpp"
 
@@ -69,6 +70,9 @@ struct FieldInfo {
   std::function<void(Component&, size_t)> resizeRefs;
   bool required = false;  // the scene data must give a present value
   size_t atLeast = 0;     // a list must have at least this many entries
+  // A text that names something made in code: the AssetKind bits it may name (any of them);
+  // pictures for picture fields. Checked against the engine's asset table when loaded.
+  uint8_t names = 0;
 };
 
 struct ClassInfo {
@@ -141,6 +145,12 @@ class ClassDef {
   // The last field, a list, must have at least n entries.
   ClassDef& atLeast(size_t n) {
     info_.fields.back().atLeast = n;
+    return *this;
+  }
+  // The last field, a text, names a thing of this kind made in code (call again for another
+  // kind it may name); empty names none.
+  ClassDef& names(AssetKind k) {
+    info_.fields.back().names |= static_cast<uint8_t>(k);
     return *this;
   }
 

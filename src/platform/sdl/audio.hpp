@@ -1,6 +1,6 @@
 #pragma once
-// Sound: every clip is synthesised in code at start-up, and a small mixer on SDL2 audio plays
-// them. Each frame the mixer follows the scene's audio sources: a new play (its play count
+// Sound: a small mixer on SDL2 audio plays the clips that the engine's table makes (the first
+// time each is asked for). Each frame the mixer follows the scene's audio sources: a new play (its play count
 // moved on) starts a voice, stop or removal ends a looping one, the volume follows the source.
 
 #include <SDL.h>
@@ -14,11 +14,6 @@
 #include "platform/core/engine.hpp"
 
 namespace desktop {
-
-// The clips the game names: "dano_alto", "dano_baixo", "batida", "pulo", "derrapada",
-// "derrota", "vitoria", "click", "pegar", "acai", "musica_fase", "musica_menu".
-// Empty for any other name (silent). Mono, at the given rate.
-std::vector<float> synthesise(const std::string& clip, int rate);
 
 // What the mixer is asked to do; a test records it.
 class Voices {

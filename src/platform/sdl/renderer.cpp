@@ -9,8 +9,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/sdl/meshes.hpp"
-#include "platform/sdl/pictures.hpp"
+#include "platform/core/assets.hpp"
+#include "platform/sdl/picture_worker.hpp"
 #include "platform/sdl/shaders.hpp"
 
 namespace desktop {
@@ -132,20 +132,17 @@ void Renderer::init() {
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
 
-  std::string reg = findSystemFont(false), bold = findSystemFont(true);
-  if (reg.empty() || !regular_.load(reg))
-    std::fprintf(stderr, "lanerun: no TrueType font found (install fonts-dejavu-core); texts are not drawn\n");
-  if (bold.empty() || !bold_.load(bold)) {
-    if (!reg.empty()) bold_.load(reg);
-  }
-  pictureWorker_ = std::make_unique<PictureWorker>(&regular_, &bold_);
+  pictureWorker_ = std::make_unique<PictureWorker>();
 }
 
 Renderer::Mesh* Renderer::mesh(const std::string& name) {
   auto it = meshes_.find(name);
   if (it != meshes_.end()) return it->second.get();
-  MeshData data;
-  if (!buildMesh(name, data)) std::fprintf(stderr, "lanerun: no mesh named \"%s\"; drawing a box\n", name.c_str());
+  eng::MeshData data;
+  // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
+  // drawn as a box.
+  if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
+    std::fprintf(stderr, "lanerun: no mesh named \"%s\"\n", name.c_str());
   auto m = std::make_unique<Mesh>();
   glGenVertexArrays(1, &m->vao);
   glBindVertexArray(m->vao);
@@ -458,7 +455,7 @@ GLuint Renderer::pictureTexture(const std::string& name) {
   if (name.empty()) return white_;
   auto it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
-  PictureImage img;
+  eng::PictureImage img;
   GLuint t = white_;
   if (pictureWorker_->take(name, img)) {
     // Premultiplied for the UI's blending, so filtered edges never darken.
@@ -474,7 +471,7 @@ const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
   uint64_t key = (static_cast<uint64_t>(bold) << 32) | cp;
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second.get();
-  const Font& f = bold ? bold_ : regular_;
+  const eng::Font& f = eng::systemFont(bold);
   auto g = std::make_unique<Glyph>();
   g->advance = f.advance(cp, kGlyphPx);
   int w = 0, h = 0, x0 = 0, y0 = 0;
@@ -509,7 +506,7 @@ const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
 
 void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour,
                     glm::vec2 pivot, float angle) {
-  const Font& f = bold ? bold_ : regular_;
+  const eng::Font& f = eng::systemFont(bold);
   float k = px / kGlyphPx;
   float cs = std::cos(angle), sn = std::sin(angle);
   for (size_t i = 0; i < cps.size(); ++i) {
@@ -527,9 +524,9 @@ void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::
 
 void Renderer::drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r,
                              const std::string& align, glm::vec4 colour, glm::vec2 pivot, float angle) {
-  const Font& f = bold ? bold_ : regular_;
+  const eng::Font& f = eng::systemFont(bold);
   if (!f.loaded() || s.empty() || px <= 0.5f) return;
-  auto lines = wrapLines(f, decodeUtf8(s), px, std::max(r.max.x - r.min.x, px));
+  auto lines = eng::wrapLines(f, eng::decodeUtf8(s), px, std::max(r.max.x - r.min.x, px));
   float lh = f.lineHeight(px);
   float asc = f.ascent(px), desc = f.descent(px);
   float block = lh * (lines.size() - 1) + (asc - desc);
@@ -581,18 +578,14 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
 
 void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec2 s(size);
-  float k = e.uiScale();
   glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
   eng::ScreenRect card{{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}};
-  quad(white_, 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y}, {0, 0, 1, 1},
-       {0.95f, 0.55f, 0.15f, 1});
-  drawTextBlock("PUBLICIDADE", true, 64 * k, {{card.min.x, card.center().y}, card.max}, "center", {1, 1, 1, 1}, {}, 0);
-  drawTextBlock("Anúncio de teste. Toque no X para voltar ao jogo.", false, 28 * k,
-                {card.min, {card.max.x, card.center().y}}, "center", {1, 1, 1, 1}, {}, 0);
+  quad(pictureTexture("anuncio"), 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y},
+       {0, 0, 1, 1}, {1, 1, 1, 1});
   eng::ScreenRect c = e.advertCloseRect();
-  quad(white_, 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1}, {0.9f, 0.9f, 0.9f, 1});
-  drawTextBlock("X", true, 48 * k, c, "center", {0.1f, 0.1f, 0.1f, 1}, {}, 0);
+  quad(pictureTexture("anuncio_fechar"), 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1},
+       {1, 1, 1, 1});
   flushUI();
 }
 

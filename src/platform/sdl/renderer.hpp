@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
-#include "platform/sdl/font.hpp"
+#include "platform/core/font.hpp"
 #include "platform/sdl/gl.hpp"
-#include "platform/sdl/pictures.hpp"
+#include "platform/sdl/picture_worker.hpp"
 
 namespace desktop {
 
@@ -65,7 +65,6 @@ class Renderer {
   std::unordered_map<std::string, GLuint> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
   std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
-  Font regular_, bold_;
   std::unique_ptr<PictureWorker> pictureWorker_;
   int atlasX_ = 0, atlasY_ = 0, atlasRow_ = 0;
   std::vector<float> uiVerts_;

@@ -1,5 +1,3 @@
 // The single translation unit holding the stb implementations the backend uses.
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>

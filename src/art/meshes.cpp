@@ -1,10 +1,12 @@
-#include "platform/sdl/meshes.hpp"
+#include "art/meshes.hpp"
 
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
-namespace desktop {
+namespace art {
+
+using eng::MeshData;
 
 namespace {
 
@@ -156,8 +158,7 @@ void tube(Builder& b, const std::vector<glm::vec3>& centres, const std::vector<f
     }
 }
 
-}  // namespace
-
+// Builds the named shape; false (and a box) for a name it does not know.
 bool buildMesh(const std::string& name, MeshData& out) {
   out = {};
   Builder b(out);
@@ -227,4 +228,16 @@ bool buildMesh(const std::string& name, MeshData& out) {
   return known;
 }
 
-}  // namespace desktop
+}  // namespace
+
+void registerMeshes(eng::Assets& a) {
+  for (const char* name : {"box", "plane", "disc", "quad", "sphere", "cylinder", "capsule", "cone", "wedge", "wheel",
+                           "hole", "snake", "roof"})
+    a.addMesh(name, [n = std::string(name)] {
+      MeshData m;
+      buildMesh(n, m);
+      return m;
+    });
+}
+
+}  // namespace art

@@ -14,20 +14,12 @@
 //   hole      a dark-rimmed pit of diameter 1 on the ground, facing up
 //   snake     a body segment along z, length 1, diameter 0.5 swelling to a head at +z
 //   roof      a gable roof 1 x 0.5 x 1: ridge along x at the top
-// An unknown name draws a box (and is reported once).
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "platform/core/assets.hpp"
 
-namespace desktop {
+namespace art {
 
-struct MeshData {
-  std::vector<float> vertices;  // x y z nx ny nz, per vertex
-  std::vector<uint32_t> indices;
-};
+// Adds every mesh above to the table.
+void registerMeshes(eng::Assets& a);
 
-// Builds the named mesh; false (and a box) for an unknown name.
-bool buildMesh(const std::string& name, MeshData& out);
-
-}  // namespace desktop
+}  // namespace art

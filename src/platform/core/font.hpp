@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace eng {
 
 // Decodes UTF-8; a malformed byte becomes U+FFFD so a bad text still shows something.
 std::vector<uint32_t> decodeUtf8(const std::string& s);
@@ -46,8 +46,12 @@ class Font {
   std::unique_ptr<Impl> impl_;
 };
 
+// The system's font, regular or bold, loaded once on first use (from any thread); the bold
+// one falls back to the regular, and without a font both read as not loaded, said once.
+const Font& systemFont(bool bold);
+
 // Lays text out in lines no wider than maxWidth (words wrap; "\n" breaks), for drawing.
 std::vector<std::vector<uint32_t>> wrapLines(const Font& f, const std::vector<uint32_t>& text, float px,
                                              float maxWidth);
 
-}  // namespace desktop
+}  // namespace eng

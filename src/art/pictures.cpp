@@ -1,19 +1,17 @@
-#include "platform/sdl/pictures.hpp"
+#include "art/pictures.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
-#include <map>
-#include <mutex>
-#include <thread>
 
-#include "platform/sdl/font.hpp"
+#include "platform/core/font.hpp"
 
-namespace desktop {
+namespace art {
+
+using eng::Font;
+using eng::PictureImage;
 
 namespace {
 
@@ -137,7 +135,7 @@ std::function<vec4(vec2)> vgrad(vec4 top, vec4 bottom, float y0, float y1) {
 void caption(Canvas& cv, const Font* f, const std::string& text, vec2 c, float px, vec4 colour, vec4 outline,
              float outlineWidth, float maxWidth = 1e9f) {
   if (!f || !f->loaded()) return;
-  auto cps = decodeUtf8(text);
+  auto cps = eng::decodeUtf8(text);
   float w = f->width(cps, px);
   if (w > maxWidth) px *= maxWidth / w, w = maxWidth;
   float asc = f->ascent(px), desc = f->descent(px);
@@ -345,104 +343,79 @@ void balloon(Canvas& cv) {
   cv.paint(shape, vgrad({1, 1, 1, 1}, {0.9f, 0.92f, 0.96f, 1}, 0, H));
 }
 
+// The advert over the game: a card saying what it is, and its close button.
+void advert(Canvas& cv, const Font* bold, const Font* regular) {
+  float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  vec2 c(W / 2, H / 2), half(W / 2 - 6, H / 2 - 6);
+  cv.paint([&](vec2 p) { return roundRect(p, c, half, 24); },
+           vgrad({1.0f, 0.62f, 0.2f, 1}, {0.9f, 0.45f, 0.1f, 1}, 0, H));
+  caption(cv, bold, "PUBLICIDADE", {W / 2, H * 0.3f}, H * 0.16f, vec4(1, 1, 1, 1), vec4(0, 0, 0, 0.35f), 3, W * 0.9f);
+  caption(cv, regular, "Anúncio de teste.", {W / 2, H * 0.6f}, H * 0.075f, vec4(1, 1, 1, 1), vec4(0, 0, 0, 0), 0,
+          W * 0.9f);
+  caption(cv, regular, "Toque no X para voltar ao jogo.", {W / 2, H * 0.74f}, H * 0.075f, vec4(1, 1, 1, 1),
+          vec4(0, 0, 0, 0), 0, W * 0.9f);
+}
+
+void advertClose(Canvas& cv) {
+  float W = static_cast<float>(cv.w());
+  vec2 c(W / 2, W / 2);
+  cv.paint([&](vec2 p) { return roundRect(p, c, vec2(W / 2 - 2), 8); }, vec4(0.9f, 0.9f, 0.9f, 1));
+  float r = W * 0.24f;
+  cv.paint(
+      [&](vec2 p) {
+        return std::min(segment(p, c - vec2(r), c + vec2(r), W * 0.06f),
+                        segment(p, c + vec2(-r, r), c + vec2(r, -r), W * 0.06f));
+      },
+      vec4(0.1f, 0.1f, 0.1f, 1));
+}
+
 }  // namespace
 
-bool drawPicture(const std::string& name, const Font* regular, const Font* bold, PictureImage& out) {
-  (void)regular;
-  auto make = [&](int w, int h, const std::function<void(Canvas&)>& f) {
-    Canvas cv(w, h);
-    f(cv);
-    out = cv.finish();
-    return true;
+void registerPictures(eng::Assets& a) {
+  struct Entry {
+    const char* name;
+    int w, h;
+    std::function<void(Canvas&, const Font* regular, const Font* bold)> paint;
   };
-  if (name == "vida1" || name == "vida2" || name == "vida3")
-    return make(384, 128, [&](Canvas& c) { lives(c, name.back() - '0'); });
-  if (name == "estrela") return make(256, 256, star);
-  if (name == "vitoria")
-    return make(1024, 256, [&](Canvas& c) {
-      banner(c, bold, "VITÓRIA!", {1.0f, 0.85f, 0.25f, 1}, {0.95f, 0.45f, 0.05f, 1}, {0.85f, 0.35f, 0.05f, 1});
+  // The ones a level shows first come first: a backend may paint them in this order.
+  const Entry entries[] = {
+      {"capa", 960, 540, [](Canvas& c, const Font*, const Font*) { cover(c); }},
+      {"carregando", 960, 540, [](Canvas& c, const Font*, const Font* b) { loading(c, b); }},
+      {"vida3", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 3); }},
+      {"vida2", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 2); }},
+      {"vida1", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 1); }},
+      {"seta_esquerda", 256, 256, [](Canvas& c, const Font*, const Font*) { arrow(c, kPi); }},
+      {"seta_direita", 256, 256, [](Canvas& c, const Font*, const Font*) { arrow(c, 0); }},
+      {"seta_cima", 256, 256, [](Canvas& c, const Font*, const Font*) { arrow(c, -kPi / 2); }},
+      {"seta_baixo", 256, 256, [](Canvas& c, const Font*, const Font*) { arrow(c, kPi / 2); }},
+      {"estrela", 256, 256, [](Canvas& c, const Font*, const Font*) { star(c); }},
+      {"botao_reiniciar", 512, 160,
+       [](Canvas& c, const Font*, const Font* b) {
+         button(c, b, "REINICIAR", {1.0f, 0.55f, 0.20f, 1}, {0.85f, 0.22f, 0.10f, 1}, true);
+       }},
+      {"botao_continuar", 512, 160,
+       [](Canvas& c, const Font*, const Font* b) {
+         button(c, b, "CONTINUAR", {0.35f, 0.85f, 0.35f, 1}, {0.08f, 0.55f, 0.20f, 1}, false);
+       }},
+      {"vitoria", 1024, 256,
+       [](Canvas& c, const Font*, const Font* b) {
+         banner(c, b, "VITÓRIA!", {1.0f, 0.85f, 0.25f, 1}, {0.95f, 0.45f, 0.05f, 1}, {0.85f, 0.35f, 0.05f, 1});
+       }},
+      {"derrota", 1024, 256,
+       [](Canvas& c, const Font*, const Font* b) {
+         banner(c, b, "DERROTA", {0.85f, 0.18f, 0.25f, 1}, {0.40f, 0.04f, 0.18f, 1}, {0.35f, 0.05f, 0.15f, 1});
+       }},
+      {"painel", 768, 384, [](Canvas& c, const Font*, const Font*) { panel(c); }},
+      {"balao", 512, 320, [](Canvas& c, const Font*, const Font*) { balloon(c); }},
+      {"anuncio", 1024, 480, [](Canvas& c, const Font* r, const Font* b) { advert(c, b, r); }},
+      {"anuncio_fechar", 128, 128, [](Canvas& c, const Font*, const Font*) { advertClose(c); }},
+  };
+  for (const Entry& e : entries)
+    a.addPicture(e.name, [e] {
+      Canvas cv(e.w, e.h);
+      e.paint(cv, &eng::systemFont(false), &eng::systemFont(true));
+      return cv.finish();
     });
-  if (name == "derrota")
-    return make(1024, 256, [&](Canvas& c) {
-      banner(c, bold, "DERROTA", {0.85f, 0.18f, 0.25f, 1}, {0.40f, 0.04f, 0.18f, 1}, {0.35f, 0.05f, 0.15f, 1});
-    });
-  if (name == "botao_reiniciar")
-    return make(512, 160, [&](Canvas& c) {
-      button(c, bold, "REINICIAR", {1.0f, 0.55f, 0.20f, 1}, {0.85f, 0.22f, 0.10f, 1}, true);
-    });
-  if (name == "botao_continuar")
-    return make(512, 160, [&](Canvas& c) {
-      button(c, bold, "CONTINUAR", {0.35f, 0.85f, 0.35f, 1}, {0.08f, 0.55f, 0.20f, 1}, false);
-    });
-  if (name == "carregando") return make(960, 540, [&](Canvas& c) { loading(c, bold); });
-  if (name == "capa") return make(960, 540, cover);
-  if (name == "seta_direita") return make(256, 256, [](Canvas& c) { arrow(c, 0); });
-  if (name == "seta_baixo") return make(256, 256, [](Canvas& c) { arrow(c, kPi / 2); });
-  if (name == "seta_esquerda") return make(256, 256, [](Canvas& c) { arrow(c, kPi); });
-  if (name == "seta_cima") return make(256, 256, [](Canvas& c) { arrow(c, -kPi / 2); });
-  if (name == "painel") return make(768, 384, panel);
-  if (name == "balao") return make(512, 320, balloon);
-  return false;
 }
 
-const std::vector<std::string>& pictureNames() {
-  static const std::vector<std::string> names = {"capa",       "carregando",    "vida3",           "vida2",
-                                                 "vida1",      "seta_esquerda", "seta_direita",    "seta_cima",
-                                                 "seta_baixo", "estrela",       "botao_reiniciar", "botao_continuar",
-                                                 "vitoria",    "derrota",       "painel",          "balao"};
-  return names;
-}
-
-struct PictureWorker::State {
-  const Font* regular;
-  const Font* bold;
-  std::mutex m;
-  std::condition_variable cv;
-  std::map<std::string, PictureImage> done;
-  std::map<std::string, bool> queued;  // name -> still to come
-  std::atomic<bool> stop{false};
-  std::thread thread;
-};
-
-PictureWorker::PictureWorker(const Font* regular, const Font* bold) : s_(std::make_unique<State>()) {
-  s_->regular = regular;
-  s_->bold = bold;
-  for (const auto& n : pictureNames()) s_->queued[n] = true;
-  s_->thread = std::thread([st = s_.get()] {
-    for (const auto& n : pictureNames()) {
-      if (st->stop) return;
-      PictureImage img;
-      drawPicture(n, st->regular, st->bold, img);
-      std::lock_guard<std::mutex> lock(st->m);
-      st->done[n] = std::move(img);
-      st->queued[n] = false;
-      st->cv.notify_all();
-    }
-  });
-}
-
-PictureWorker::~PictureWorker() {
-  s_->stop = true;
-  if (s_->thread.joinable()) s_->thread.join();
-}
-
-void PictureWorker::finish() {
-  if (s_->thread.joinable()) s_->thread.join();
-}
-
-bool PictureWorker::take(const std::string& name, PictureImage& out) {
-  {
-    std::unique_lock<std::mutex> lock(s_->m);
-    auto q = s_->queued.find(name);
-    if (q != s_->queued.end()) {
-      s_->cv.wait(lock, [&] { return !s_->queued[name]; });
-      out = std::move(s_->done[name]);
-      s_->done.erase(name);
-      s_->queued.erase(name);
-      return true;
-    }
-  }
-  return drawPicture(name, s_->regular, s_->bold, out);
-}
-
-}  // namespace desktop
+}  // namespace art

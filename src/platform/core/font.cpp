@@ -1,5 +1,7 @@
-#include "platform/sdl/font.hpp"
+#include "font.hpp"
 
+// The one translation unit holding stb_truetype's implementation.
+#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
 #include <cmath>
@@ -9,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace desktop {
+namespace eng {
 
 namespace fs = std::filesystem;
 
@@ -188,4 +190,20 @@ std::vector<std::vector<uint32_t>> wrapLines(const Font& f, const std::vector<ui
   return lines;
 }
 
-}  // namespace desktop
+const Font& systemFont(bool bold) {
+  struct Fonts {
+    Font regular, bold;
+    Fonts() {
+      std::string r = findSystemFont(false), b = findSystemFont(true);
+      if (r.empty() || !regular.load(r))
+        std::fprintf(stderr, "lanerun: no TrueType font found (install fonts-dejavu-core); texts are not drawn\n");
+      if (b.empty() || !this->bold.load(b)) {
+        if (!r.empty()) this->bold.load(r);
+      }
+    }
+  };
+  static const Fonts fonts;  // made once, safely, whichever thread asks first
+  return bold ? fonts.bold : fonts.regular;
+}
+
+}  // namespace eng

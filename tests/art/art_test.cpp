@@ -1,0 +1,112 @@
+// The game's art made in code, as the engine's table makes it: meshes, pictures, sounds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "art/art.hpp"
+
+namespace {
+
+const eng::Assets& table() {
+  art::registerAll();
+  return eng::Assets::instance();
+}
+
+TEST(ArtMeshes, EveryNamedShapeIsClosedOutwardAndUnitSized) {
+  struct Case {
+    const char* name;
+    glm::vec3 half;  // half extent the shape must fit in
+  } cases[] = {
+      {"box", {0.5f, 0.5f, 0.5f}},     {"plane", {0.5f, 0.0f, 0.5f}},  {"disc", {0.5f, 0.0f, 0.5f}},
+      {"quad", {0.5f, 0.5f, 0.0f}},    {"sphere", {0.5f, 0.5f, 0.5f}}, {"cylinder", {0.5f, 0.5f, 0.5f}},
+      {"capsule", {0.5f, 1.0f, 0.5f}}, {"cone", {0.5f, 0.5f, 0.5f}},   {"wedge", {0.5f, 0.5f, 0.5f}},
+      {"roof", {0.5f, 0.5f, 0.5f}},    {"wheel", {0.2f, 0.5f, 0.5f}},  {"hole", {0.5f, 0.3f, 0.5f}},
+      {"snake", {0.25f, 0.25f, 0.5f}},
+  };
+  EXPECT_EQ(table().names(eng::AssetKind::Mesh).size(), std::size(cases)) << "a mesh without a case here";
+  for (const auto& c : cases) {
+    eng::MeshData m;
+    ASSERT_TRUE(table().makeMesh(c.name, m)) << c.name;
+    ASSERT_FALSE(m.indices.empty()) << c.name;
+    ASSERT_EQ(m.indices.size() % 3, 0u) << c.name;
+    size_t nv = m.vertices.size() / 6;
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (size_t i = 0; i < nv; ++i) {
+      glm::vec3 p(m.vertices[i * 6], m.vertices[i * 6 + 1], m.vertices[i * 6 + 2]);
+      glm::vec3 n(m.vertices[i * 6 + 3], m.vertices[i * 6 + 4], m.vertices[i * 6 + 5]);
+      EXPECT_NEAR(glm::length(n), 1.0f, 1e-3f) << c.name;
+      lo = glm::min(lo, p), hi = glm::max(hi, p);
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_LE(hi[k], c.half[k] + 1e-3f) << c.name << " axis " << k;
+      EXPECT_GE(lo[k], -c.half[k] - 1e-3f) << c.name << " axis " << k;
+    }
+    // One winding for all: each triangle turns the way its normals point, which the
+    // renderer's back-face culling relies on.
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+      uint32_t a = m.indices[t], b = m.indices[t + 1], d = m.indices[t + 2];
+      ASSERT_LT(std::max({a, b, d}), nv) << c.name;
+      auto pos = [&](uint32_t i) { return glm::vec3(m.vertices[i * 6], m.vertices[i * 6 + 1], m.vertices[i * 6 + 2]); };
+      auto nor = [&](uint32_t i) {
+        return glm::vec3(m.vertices[i * 6 + 3], m.vertices[i * 6 + 4], m.vertices[i * 6 + 5]);
+      };
+      glm::vec3 g = glm::cross(pos(b) - pos(a), pos(d) - pos(a));
+      if (glm::length(g) < 1e-7f) continue;  // a sliver at a pole
+      EXPECT_GE(glm::dot(g, nor(a) + nor(b) + nor(d)), 0.0f) << c.name << " triangle " << t / 3;
+    }
+  }
+  eng::MeshData unknown;
+  EXPECT_FALSE(table().makeMesh("char_nobody", unknown));
+}
+
+TEST(ArtPictures, EveryNamedPictureHasShapeAndUnknownNamesDoNot) {
+  std::vector<std::vector<uint8_t>> lives;
+  for (const std::string& name : table().names(eng::AssetKind::Picture)) {
+    eng::PictureImage img;
+    ASSERT_TRUE(table().makePicture(name, img)) << name;
+    ASSERT_EQ(img.rgba.size(), static_cast<size_t>(img.width) * img.height * 4) << name;
+    size_t opaque = 0, clear = 0;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] == 255, clear += img.rgba[i] == 0;
+    EXPECT_GT(opaque, img.rgba.size() / 4 / 20) << name << " is mostly empty";
+    if (name != "capa" && name != "carregando") {
+      EXPECT_GT(clear, 0u) << name << " should have a shape, not fill its rectangle";
+    }
+    if (name.rfind("vida", 0) == 0) lives.push_back(img.rgba);
+  }
+  ASSERT_EQ(lives.size(), 3u);
+  EXPECT_NE(lives[0], lives[1]);
+  EXPECT_NE(lives[1], lives[2]);
+  eng::PictureImage none;
+  EXPECT_FALSE(table().makePicture("", none));
+  EXPECT_FALSE(table().makePicture("sem_nome", none));
+}
+
+TEST(ArtSounds, EverySoundAndMusicPlaysWithinFullScaleAndOtherNamesAreUnknown) {
+  const int rate = 48000;
+  std::vector<std::string> all = table().names(eng::AssetKind::Sound);
+  for (const auto& m : table().names(eng::AssetKind::Music)) all.push_back(m);
+  for (const std::string& name : all) {
+    std::vector<float> s;
+    ASSERT_TRUE(table().makeAudio(name, rate, s)) << name;
+    ASSERT_FALSE(s.empty()) << name;
+    float peak = 0, energy = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v)), energy += v * v;
+    EXPECT_LE(peak, 1.0f) << name;
+    EXPECT_GT(std::sqrt(energy / s.size()), 0.01f) << name << " is almost silent";
+    if (table().has(eng::AssetKind::Music, name)) {
+      EXPECT_GT(s.size(), static_cast<size_t>(8 * rate)) << name << " loops too short";
+    } else {
+      EXPECT_LT(s.size(), static_cast<size_t>(2 * rate)) << name << " is too long for an effect";
+    }
+  }
+  std::vector<float> none;
+  EXPECT_FALSE(table().makeAudio("", rate, none));
+  EXPECT_FALSE(table().makeAudio("buzina", rate, none));
+}
+
+}  // namespace
