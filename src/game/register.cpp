@@ -15,6 +15,9 @@
 #ifdef LANERUN_HAS_SCENERY
 #include "scenery/register.hpp"
 #endif
+#ifdef LANERUN_HAS_FRONTEND
+#include "frontend/register.hpp"
+#endif
 
 namespace game {
 
@@ -33,6 +36,9 @@ void registerAll() {
 #endif
 #ifdef LANERUN_HAS_SCENERY
   scenery::registerBehaviours(r);
+#endif
+#ifdef LANERUN_HAS_FRONTEND
+  frontend::registerBehaviours(r);
 #endif
   (void)r;
 }

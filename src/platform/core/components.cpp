@@ -9,7 +9,10 @@
 namespace eng {
 
 void MeshRenderer::describe(ClassDef<MeshRenderer>& d) {
-  d.field("mesh", &MeshRenderer::mesh).names(AssetKind::Mesh).field("color", &MeshRenderer::color);
+  d.field("mesh", &MeshRenderer::mesh)
+      .names(AssetKind::Mesh)
+      .field("color", &MeshRenderer::color)
+      .field("picture", &MeshRenderer::picture);
 }
 
 void Light::describe(ClassDef<Light>& d) {

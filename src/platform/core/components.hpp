@@ -19,6 +19,13 @@ class MeshRenderer : public Component {
   static void describe(ClassDef<MeshRenderer>& d);
   std::string mesh = "box";
   Color color{1, 1, 1, 1};  // the material's main colour
+  // A picture on the surface: shown on a "quad", facing its -z side, under the colour.
+  Texture picture;
+  void setMaterial(const Material& m) {
+    color = m.color;
+    picture = m.picture;
+  }
+  Material material() const { return {color, picture}; }
 };
 
 class Light : public Component {

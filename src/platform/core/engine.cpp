@@ -190,6 +190,18 @@ Object* Engine::raycastUI(glm::vec2 p) const {
   return nullptr;
 }
 
+void Engine::openLink(const std::string& url) {
+  bool configured = false;
+  for (auto& [k, v] : config_)
+    if (k.rfind("links.", 0) == 0 && v == url && !url.empty()) configured = true;
+  if (!configured) {
+    std::fprintf(stderr, "lanerun: refused to open \"%s\": not a link of the configuration\n", url.c_str());
+    return;
+  }
+  linksAsked_.push_back(url);
+  if (links_) links_->open(url);
+}
+
 ScreenRect Engine::advertCloseRect() const {
   float k = uiScale(), side = 72 * k, margin = 24 * k;
   return {{screen_.x - margin - side, screen_.y - margin - side}, {screen_.x - margin, screen_.y - margin}};
@@ -317,5 +329,6 @@ Object* findWithTag(std::string_view tag) { return Engine::current().scene().fin
 Object* createObject(const std::string& name) { return Engine::current().scene().create(name); }
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
+void openLink(const std::string& url) { Engine::current().openLink(url); }
 
 }  // namespace eng

@@ -85,6 +85,11 @@ class Engine {
   Random& random() { return random_; }
   AdService& ads() { return *ads_; }
   LinkOpener* links() { return links_.get(); }
+  // Opens an external link in the system's browser, only if it is one of the configured links
+  // (each an http(s) address checked when the configuration was read); every other address is
+  // refused. Each link asked for is recorded, opened or not (headless opens nothing).
+  void openLink(const std::string& url);
+  const std::vector<std::string>& linksAskedFor() const { return linksAsked_; }
   glm::vec2 screenSize() const { return screen_; }
 
   // UI layout: the screen rectangle of a UI object (reference layout scaled to the screen).
@@ -121,6 +126,7 @@ class Engine {
   Random random_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<LinkOpener> links_;
+  std::vector<std::string> linksAsked_;
   glm::vec2 screen_{kReferenceWidth, kReferenceHeight};
   float dragThreshold_ = kDefaultDragThreshold;
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
@@ -158,5 +164,7 @@ Object* createObject(const std::string& name = "GameObject");
 AdService& adService();
 // A configuration value by key ("ad_unit_id", "links.autor1", ...); absent reads empty.
 std::string config(const std::string& key);
+// Opens a configured external link (see Engine::openLink).
+void openLink(const std::string& url);
 
 }  // namespace eng

@@ -431,6 +431,26 @@ class Builder {
         *static_cast<Color*>(p) = col;
         break;
       }
+      case FieldKind::Material: {
+        expect(v.is_object());
+        Material m;
+        for (auto& [k, e] : v.items()) {
+          if (k == "color") {
+            if (!e.is_array() || (e.size() != 3 && e.size() != 4))
+              w.fail(e, "a material's \"color\" is an array of 3 or 4 numbers, found " + describe(e));
+            m.color = {number(e[0], w, "a number"), number(e[1], w, "a number"), number(e[2], w, "a number"),
+                       e.size() == 4 ? number(e[3], w, "a number") : 1.0f};
+          } else if (k == "picture") {
+            if (!e.is_string()) w.fail(e, "a material's \"picture\" is a picture name, found " + describe(e));
+            checkName(f, e, w);
+            m.picture.name = e.get<std::string>();
+          } else {
+            w.fail(v, "unknown key \"" + k + "\" in a material (color, picture)");
+          }
+        }
+        *static_cast<Material*>(p) = m;
+        break;
+      }
       case FieldKind::FloatList: {
         listCheck();
         auto& out = *static_cast<std::vector<float>*>(p);

@@ -44,6 +44,8 @@ const char* kindName(FieldKind k) {
       return "an array of 4 numbers (r, g, b, a)";
     case FieldKind::Texture:
       return "a picture name";
+    case FieldKind::Material:
+      return "a material {\"color\": [r, g, b, a], \"picture\": name}";
     case FieldKind::ObjectRef:
       return "an object path or null";
     case FieldKind::ComponentRef:

@@ -34,6 +34,14 @@ struct Texture {
   bool operator==(const Texture&) const = default;
 };
 
+// What a mesh renderer shows on its surface: a colour, and a picture drawn in code on it
+// (none when empty). Scene data writes one as {"color": [r, g, b, a], "picture": "name"}.
+struct Material {
+  Color color{1, 1, 1, 1};
+  Texture picture;
+  bool operator==(const Material&) const = default;
+};
+
 enum class FieldKind {
   Bool,
   Int,
@@ -44,6 +52,7 @@ enum class FieldKind {
   Quat,
   Color,
   Texture,
+  Material,
   ObjectRef,
   ComponentRef,
   Prefab,
@@ -109,6 +118,8 @@ constexpr FieldKind kindOf() {
     return FieldKind::Color;
   else if constexpr (std::is_same_v<M, Texture>)
     return FieldKind::Texture;
+  else if constexpr (std::is_same_v<M, Material>)
+    return FieldKind::Material;
   else if constexpr (std::is_same_v<M, Handle<Object>>)
     return FieldKind::ObjectRef;
   else if constexpr (std::is_same_v<M, Prefab>)

@@ -58,7 +58,7 @@ requires std::is_base_of_v<B, T> ClassDef<T>
     f.resizeRefs = [member](Component& c, size_t n) { (static_cast<T&>(c).*member).resize(n); };
   } else {
     f.kind = kindOf<M>();
-    if (f.kind == FieldKind::Texture || f.kind == FieldKind::TextureList)
+    if (f.kind == FieldKind::Texture || f.kind == FieldKind::TextureList || f.kind == FieldKind::Material)
       f.names = static_cast<uint8_t>(AssetKind::Picture);
   }
   info_.fields.push_back(std::move(f));

@@ -246,6 +246,10 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
         if (auto* mr = dynamic_cast<eng::MeshRenderer*>(c.get())) {
           glm::vec4 col = clamped(mr->color);
           if (col.a <= 0) continue;
+          if (!mr->picture.name.empty()) {
+            picture3D(mr->picture.name, col, viewProj * world, size);
+            continue;
+          }
           // Shapes wholly outside the view cost the software renderer their vertices: skip them.
           // Every mesh fits in a sphere of radius 1 about its origin, scaled by its largest axis.
           glm::vec3 centre(world[3]);
@@ -538,10 +542,27 @@ void Renderer::drawTextBlock(const std::string& s, bool bold, float px, const en
   }
 }
 
+// A quad with a picture on it: its corners go through the view to the screen and the picture
+// is drawn there with the UI's batch, over the 3D view and under the UI. Pictured quads are
+// displays that face the camera, so neither depth nor perspective across them matters.
+void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size) {
+  PicturedQuad q{name, colour, {}};
+  const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  for (int i = 0; i < 4; ++i) {
+    glm::vec4 p = clip * glm::vec4(corners[i], 0, 1);
+    if (p.w <= 0.001f) return;  // behind the camera
+    q.screen[i] = (glm::vec2(p) / p.w * 0.5f + 0.5f) * glm::vec2(size);
+  }
+  pictured_.push_back(std::move(q));
+}
+
 void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   uiScreen_ = glm::vec2(size);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const PicturedQuad& q : pictured_)
+    quad(pictureTexture(q.picture), 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
+  pictured_.clear();
   for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;

@@ -46,6 +46,7 @@ class Renderer {
   void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
   void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
   void drawUI(eng::Engine& e, glm::ivec2 size);
+  void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
 
   // UI batch
@@ -73,6 +74,12 @@ class Renderer {
   glm::vec2 uiScreen_{1, 1};
   uint32_t rng_ = 12345;
   RenderStats stats_;
+  struct PicturedQuad {
+    std::string picture;
+    glm::vec4 colour;
+    glm::vec2 screen[4];  // bottom left, bottom right, top right, top left
+  };
+  std::vector<PicturedQuad> pictured_;
 };
 
 }  // namespace desktop
