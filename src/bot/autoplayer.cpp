@@ -1,5 +1,7 @@
 #include "bot/autoplayer.hpp"
 
+#include "bot/fields.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,24 +36,9 @@ constexpr float kBehind = 1.0f;  // things this far behind the feet still matter
 constexpr float kBelow = 5.0f;   // colliders whose top lies this far under the feet are not on the street
 constexpr float kDelay = 0.15f;  // cost of putting a lane change off by one step
 
-template <class T>
-const T* fieldOf(eng::Component& c, const char* name, eng::FieldKind kind) {
-  const eng::ClassInfo* info = eng::Registry::instance().find(c.typeName());
-  if (!info) return nullptr;
-  const eng::FieldInfo* f = info->field(name);
-  if (!f || f->kind != kind) return nullptr;
-  return static_cast<const T*>(f->ptr(c));
-}
-
 bool armed(eng::Component& c) {
   const bool* atv = fieldOf<bool>(c, "atv", eng::FieldKind::Bool);
   return !atv || *atv;
-}
-
-eng::Component* findComponent(const eng::Object& o, const char* type) {
-  for (auto& c : o.components())
-    if (!c->pendingDestroy() && c->typeName() == type) return c.get();
-  return nullptr;
 }
 
 }  // namespace
@@ -83,7 +70,10 @@ void Autoplayer::frame(eng::Engine& e) {
     if (!controller) controller = findComponent(*o, "fase");
     if (runner && controller) break;
   }
-  if (!runner || !controller) return;
+  if (!runner || !controller) {
+    playMenus(e);
+    return;
+  }
   // Outcomes are set by the level's start routines; before those ran they may be stale.
   if (sceneFrames_ > 2 && (state::fase::atvVITORIA || state::fase::atvDERROTA)) resultScreen(e);
   // After a win the runner runs on in slow motion behind the result: keep it out of trouble.

@@ -14,6 +14,9 @@ namespace bot {
 
 class Autoplayer {
  public:
+  // character: the one it picks on the character select (1 negao .. 4 malaco).
+  explicit Autoplayer(int character = 1) : character_(character) {}
+
   // Call before each frame: queues this frame's inputs.
   void frame(eng::Engine& e);
 
@@ -31,11 +34,17 @@ class Autoplayer {
 
  private:
   void playLevel(eng::Engine& e, eng::Object& runner, eng::Component& controller);
+  // The screens before a level, through their buttons only (frontend.cpp). False when the
+  // scene is none of them.
+  bool playMenus(eng::Engine& e);
+  // Clicks the button a field of a screen's behaviour names, at most every few frames.
+  void clickField(eng::Engine& e, eng::Component& screen, const char* field);
   void resultScreen(eng::Engine& e);
   void press(eng::Engine& e, const char* key);
   // The lane to head for next: -1 left, +1 right, 0 stay.
   int planLane(const std::vector<float>& laneX, int lane, float x, float z, bool canChange) const;
 
+  int character_;
   std::vector<Thing> things_;
   std::string scene_;
   long long sceneFrames_ = 0;

@@ -23,6 +23,7 @@ const char* usage() {
          "  --trace FILE          write one JSON line per frame with the shared run state\n"
          "  --print-settings      print every stored setting as JSON after the run\n"
          "  --autoplay            a built-in player plays the game\n"
+         "  --bot-character N     the character the built-in player picks (1 negao .. 4 malaco; default 1)\n"
          "  --window WxH          window size (default 1280x720)\n"
          "  --fullscreen          start in full screen (F11 toggles)\n"
          "  --screenshot FILE     write a PNG of the frame given by --at-frame, then exit\n"
@@ -99,7 +100,11 @@ Options parseOptions(int argc, char** argv) {
       o.printSettings = true;
     else if (a == "--autoplay")
       o.autoplay = true;
-    else if (a == "--window") {
+    else if (a == "--bot-character") {
+      o.botCharacter = static_cast<int>(integer(a, value(), 1));
+      if (o.botCharacter > 4)
+        throw std::invalid_argument("--bot-character: expected 1 to 4, found " + std::to_string(o.botCharacter));
+    } else if (a == "--window") {
       std::string v = value();
       auto x = v.find('x');
       if (x == std::string::npos) throw std::invalid_argument("--window: expected WxH, found \"" + v + "\"");

@@ -23,6 +23,7 @@ struct Options {
   std::string input, record, trace;
   bool printSettings = false;
   bool autoplay = false;
+  int botCharacter = 1;  // the character the autoplayer picks on the character select
   // window backends
   int width = 1280, height = 720;
   bool fullscreen = false;

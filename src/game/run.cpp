@@ -43,7 +43,7 @@ Run::Run(const Options& o, bool story) : options_(o), story_(story), session_(o)
     recorder_->attach(e);
   }
 #ifdef LANERUN_HAS_BOT
-  if (o.autoplay || story) autoplayer_ = std::make_unique<bot::Autoplayer>();
+  if (o.autoplay || story) autoplayer_ = std::make_unique<bot::Autoplayer>(o.botCharacter);
 #else
   if (o.autoplay) throw std::invalid_argument("--autoplay: this build has no autoplayer");
 #endif
@@ -101,7 +101,7 @@ void Run::end() {
   eng::Engine& e = session_.engine();
   if (recorder_) recorder_->finish(e.frameCount());
   e.settings().flush();
-  if (options_.printSettings && failure_.empty()) printSettings(e);
+  if (options_.printSettings) printSettings(e);
 }
 
 }  // namespace game

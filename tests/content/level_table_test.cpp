@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content.hpp"
+#include "state/catalogue.hpp"
 #include "support/run.hpp"
 
 namespace {
@@ -34,11 +35,28 @@ class LevelTable : public ::testing::Test {
     std::filesystem::remove_all(dir);
     return msg;
   }
+  // The game's data with the whole table changed by edit; the error of reading it.
+  static std::string tableError(const std::function<void(json& table)>& edit) {
+    auto dir = testing_support::tempDir("level-table-all");
+    std::filesystem::copy(LANERUN_DATA_DIR, dir, std::filesystem::copy_options::recursive);
+    json table = json::parse(testing_support::readFile(dir / "levels.json"));
+    edit(table);
+    testing_support::writeFile(dir / "levels.json", table.dump(2));
+    std::string msg = "(no error)";
+    try {
+      game::Content content(dir.string());
+      content.levels();
+    } catch (const eng::DataError& e) {
+      msg = e.what();
+    }
+    std::filesystem::remove_all(dir);
+    return msg;
+  }
   eng::Engine engine;
 };
 
 TEST_F(LevelTable, ARowWithoutADistrictSaysSo) {
-  for (auto edit : {+[](json& row) { row.erase("include"); }, +[](json& row) { row["include"] = json::array(); }}) {
+  for (auto edit : {+[](json& row) { row.erase("district"); }}) {
     std::string msg = error(edit);
     EXPECT_NE(msg.find("/levels.json: level 1, ICOARACI: no district"), std::string::npos) << msg;
   }
@@ -60,6 +78,76 @@ TEST_F(LevelTable, ABadValueInARowsVariablesNamesTheRowAndTheVariable) {
     EXPECT_NE(msg.find("/levels.json: level 1, ICOARACI, " + std::string(c.expected)), std::string::npos) << msg;
     EXPECT_EQ(msg.find("templates/level.json"), std::string::npos) << msg;
   }
+}
+
+// Every row is read and checked when the table is first used, whichever level is played.
+TEST_F(LevelTable, EveryRowIsCheckedAndItsMistakeNamed) {
+  struct Case {
+    std::function<void(json& table)> edit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {[](json& t) { t["levels"][3]["lanes"] = 4; }, "level 4, MANGUEIRÃO, field \"lanes\": expected 2 to 3, found 4"},
+      {[](json& t) { t["levels"][5]["kind"] = "chefe"; }, "level 6, BOSQUE, field \"kind\": expected plain, chase"},
+      {[](json& t) { t["levels"][1]["deps"] = {"ICOARAC"}; },
+       "level 2, AUGUSTO MONTENEGRO, field \"deps\": \"ICOARAC\" is not another level"},
+      {[](json& t) { t["levels"][0]["deps"] = {"ICOARACI"}; },
+       "level 1, ICOARACI, field \"deps\": \"ICOARACI\" is not"},
+      {[](json& t) {
+         t["levels"][1]["deps"] = {"A", "B", "C", "D"};
+       },
+       "level 2, AUGUSTO MONTENEGRO, field \"deps\": expected a list of up to three"},
+      {[](json& t) { t["levels"][2]["number"] = 2; }, "level 2, TREVO DAS TRAVAS, field \"number\": another row"},
+      {[](json& t) { t["levels"][2]["key"] = "ICOARACI"; }, "level 3, ICOARACI, field \"key\": another row"},
+      {[](json& t) { t["levels"][4]["alvo"] = 3; }, "level 5, ENTROCAMENTO: unknown field \"alvo\""},
+      {[](json& t) { t["levels"][6]["target"] = 0; }, "level 7, LOCOMOTIVA, field \"target\": expected 1 to"},
+      {[](json& t) { t["levels"][7].erase("target"); }, "level 8, DOCA, field \"target\": is required"},
+      {[](json& t) { t["levels"][8]["number"] = 13; }, "row 9, field \"number\": expected 1 to 12"},
+      {[](json& t) { t["niveis"] = 1; }, "unknown key \"niveis\" (levels, about)"},
+  };
+  for (const Case& c : cases) {
+    std::string msg = tableError(c.edit);
+    EXPECT_NE(msg.find("/levels.json: " + std::string(c.expected)), std::string::npos) << c.expected << "\n" << msg;
+  }
+}
+
+TEST_F(LevelTable, TheLevelSelectHasOneButtonPerRowWithTheScenesTheLevelsAreBuiltUnder) {
+  game::registerAll();
+  game::Content content(LANERUN_DATA_DIR);
+  auto scene = content.build("selectFASE", 0);
+  const auto& levels = content.levels();
+  int buttons = 0;
+  for (auto& o : scene->objects()) {
+    eng::Component* b = nullptr;
+    for (auto& c : o->components())
+      if (c->typeName() == "botaoFASE") b = c.get();
+    if (!b) continue;
+    const eng::ClassInfo* info = eng::Registry::instance().find("botaoFASE");
+    auto text = [&](const char* f) { return *static_cast<std::string*>(info->field(f)->ptr(*b)); };
+    const game::Level& l = levels.at(buttons++);
+    EXPECT_EQ(text("fase"), l.key);
+    EXPECT_EQ(text("dep_a"), l.deps.size() > 0 ? l.deps[0] : "");
+    EXPECT_EQ(text("dep_c"), l.deps.size() > 2 ? l.deps[2] : "");
+    const char* scenes[] = {"fase_negao", "fase_doida", "fase_biba", "fase_malaco"};
+    for (int c = 1; c <= 4; ++c) {
+      EXPECT_EQ(text(scenes[c - 1]), catalogue::levelScene(l.number, c));
+      // The scene of that name is the level's: its controller's key is the button's.
+      if (l.district.empty()) continue;
+      auto level = content.build(text(scenes[c - 1]), 0);
+      bool found = false;
+      for (auto& lo : level->objects())
+        for (auto& lc : lo->components())
+          if (lc->typeName() == "fase") {
+            const eng::ClassInfo* fi = eng::Registry::instance().find("fase");
+            EXPECT_EQ(*static_cast<std::string*>(fi->field("FASE")->ptr(*lc)), l.key);
+            found = true;
+          }
+      EXPECT_TRUE(found) << text(scenes[c - 1]);
+    }
+    ASSERT_NE(o->child("nome"), nullptr);
+    EXPECT_EQ(o->child("nome")->get<eng::Text>()->text, l.key);
+  }
+  EXPECT_EQ(buttons, static_cast<int>(levels.size()));
 }
 
 }  // namespace

@@ -162,6 +162,15 @@ def runner():
                              turns("corpo/bracoE", (0, (-10, 0, -100)), (1, (-10, 0, -95)), (2, (-10, 0, -100))),
                              turns("corpo/bracoD", (0, (-10, 0, 100)), (1, (-10, 0, 95)), (2, (-10, 0, 100)))),
     }
+    # Standing on the character select's turntable: breathing, weight shifting, arms loose.
+    clips["parado"] = clip(2.0, True,
+                           moves("corpo", (0, (0, 0, 0), (0, 0, 2)), (1, (0, 0.02, 0), (0, 0, -2)), (2, (0, 0, 0), (0, 0, 2))),
+                           turns("corpo/tronco", (0, (0, 0, 0)), (1, (-3, 0, 0)), (2, (0, 0, 0))),
+                           turns("corpo/cabeca", (0, (0, -10, 0)), (1, (3, 10, 0)), (2, (0, -10, 0))),
+                           turns("corpo/bracoE", (0, (-5, 0, -8)), (1, (5, 0, -12)), (2, (-5, 0, -8))),
+                           turns("corpo/bracoD", (0, (5, 0, 8)), (1, (-5, 0, 12)), (2, (5, 0, 8))),
+                           hold("corpo/pernaE", (0, 0, -4)),
+                           hold("corpo/pernaD", (0, 0, 4)))
     return {"about": "Clips of the runner's body: parts corpo and corpo/tronco, cabeca, bracoE, bracoD, pernaE, "
                      "pernaD. Limbs pivot at the shoulder or hip and hang down; a negative x turn swings them forward.",
             "clips": clips}

@@ -23,25 +23,25 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
 import animations  # noqa: E402
 import characters  # noqa: E402
+import frontend  # noqa: E402
 import level  # noqa: E402
 from common import MARK, generated, write  # noqa: E402
 
 
 def districts(table_path):
-    """The district files the level table includes, in the table's order: (file, page)."""
+    """The district files the level table names, in the table's order: (file, page)."""
     with open(table_path, encoding="utf-8") as f:
         table = json.load(f)
     seen = []
     for row in table["levels"]:
-        for inc in row.get("include", []):
-            if not (inc.startswith("districts/") and inc.endswith(".json")) or inc in seen:
-                continue
-            name = inc[len("districts/"):-len(".json")]
-            if not os.path.exists(os.path.join(HERE, "districts", name + ".py")):
-                sys.exit("%s: level %s, %s includes %s, but there is no page tools/content/districts/%s.py" % (
-                    table_path, row.get("number"), row.get("key"), inc, name))
-            seen.append(inc)
-            yield inc, name
+        name = row.get("district")
+        if not name or name in seen:
+            continue
+        if not os.path.exists(os.path.join(HERE, "districts", name + ".py")):
+            sys.exit("%s: level %s, %s names the district %s, but there is no page tools/content/districts/%s.py" % (
+                table_path, row.get("number"), row.get("key"), name, name))
+        seen.append(name)
+        yield "districts/%s.json" % name, name
 
 
 def outputs(table_path):
@@ -54,6 +54,8 @@ def outputs(table_path):
     for rel, name in districts(table_path):
         page = importlib.import_module("districts." + name)
         yield rel, "districts/%s.py" % name, page.DISTRICT.document()
+    for rel, doc in frontend.documents():
+        yield rel, "frontend.py", doc
     for name, library in animations.LIBRARIES.items():
         yield "animations/%s.json" % name, "animations.py", library()
 

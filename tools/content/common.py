@@ -40,6 +40,20 @@ def comp(type_, **fields):
     return c
 
 
+def rect(amin, amax, pivot, pos, size, order=0):
+    """A UI rectangle: anchors and pivot in 0..1 of the parent, offset and size in reference
+    pixels (1280 x 720, origin bottom left); order among siblings, later on top."""
+    return comp("UIRect", anchorMin=list(amin), anchorMax=list(amax), pivot=list(pivot), position=list(pos),
+                size=list(size), order=order)
+
+
+def ui(name, r, *comps, active=None, children=None):
+    o = obj(name, comps=[r, *comps], children=children)
+    if active is not None:
+        o["active"] = active
+    return o
+
+
 WIDTH = 120  # columns, as the C++
 INDENT = 2
 

@@ -7,7 +7,7 @@ item, the pickup effects, the açaí sign, the vulture and the sound objects. A 
 z -10..30), trecho0..trecho9 and trecho_final, each 30 long from its origin along +z.
 """
 
-from common import obj, mesh, comp
+from common import obj, mesh, comp, rect, ui
 
 SOUNDS = ["dano_alto", "dano_baixo", "batida", "pulo", "derrapada", "derrota", "vitoria"]
 ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha", "modelo_latinha"),
@@ -15,18 +15,6 @@ ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha
 ITEM_COLOURS = {"manga": (1, 0.6, 0.1, 1), "pilula": (0.4, 0.6, 1, 1), "latinha": (0.9, 0.2, 0.2, 1),
                 "celular": (0.3, 0.9, 1, 1)}
 START_Z = 6  # where the runner and its lane points start
-
-
-def rect(amin, amax, pivot, pos, size, order=0):
-    return comp("UIRect", anchorMin=list(amin), anchorMax=list(amax), pivot=list(pivot), position=list(pos),
-                size=list(size), order=order)
-
-
-def ui(name, r, *comps, active=None, children=None):
-    o = obj(name, comps=[r, *comps], children=children)
-    if active is not None:
-        o["active"] = active
-    return o
 
 
 def sound_template(clip, life=2.0, volume=1.0):

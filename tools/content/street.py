@@ -107,6 +107,9 @@ class District:
     layouts = []  # per segment, its lane content: see lane_object
     names = []  # per segment, what it is called
     end = ""  # what trecho_final is
+    # The level scene's variables the district sets: its sky and haze ("ceu", "neblina",
+    # "neblina_fim"); they win over the level template's defaults, a level row wins over them.
+    vars = {}
 
     def __init__(self):
         self.props = {}  # the district's templates by name
@@ -304,7 +307,11 @@ class District:
         about = "%s Segments: %s; trecho_final %s. Props (placed by \"use\"): %s." % (
             self.about, "; ".join("trecho%d %s" % (i, n) for i, n in enumerate(self.names)), self.end,
             ", ".join(sorted(self.props)))
-        return {"about": about, "templates": [self.props[n] for n in sorted(self.props)] + street}
+        doc = {"about": about}
+        if self.vars:
+            doc["vars"] = dict(self.vars)
+        doc["templates"] = [self.props[n] for n in sorted(self.props)] + street
+        return doc
 
 
 def shared_templates():

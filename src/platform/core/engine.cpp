@@ -202,6 +202,13 @@ void Engine::openLink(const std::string& url) {
   if (links_) links_->open(url);
 }
 
+void Engine::click(Object& o) {
+  Button* b = o.get<Button>();
+  if (!b || !b->interactable || !b->enabled) return;
+  if (o.get<PauseButton>()) pauseRequested_ = true;
+  b->click();
+}
+
 ScreenRect Engine::advertCloseRect() const {
   float k = uiScale(), side = 72 * k, margin = 24 * k;
   return {{screen_.x - margin - side, screen_.y - margin - side}, {screen_.x - margin, screen_.y - margin}};
@@ -269,7 +276,7 @@ void Engine::dispatchPointer(const PointerInput& p) {
         auto* button = bo->get<Button>();
         button->pressed = false;
         // A click is a release over the same button that was pressed.
-        if (bo->activeInHierarchy() && buttonOf(raycastUI(p.position)) == bo) button->click();
+        if (bo->activeInHierarchy() && buttonOf(raycastUI(p.position)) == bo) click(*bo);
       }
       break;
     }
@@ -292,7 +299,7 @@ void Engine::uiPhase() {
       continue;
     }
     // A click stands for a press and release on the button, which an advert would cover.
-    if (o->activeInHierarchy() && !ads_->overlayOpen()) b->click();
+    if (o->activeInHierarchy() && !ads_->overlayOpen()) click(*o);
   }
   clicks_.clear();
   // Drag events go to the object the press began on, in every frame it moves.

@@ -103,6 +103,13 @@ class Engine {
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
+  // A pause button (PauseButton) was clicked since the last call: the backend pauses the game.
+  bool takePauseRequest() {
+    bool r = pauseRequested_;
+    pauseRequested_ = false;
+    return r;
+  }
+
   // Called at the end of each frame, after destroys and before a scene load (trace).
   std::function<void()> endOfFrame;
 
@@ -113,6 +120,7 @@ class Engine {
   void enginePhase();
   void endPhase();
   void dispatchPointer(const PointerInput& p);
+  void click(Object& buttonObject);
   // Drops the scene and builds the named one; rethrows the builder's error after leaving an
   // empty scene in place.
   void replaceScene(const std::string& name, uint64_t eligibleFrame);
@@ -131,6 +139,7 @@ class Engine {
   float dragThreshold_ = kDefaultDragThreshold;
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
+  bool pauseRequested_ = false;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 

@@ -145,19 +145,23 @@ class Builder {
         w.fail("unknown key \"" + k + "\" (expected extends, include, templates, objects, vars, about)");
       (void)v;
     }
-    if (doc.contains("extends")) {
-      const json& e = doc["extends"];
-      if (!e.is_string()) w.fail("\"extends\" must name a file");
-      include(e.get<std::string>(), w, depth);
-    }
     if (doc.contains("include")) {
       const json& inc = doc["include"];
       if (!inc.is_array()) w.fail("\"include\" must be an array of file names");
-      for (auto& f : inc) {
+      for (auto& f : inc)
         if (!f.is_string()) w.fail("\"include\" must be an array of file names");
-        include(f.get<std::string>(), w, depth);
-      }
     }
+    if (doc.contains("extends")) {
+      const json& e = doc["extends"];
+      if (!e.is_string()) w.fail("\"extends\" must name a file");
+      // A document's includes say more about it than the template it extends: their
+      // variables win over the template's (a district's sky over the level's default).
+      if (doc.contains("include"))
+        for (auto& f : doc["include"]) takeVars(f.get<std::string>(), w);
+      include(e.get<std::string>(), w, depth);
+    }
+    if (doc.contains("include"))
+      for (auto& f : doc["include"]) include(f.get<std::string>(), w, depth);
     if (doc.contains("templates")) {
       const json& t = doc["templates"];
       if (!t.is_array()) w.fail("\"templates\" must be an array of objects");
@@ -186,17 +190,25 @@ class Builder {
   }
 
  private:
-  void include(const std::string& rel, const Where& w, int depth) {
-    const json* raw;
+  const json& fileFor(const std::string& rel, const Where& w) {
     try {
-      raw = &loader_.file(rel);
+      return loader_.file(rel);
     } catch (const DataError& e) {
       w.fail(std::string("cannot use ") + e.what());
     }
-    // An included file may give defaults for variables nobody set.
-    if (raw->is_object() && raw->contains("vars") && (*raw)["vars"].is_object())
-      for (auto& [k, v] : (*raw)["vars"].items())
+  }
+
+  // An included file may give defaults for variables nobody set.
+  void takeVars(const std::string& rel, const Where& w) {
+    const json& raw = fileFor(rel, w);
+    if (raw.is_object() && raw.contains("vars") && raw["vars"].is_object())
+      for (auto& [k, v] : raw["vars"].items())
         if (!vars_.contains(k)) vars_[k] = v;
+  }
+
+  void include(const std::string& rel, const Where& w, int depth) {
+    const json* raw = &fileFor(rel, w);
+    takeVars(rel, w);
     docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, rel)));
     record(*raw, *docs_.back());
     collect(*docs_.back(), rel, depth + 1);

@@ -190,6 +190,7 @@ class Icoaraci(District):
     layouts = LAYOUTS
     names = NAMES
     end = "the pier"
+    vars = {"ceu": [0.74, 0.85, 0.95, 1]}
 
     def low_obstacle(self):
         return potes()

@@ -1,0 +1,80 @@
+// The autoplayer on the screens before a level: it waits out the opening screens, presses
+// start, picks its character with the arrows and select, and on the level select presses the
+// first open level not yet won (or, with every open level won, the first with fewer than three
+// stars). Only buttons a person could press, once their screen has opened.
+
+#include "bot/autoplayer.hpp"
+#include "bot/fields.hpp"
+#include "platform/core/engine.hpp"
+
+namespace bot {
+
+namespace {
+// A person takes a moment between presses; a press that was not taken is tried again.
+constexpr long long kBetweenClicks = 20;  // frames
+// Stored progress of a level: 1 open, 2..4 won with 1..3 stars.
+constexpr int kOpen = 1, kThreeStars = 4;
+
+// The active behaviour of that class in the scene, or null.
+eng::Component* screenOf(eng::Engine& e, const char* type) {
+  for (auto& o : e.scene().objects())
+    if (o->activeInHierarchy())
+      if (eng::Component* c = findComponent(*o, type)) return c;
+  return nullptr;
+}
+
+template <class T>
+T valueOf(eng::Component& c, const char* field, eng::FieldKind kind, T otherwise) {
+  const T* v = fieldOf<T>(c, field, kind);
+  return v ? *v : otherwise;
+}
+
+bool leaving(eng::Component& screen) { return valueOf<bool>(screen, "atv", eng::FieldKind::Bool, false); }
+float clock(eng::Component& screen) { return valueOf<float>(screen, "tempo", eng::FieldKind::Float, 0.0f); }
+}  // namespace
+
+void Autoplayer::clickField(eng::Engine& e, eng::Component& screen, const char* field) {
+  if (sceneFrames_ - lastClick_ < kBetweenClicks) return;
+  eng::Component* b = referenceOf(screen, field);
+  if (!b || !b->ownerPtr() || !b->object().activeInHierarchy()) return;
+  e.queueClick(b->object().path());
+  lastClick_ = sceneFrames_;
+}
+
+bool Autoplayer::playMenus(eng::Engine& e) {
+  if (eng::Component* menu = screenOf(e, "começar")) {
+    // Start once the cover has gone, as the menu opens to a person.
+    const eng::Color* cover = fieldOf<eng::Color>(*menu, "cor2", eng::FieldKind::Color);
+    if (!leaving(*menu) && cover && cover->a <= 0) clickField(e, *menu, "comecar");
+    return true;
+  }
+  if (eng::Component* select = screenOf(e, "selectPERSON")) {
+    if (leaving(*select) || clock(*select) <= 1) return true;
+    int shown = valueOf<int>(*select, "personagem", eng::FieldKind::Int, 1);
+    clickField(e, *select, shown == character_ ? "select" : "direito");
+    return true;
+  }
+  if (eng::Component* levels = screenOf(e, "cameraSELECTfase")) {
+    if (clock(*levels) <= 1) return true;
+    // The first open level not won; failing that, the first won with fewer than three stars.
+    eng::Component* open = nullptr;
+    eng::Component* better = nullptr;
+    bool chosen = false;
+    for (auto& o : e.scene().objects()) {
+      if (!o->activeInHierarchy()) continue;
+      eng::Component* b = findComponent(*o, "botaoFASE");
+      if (!b) continue;
+      if (valueOf<bool>(*b, "atv", eng::FieldKind::Bool, false)) chosen = true;
+      if (valueOf<bool>(*b, "bloqueio", eng::FieldKind::Bool, true)) continue;
+      const std::string* key = fieldOf<std::string>(*b, "fase", eng::FieldKind::String);
+      int stored = key ? e.settings().getInt(*key) : 0;
+      if (!open && stored == kOpen) open = b;
+      if (!better && stored > kOpen && stored < kThreeStars) better = b;
+    }
+    if (eng::Component* pick = open ? open : better; pick && !chosen) clickField(e, *pick, "botao");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace bot
