@@ -14,6 +14,13 @@ inline constexpr const char* FASEescolhida = "FASEescolhida";  // text: the leve
 inline constexpr int kOn = 2;
 inline constexpr int kOff = 1;
 
+// "atvADS": the main menu holds adverts back, a level's start lets them show.
+inline constexpr int kAdvertsAllowed = 0;
+inline constexpr int kAdvertsHeld = 1;
+
+// "aviso": the one-off notice has been shown.
+inline constexpr int kNoticeShown = 2;
+
 // Level progress values stored under a level key.
 inline constexpr int kNeverOpened = 0;
 inline constexpr int kOpen = 1;

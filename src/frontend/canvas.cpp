@@ -1,0 +1,7 @@
+#include "frontend/canvas.hpp"
+
+namespace frontend {
+
+void canvas::describe(eng::ClassDef<canvas>& d) { d.field("lol", &canvas::lol); }
+
+}  // namespace frontend

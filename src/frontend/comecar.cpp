@@ -1,0 +1,175 @@
+#include "frontend/comecar.hpp"
+
+#include "frontend/common.hpp"
+#include "platform/core/engine.hpp"
+#include "state/keys.hpp"
+
+namespace frontend {
+
+namespace {
+// The slogan picture of the long opening: rises at 0.4 per second until tempo 3, is held
+// opaque from 3 to 5, then fades at 1 per second.
+constexpr float kSloganRise = 0.4f;
+constexpr float kSloganHold = 3.0f;
+constexpr float kSloganFade = 5.0f;
+// The menu opens (cover away, music up) once tempo passes this: after the slogan, or at once.
+constexpr float kOpenAfterIntro = 7.0f;
+constexpr float kOpen = 1.0f;
+constexpr float kLeaveTime = 1.5f;  // seconds from start to the character select
+
+// A stored switch that is neither on nor off (never written, or damaged) starts on.
+void defaultSwitch(const char* key) {
+  int v = eng::settings().getInt(key);
+  if (v != keys::kOff && v != keys::kOn) eng::settings().setInt(key, keys::kOn);
+}
+
+// The icon of a switch as shown; any other value leaves the icon alone.
+void showSwitch(int shown, const eng::Handle<eng::RawImage>& img, const std::vector<eng::Texture>& texturas) {
+  eng::RawImage* r = img.get();
+  if (!r || texturas.size() < 2) return;
+  if (shown == keys::kOn) r->texture = texturas[1];
+  if (shown == keys::kOff) r->texture = texturas[0];
+}
+
+int toggled(int shown) { return shown == keys::kOn ? keys::kOff : keys::kOn; }
+}  // namespace
+
+void comecar::describe(eng::ClassDef<comecar>& d) {
+  d.field("comecar", &comecar::comecar_)
+      .required()
+      .field("faceRULO", &comecar::faceRULO)
+      .required()
+      .field("faceKESA", &comecar::faceKESA)
+      .required()
+      .field("faceVORLEN", &comecar::faceVORLEN)
+      .required()
+      .field("som", &comecar::som)
+      .required()
+      .field("musica", &comecar::musica)
+      .required()
+      .field("imgSOM", &comecar::imgSOM)
+      .required()
+      .field("texturasSOM", &comecar::texturasSOM)
+      .atLeast(2)
+      .field("imgMUSICA", &comecar::imgMUSICA)
+      .required()
+      .field("texturasMUSICA", &comecar::texturasMUSICA)
+      .atLeast(2)
+      .field("cor", &comecar::cor)
+      .field("cor2", &comecar::cor2)
+      .field("cor3", &comecar::cor3)
+      .field("loading", &comecar::loading)
+      .required()
+      .field("carregando", &comecar::carregando)
+      .required()
+      .field("preto", &comecar::preto)
+      .required()
+      .field("slogan", &comecar::slogan)
+      .required()
+      .field("tempo", &comecar::tempo)
+      .field("SOM_musica", &comecar::SOM_musica)
+      .required()
+      .field("intro", &comecar::intro);
+}
+
+void comecar::start() {
+  // 1.
+  if (auto* b = comecar_.get()) b->addListener(this, &comecar::comecarATV);
+  if (auto* b = faceRULO.get()) b->addListener(this, &comecar::abrirFACErulo);
+  if (auto* b = faceKESA.get()) b->addListener(this, &comecar::abrirFACEkesa);
+  if (auto* b = faceVORLEN.get()) b->addListener(this, &comecar::abrirFACEvorlen);
+  if (auto* b = som.get()) b->addListener(this, &comecar::clicSOM);
+  if (auto* b = musica.get()) b->addListener(this, &comecar::clicMUSICA);
+  // 2. The defaults are written before anything reads the switches.
+  defaultSwitch(keys::musica);
+  defaultSwitch(keys::som);
+  // 3.
+  atvSOM = eng::settings().getInt(keys::som);
+  atvMUSICA = eng::settings().getInt(keys::musica);
+  // 4.
+  atv = false;
+  click = object().get<eng::AudioSource>();
+  setVolume(SOM_musica, 0);
+  // 5. Coming from the menu, leaving the character select shows no advert.
+  eng::settings().setInt(keys::atvADS, keys::kAdvertsHeld);
+}
+
+void comecar::update() {
+  const float t = eng::deltaTime();
+
+  // 1. Paint with last frame's colours.
+  paint(loading, cor);
+  paint(carregando, cor);
+  paint(preto, cor2);
+  paint(slogan, cor3);
+
+  // 2.
+  if (!atv)
+    tempo += t;
+  else
+    tempo -= t;
+
+  // 3. The slogan follows tempo even while leaving, when tempo has restarted from 0.
+  if (intro) {
+    if (tempo < kSloganHold) cor3.a += kSloganRise * t;
+    if (tempo > kSloganHold && tempo < kSloganFade) cor3.a = 1;
+    if (tempo > kSloganFade) cor3.a -= t;  // no lower bound
+  }
+
+  // 4. Opening gate: music up, then cover and loading pictures away (no lower bound).
+  if (!atv && tempo > (intro ? kOpenAfterIntro : kOpen)) {
+    raiseMusic(SOM_musica, t);
+    cor.a -= 2 * t;
+    cor2.a -= 2 * t;
+  }
+
+  // 5.
+  if (musicSwitchedOff()) setVolume(SOM_musica, 0);
+
+  // 6. Leaving: music down, loading pictures back in; the cover keeps its alpha.
+  if (atv) {
+    addVolume(SOM_musica, -3 * t);
+    cor.a += t;
+    if (tempo < -kLeaveTime) eng::loadScene("selectPERSON");
+  }
+
+  // 7.
+  showSwitch(atvSOM, imgSOM, texturasSOM);
+  showSwitch(atvMUSICA, imgMUSICA, texturasMUSICA);
+}
+
+void comecar::comecarATV() {
+  if (atv) return;
+  atv = true;
+  cor.a = 0;
+  tempo = 0;
+  playClick(click);
+}
+
+// The engine opens only the configured links; the menu's state is not touched.
+void comecar::link(const char* key) {
+  eng::openLink(eng::config(key));
+  playClick(click);
+}
+
+void comecar::abrirFACErulo() { link("links.autor1"); }
+void comecar::abrirFACEkesa() { link("links.autor2"); }
+void comecar::abrirFACEvorlen() { link("links.estudio"); }
+
+// The click is decided by the stored value before the change: switching sound off still
+// clicks, switching it on is silent.
+void comecar::clicSOM() {
+  atvSOM = toggled(atvSOM);
+  playClick(click);
+  eng::settings().setInt(keys::som, atvSOM);
+}
+
+// The next frame's step 5 mutes the music at once; switching it back on lets step 4 raise it
+// only while the menu is idle.
+void comecar::clicMUSICA() {
+  atvMUSICA = toggled(atvMUSICA);
+  playClick(click);
+  eng::settings().setInt(keys::musica, atvMUSICA);
+}
+
+}  // namespace frontend
