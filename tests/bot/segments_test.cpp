@@ -1,6 +1,6 @@
-// Every street segment of ICOARACI is passable with three stars: a level that lays only
-// that segment, over and over, is played by the autoplayer without a hit, a missed item or
-// a crash, entering the first copy from either lane.
+// Every street segment of every district is passable with three stars: a level that lays
+// only that segment, over and over, is played by the autoplayer without a hit, a missed item
+// or a crash, entering the first copy from each lane.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/autoplayer.hpp"
+#include "game/levels.hpp"
 #include "game/session.hpp"
+#include "state/catalogue.hpp"
 #include "state/state.hpp"
 #include "support/run.hpp"
 
@@ -29,6 +31,7 @@ int countItems(eng::Object& o) {
 }
 
 struct Case {
+  game::Level level;
   int segment;
   int entryLane;
 };
@@ -39,7 +42,8 @@ TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
   const Case c = GetParam();
   const std::string only = "trecho" + std::to_string(c.segment);
   state::resetAll();
-  auto dir = testing_support::tempDir("segment-" + std::to_string(c.segment) + "-" + std::to_string(c.entryLane));
+  auto dir = testing_support::tempDir("segment-" + std::to_string(c.level.number) + "-" + std::to_string(c.segment) +
+                                      "-" + std::to_string(c.entryLane));
   {
     game::Options o;
     o.headless = true;
@@ -50,14 +54,19 @@ TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
 
     // The level as the game composes it, with every ordinary segment replaced by this one
     // and a target nobody reaches, so the run goes on.
-    json doc = {{"extends", "templates/level.json"}, {"include", {"districts/icoaraci.json"}}};
+    json doc = {{"extends", "templates/level.json"}, {"include", {"districts/" + c.level.district + ".json"}}};
     json same = json::array();
     for (int k = 0; k < 10; ++k)
       if (k != c.segment) same.push_back({{"name", "trecho" + std::to_string(k)}, {"use", only}});
     doc["templates"] = same;
-    json vars = {{"FASE", "ICOARACI"},   {"level", 1},           {"character", 1},       {"objetivo", 100000},
-                 {"scene1", "fase01_1"}, {"scene2", "fase01_2"}, {"scene3", "fase01_3"}, {"scene4", "fase01_4"}};
-    e.setScene(s.content().loader().build("fase01_1", doc, "segment check", vars, e.frameCount()));
+    json vars = game::levelVars(c.level);
+    vars["FASE"] = c.level.key;
+    vars["level"] = c.level.number;
+    vars["character"] = 1;
+    vars["objetivo"] = 100000;
+    for (int k = 1; k <= 4; ++k) vars["scene" + std::to_string(k)] = catalogue::levelScene(c.level.number, k);
+    e.setScene(s.content().loader().build(catalogue::levelScene(c.level.number, 1), doc, "segment check", vars,
+                                          e.frameCount()));
     const int perSegment = countItems(*e.scene().findTemplate(only));
     ASSERT_GT(perSegment, 0);
 
@@ -67,9 +76,11 @@ TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
     // Segments lie at z = 30, 60, ...; the runner is through kSegments of them here.
     const float end = 30.0f * (kSegments + 1) + 1.0f;
     for (int f = 0; f < 60 * 120 && runner->position().z < end && !state::player::parede; ++f) {
-      if (c.entryLane == 1 && f == 3) {
-        e.input().queueKeyDown("a");
-        e.input().queueKeyUp("a");
+      // The runner starts in lane 2; the first copy is entered from the lane asked for.
+      if (c.entryLane != 2 && f == 3) {
+        const char* key = c.entryLane == 1 ? "a" : "d";
+        e.input().queueKeyDown(key);
+        e.input().queueKeyUp(key);
       }
       if (f > 30) bot.frame(e);
       e.frame(kDt);
@@ -85,16 +96,21 @@ TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
   std::filesystem::remove_all(dir);
 }
 
+// Every segment of every level of the table that has its district, from each of its lanes.
 std::vector<Case> cases() {
   std::vector<Case> v;
-  for (int k = 0; k < 10; ++k)
-    for (int lane : {1, 2}) v.push_back({k, lane});
+  const auto table = json::parse(testing_support::readFile(std::filesystem::path(LANERUN_DATA_DIR) / "levels.json"));
+  for (const game::Level& l : game::parseLevelTable(table, "levels.json")) {
+    if (l.district.empty()) continue;
+    for (int k = 0; k < 10; ++k)
+      for (int lane = 1; lane <= l.lanes; ++lane) v.push_back({l, k, lane});
+  }
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Icoaraci, SegmentPassable, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Districts, SegmentPassable, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& i) {
-                           return "trecho" + std::to_string(i.param.segment) + "_faixa" +
+                           return i.param.level.district + "_trecho" + std::to_string(i.param.segment) + "_faixa" +
                                   std::to_string(i.param.entryLane);
                          });
 

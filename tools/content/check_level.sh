@@ -4,7 +4,7 @@
 # no-input run, its wall time and peak memory.
 #   tools/content/check_level.sh [lanerun binary] [scene family, e.g. fase01] [level key]
 set -u
-BIN=${1:-build-content/src/lanerun}
+BIN=${1:-build/src/lanerun}
 FAMILY=${2:-fase01}
 KEY=${3:-ICOARACI}
 SCENE=${FAMILY}_3
