@@ -18,6 +18,12 @@
 #ifdef LANERUN_HAS_FRONTEND
 #include "frontend/register.hpp"
 #endif
+#ifdef LANERUN_HAS_CHASE
+#include "chase/register.hpp"
+#endif
+#ifdef LANERUN_HAS_ENDINGS
+#include "endings/register.hpp"
+#endif
 
 namespace game {
 
@@ -39,6 +45,12 @@ void registerAll() {
 #endif
 #ifdef LANERUN_HAS_FRONTEND
   frontend::registerBehaviours(r);
+#endif
+#ifdef LANERUN_HAS_CHASE
+  chase::registerBehaviours(r);
+#endif
+#ifdef LANERUN_HAS_ENDINGS
+  endings::registerBehaviours(r);
 #endif
   (void)r;
 }
