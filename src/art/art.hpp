@@ -2,6 +2,7 @@
 // The game's art made in code: meshes, pictures and sounds. Nothing here knows a backend;
 // the backends make what they show and play from the engine's table that this fills.
 
+#include "art/menu_pictures.hpp"
 #include "art/meshes.hpp"
 #include "art/pictures.hpp"
 #include "art/sounds.hpp"
@@ -11,6 +12,9 @@ namespace art {
 // Fills the engine's table with every mesh, picture, sound and music (idempotent).
 inline void registerAll(eng::Assets& a = eng::Assets::instance()) {
   registerMeshes(a);
+  // The game opens on the front end, so its pictures come first in the table's order, the
+  // order in which a backend may paint them.
+  registerMenuPictures(a);
   registerPictures(a);
   registerSounds(a);
 }

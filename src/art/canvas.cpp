@@ -63,6 +63,26 @@ float polygon(vec2 p, const std::vector<vec2>& v) {
   return s * std::sqrt(d);
 }
 
+float ellipse(vec2 p, vec2 c, vec2 r) {
+  vec2 q = (p - c) / r;
+  return (glm::length(q) - 1) * std::min(r.x, r.y);
+}
+
+float leaf(vec2 p, vec2 a, vec2 b, float w) {
+  vec2 m = (a + b) * 0.5f, along = b - a;
+  float half = glm::length(along) / 2;
+  vec2 n = vec2(-along.y, along.x) / (2 * half);
+  // The two circles through a and b whose lens is w wide.
+  float R = (half * half + (w / 2) * (w / 2)) / w;
+  float off = R - w / 2;
+  return std::max(circle(p, m + n * off, R), circle(p, m - n * off, R));
+}
+
+vec2 turn(vec2 p, vec2 c, float a) {
+  vec2 d = p - c;
+  return c + vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+}
+
 vec4 boundsOf(const std::vector<vec2>& v, float grow) {
   vec2 lo(1e9f), hi(-1e9f);
   for (vec2 p : v) lo = glm::min(lo, p), hi = glm::max(hi, p);
@@ -102,7 +122,7 @@ namespace {
 
 // One line of codepoints with its baseline at baseline, centred on cx.
 void drawLine(Canvas& cv, const eng::Font* f, const std::vector<uint32_t>& cps, float cx, float baseline, float px,
-              vec4 colour, vec4 outline, float outlineWidth) {
+              const std::function<vec4(vec2)>& colour, vec4 outline, float outlineWidth) {
   float w = f->width(cps, px);
   int pad = static_cast<int>(std::ceil(outlineWidth)) + 2;
   int bw = static_cast<int>(std::ceil(w)) + 2 * pad, bh = static_cast<int>(std::ceil(px * 1.6f)) + 2 * pad;
@@ -126,20 +146,41 @@ void drawLine(Canvas& cv, const eng::Font* f, const std::vector<uint32_t>& cps, 
     return x < 0 || y < 0 || x >= bw || y >= bh ? 0.0f : cov[static_cast<size_t>(y) * bw + x];
   };
   int r = static_cast<int>(std::ceil(outlineWidth));
+  // The outline is the coverage spread over a soft disc. Its weights are worked out once, and
+  // a count of covered pixels (a summed-area table) skips the disc where nothing is near; the
+  // spread stops at full strength. The result is the same as taking every tap.
+  int side = 2 * r + 1;
+  std::vector<float> fall(static_cast<size_t>(side) * side);
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx)
+      fall[static_cast<size_t>(dy + r) * side + dx + r] =
+          std::clamp(outlineWidth + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+  std::vector<int> covered(static_cast<size_t>(bw + 1) * (bh + 1), 0);
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x)
+      covered[static_cast<size_t>(y + 1) * (bw + 1) + x + 1] =
+          (cov[static_cast<size_t>(y) * bw + x] > 0) + covered[static_cast<size_t>(y) * (bw + 1) + x + 1] +
+          covered[static_cast<size_t>(y + 1) * (bw + 1) + x] - covered[static_cast<size_t>(y) * (bw + 1) + x];
+  auto anyNear = [&](int x, int y) {
+    int x0 = std::max(0, x - r), y0 = std::max(0, y - r), x1 = std::min(bw, x + r + 1), y1 = std::min(bh, y + r + 1);
+    if (x0 >= x1 || y0 >= y1) return false;
+    auto c = [&](int X, int Y) { return covered[static_cast<size_t>(Y) * (bw + 1) + X]; };
+    return c(x1, y1) - c(x0, y1) - c(x1, y0) + c(x0, y0) > 0;
+  };
   for (int y = 0; y < bh; ++y)
     for (int x = 0; x < bw; ++x) {
       int X = static_cast<int>(originX) + x, Y = static_cast<int>(originY) + y;
       if (X < 0 || Y < 0 || X >= cv.w() || Y >= cv.h()) continue;
-      if (outlineWidth > 0) {
+      if (outlineWidth > 0 && anyNear(x, y)) {
         float o = 0;
-        for (int dy = -r; dy <= r; ++dy)
+        for (int dy = -r; dy <= r && o < 1; ++dy)
           for (int dx = -r; dx <= r; ++dx) {
-            float fall = std::clamp(outlineWidth + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-            o = std::max(o, at(x + dx, y + dy) * fall);
+            float w = fall[static_cast<size_t>(dy + r) * side + dx + r];
+            if (w > o) o = std::max(o, at(x + dx, y + dy) * w);
           }
         if (o > 0) cv.blend(X, Y, outline, o);
       }
-      if (float k = at(x, y); k > 0) cv.blend(X, Y, colour, k);
+      if (float k = at(x, y); k > 0) cv.blend(X, Y, colour(vec2(X + 0.5f, Y + 0.5f)), k);
     }
 }
 
@@ -147,6 +188,12 @@ void drawLine(Canvas& cv, const eng::Font* f, const std::vector<uint32_t>& cps, 
 
 void caption(Canvas& cv, const eng::Font* f, const std::string& text, vec2 c, float px, vec4 colour, vec4 outline,
              float outlineWidth, float maxWidth) {
+  caption(
+      cv, f, text, c, px, [colour](vec2) { return colour; }, outline, outlineWidth, maxWidth);
+}
+
+void caption(Canvas& cv, const eng::Font* f, const std::string& text, vec2 c, float px,
+             const std::function<vec4(vec2)>& colour, vec4 outline, float outlineWidth, float maxWidth) {
   if (!f || !f->loaded()) return;
   auto cps = eng::decodeUtf8(text);
   float w = f->width(cps, px);
@@ -166,8 +213,9 @@ int captionLines(Canvas& cv, const eng::Font* f, const std::string& text, vec2 c
     float w = f->width(lines[i], px);
     // A single word longer than the line is shrunk rather than cut.
     float lpx = w > maxWidth ? px * maxWidth / w : px;
-    drawLine(cv, f, lines[i], c.x, first + step * static_cast<float>(i) + 0.365f * lpx, lpx, colour, outline,
-             outlineWidth);
+    drawLine(
+        cv, f, lines[i], c.x, first + step * static_cast<float>(i) + 0.365f * lpx, lpx,
+        [colour](vec2) { return colour; }, outline, outlineWidth);
   }
   return static_cast<int>(lines.size());
 }

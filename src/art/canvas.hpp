@@ -54,6 +54,12 @@ float circle(vec2 p, vec2 c, float r);
 float roundRect(vec2 p, vec2 c, vec2 half, float r);
 float segment(vec2 p, vec2 a, vec2 b, float halfWidth);
 float polygon(vec2 p, const std::vector<vec2>& v);
+// An ellipse's, near enough for antialiasing when its radii are alike.
+float ellipse(vec2 p, vec2 c, vec2 r);
+// A leaf: the lens between two circles, from a to b, w wide at its middle.
+float leaf(vec2 p, vec2 a, vec2 b, float w);
+// A point turned by angle a (radians, clockwise on the y-down canvas) about c.
+vec2 turn(vec2 p, vec2 c, float a);
 // The box (x0 y0 x1 y1) round a polygon, grown on every side.
 vec4 boundsOf(const std::vector<vec2>& v, float grow = 0);
 // The box round a circle or a rectangle, grown on every side.
@@ -76,6 +82,9 @@ std::function<vec4(vec2)> vgrad(vec4 top, vec4 bottom, float y0, float y1);
 // given width; a text wider than maxWidth is made smaller to fit.
 void caption(Canvas& cv, const eng::Font* f, const std::string& text, vec2 c, float px, vec4 colour, vec4 outline,
              float outlineWidth, float maxWidth = 1e9f);
+// The same with a colour that varies over the picture (a gradient through the letters).
+void caption(Canvas& cv, const eng::Font* f, const std::string& text, vec2 c, float px,
+             const std::function<vec4(vec2)>& colour, vec4 outline, float outlineWidth, float maxWidth = 1e9f);
 // Writes a paragraph wrapped in lines no wider than maxWidth, each centred on c.x, the block's
 // middle on c.y, lines lineGap x px apart. Returns the number of lines.
 int captionLines(Canvas& cv, const eng::Font* f, const std::string& text, vec2 c, float px, float maxWidth,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,9 @@ TEST(ArtMeshes, EveryNamedShapeIsClosedOutwardAndUnitSized) {
 }
 
 TEST(ArtPictures, EveryNamedPictureHasShapeAndUnknownNamesDoNot) {
-  std::vector<std::vector<uint8_t>> lives;
+  // The full-screen ones cover the screen; every other picture stands on transparency.
+  const std::set<std::string> fullScreen = {"capa", "carregando", "aviso_satira", "menu_fundo", "selecao_fases_fundo"};
+  std::map<std::string, std::vector<uint8_t>> pixels;
   for (const std::string& name : table().names(eng::AssetKind::Picture)) {
     eng::PictureImage img;
     ASSERT_TRUE(table().makePicture(name, img)) << name;
@@ -73,14 +77,33 @@ TEST(ArtPictures, EveryNamedPictureHasShapeAndUnknownNamesDoNot) {
     size_t opaque = 0, clear = 0;
     for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] == 255, clear += img.rgba[i] == 0;
     EXPECT_GT(opaque, img.rgba.size() / 4 / 20) << name << " is mostly empty";
-    if (name != "capa" && name != "carregando") {
+    if (fullScreen.count(name)) {
+      EXPECT_EQ(opaque, img.rgba.size() / 4) << name << " should cover the screen";
+    } else {
       EXPECT_GT(clear, 0u) << name << " should have a shape, not fill its rectangle";
+      // A shape or a caption touching the edge has been cut off.
+      size_t edge = 0;
+      for (int x = 0; x < img.width; ++x)
+        for (int y : {0, img.height - 1}) edge += img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] != 0;
+      for (int y = 0; y < img.height; ++y)
+        for (int x : {0, img.width - 1}) edge += img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] != 0;
+      EXPECT_EQ(edge, 0u) << name << " runs over its edge";
     }
-    if (name.rfind("vida", 0) == 0) lives.push_back(img.rgba);
+    pixels[name] = std::move(img.rgba);
   }
-  ASSERT_EQ(lives.size(), 3u);
-  EXPECT_NE(lives[0], lives[1]);
-  EXPECT_NE(lives[1], lives[2]);
+  // Pictures shown in turn for one thing must tell its states apart.
+  const std::vector<std::vector<std::string>> series = {
+      {"vida1", "vida2", "vida3"},
+      {"carregando_1", "carregando_2", "carregando_3", "carregando_4", "carregando_5", "carregando_6"},
+      {"fase_bloqueada", "fase_aberta", "fase_1estrela", "fase_2estrelas", "fase_3estrelas"},
+      {"som_ligado", "som_desligado"},
+      {"musica_ligada", "musica_desligada"},
+  };
+  for (const auto& names : series)
+    for (size_t i = 0; i < names.size(); ++i) {
+      ASSERT_TRUE(pixels.count(names[i])) << names[i];
+      for (size_t j = 0; j < i; ++j) EXPECT_NE(pixels[names[i]], pixels[names[j]]) << names[i] << " " << names[j];
+    }
   eng::PictureImage none;
   EXPECT_FALSE(table().makePicture("", none));
   EXPECT_FALSE(table().makePicture("sem_nome", none));
