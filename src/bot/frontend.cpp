@@ -5,6 +5,7 @@
 
 #include "bot/autoplayer.hpp"
 #include "bot/fields.hpp"
+#include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
 
 namespace bot {
@@ -29,6 +30,19 @@ T valueOf(eng::Component& c, const char* field, eng::FieldKind kind, T otherwise
   return v ? *v : otherwise;
 }
 
+// The character the select screen shows, read off its face display as a person reads it:
+// 1..4, or 0 while it shows none of the four faces.
+int shownCharacter(eng::Component& select) {
+  auto* display = dynamic_cast<eng::MeshRenderer*>(referenceOf(select, "rosto"));
+  if (!display) return 0;
+  const char* faces[] = {"rosto_negao", "rosto_doida", "rosto_biba", "rosto_malaco"};
+  for (int n = 0; n < 4; ++n)
+    if (const auto* m = fieldOf<eng::Material>(select, faces[n], eng::FieldKind::Material);
+        m && *m == display->material())
+      return n + 1;
+  return 0;
+}
+
 bool leaving(eng::Component& screen) { return valueOf<bool>(screen, "atv", eng::FieldKind::Bool, false); }
 float clock(eng::Component& screen) { return valueOf<float>(screen, "tempo", eng::FieldKind::Float, 0.0f); }
 }  // namespace
@@ -50,8 +64,8 @@ bool Autoplayer::playMenus(eng::Engine& e) {
   }
   if (eng::Component* select = screenOf(e, "selectPERSON")) {
     if (leaving(*select) || clock(*select) <= 1) return true;
-    int shown = valueOf<int>(*select, "personagem", eng::FieldKind::Int, 1);
-    clickField(e, *select, shown == character_ ? "select" : "direito");
+    int shown = shownCharacter(*select);
+    if (shown) clickField(e, *select, shown == character_ ? "select" : "direito");
     return true;
   }
   if (eng::Component* levels = screenOf(e, "cameraSELECTfase")) {

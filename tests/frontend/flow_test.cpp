@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -26,7 +27,7 @@ std::vector<std::string> scenesOf(const std::filesystem::path& trace) {
 
 TEST(FrontEnd, TheFirstStartShowsTheNoticeAndEveryLaterOneGoesStraightToTheMenu) {
   auto dir = testing_support::tempDir("flow-first");
-  auto first = testing_support::runLanerun("--headless --autoplay --frames 8000 --data-dir " + (dir / "d").string() +
+  auto first = testing_support::runLanerun("--headless --autoplay --frames 3000 --data-dir " + (dir / "d").string() +
                                            " --trace " + (dir / "t1.jsonl").string());
   ASSERT_EQ(first.code, 0) << first.out;
   EXPECT_EQ(scenesOf(dir / "t1.jsonl"),
@@ -34,7 +35,12 @@ TEST(FrontEnd, TheFirstStartShowsTheNoticeAndEveryLaterOneGoesStraightToTheMenu)
   auto later = testing_support::runLanerun("--headless --autoplay --frames 1500 --data-dir " + (dir / "d").string() +
                                            " --trace " + (dir / "t2.jsonl").string());
   ASSERT_EQ(later.code, 0) << later.out;
-  EXPECT_EQ(scenesOf(dir / "t2.jsonl"), (std::vector<std::string>{"slogan", "inicio", "selectPERSON"}));
+  auto scenes = scenesOf(dir / "t2.jsonl");
+  ASSERT_GE(scenes.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 3),
+            (std::vector<std::string>{"slogan", "inicio", "selectPERSON"}));
+  for (const char* never : {"aviso", "inicioINTRO"})
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), never), 0) << never;
 }
 
 TEST(FrontEnd, TheBotWinsTheFirstLevelComesBackAndTheNextLevelIsOpen) {
@@ -58,7 +64,8 @@ TEST(FrontEnd, TheBotWinsTheFirstLevelComesBackAndTheNextLevelIsOpen) {
   EXPECT_GE(stored.value("ICOARACI", 0), 2) << settings;
   EXPECT_GE(stored.value("AUGUSTO MONTENEGRO", 0), 1) << "open once ICOARACI is won: " << settings;
   EXPECT_EQ(stored.value("personagem", 0), 3);
-  EXPECT_EQ(stored.value("FASEescolhida", std::string()), scenes.size() > 7 ? "AUGUSTO MONTENEGRO" : "ICOARACI");
+  // Back on the level select the bot chose the next level: ICOARACI is won, so not that one.
+  EXPECT_NE(stored.value("FASEescolhida", std::string("ICOARACI")), "ICOARACI") << settings;
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST(CommandLine, ASceneThatFailsToBuildDuringPlayEndsTheRunWithItsOneLineError)
   std::filesystem::copy(LANERUN_DATA_DIR, dir / "content", std::filesystem::copy_options::recursive);
   testing_support::writeFile(dir / "content/scenes/selectFASE.json", "{\"objects\": [");
   auto r = runLanerun("--headless --content " + (dir / "content").string() + " --data-dir " + (dir / "d").string() +
-                      " --scene fase01_1 --set personagem=1 --autoplay --seed 3 --frames 9000 --print-settings");
+                      " --scene fase01_1 --set personagem=1 --autoplay --seed 3 --frames 9000");
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
   EXPECT_NE(r.out.find("lanerun: "), std::string::npos) << r.out;

@@ -112,6 +112,33 @@ TEST(DesktopSmoke, FirstLevelUnderXvfbDrawsTwoDifferentPictures) {
   EXPECT_GT(changedShare(pics[0], pics[1]), 0.02) << "the two frames look the same";
 }
 
+// A menu screen: behind the black cover and the loading pictures when it opens, the menu itself
+// once they have faded.
+TEST(DesktopSmoke, TheMainMenuOpensFromBehindItsCover) {
+  std::string ignored;
+  if (runCommand("command -v xvfb-run", ignored) != 0) GTEST_SKIP() << "xvfb-run is not installed (tools/bootstrap.sh)";
+  fs::path dir = fs::path(LANERUN_BINARY).parent_path() / "sdl_menu";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::vector<Picture> pics;
+  for (int frame : {5, 150}) {
+    fs::path png = dir / ("menu" + std::to_string(frame) + ".png");
+    std::string cmd =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
+        "xvfb-run -a -s '-screen 0 1280x720x24' '" +
+        std::string(LANERUN_BINARY) + "' --scene inicio --data-dir '" + (dir / "settings").string() +
+        "' --screenshot '" + png.string() + "' --at-frame " + std::to_string(frame);
+    std::string out;
+    int rc = runCommand(cmd, out);
+    if (out.find("no window backend") != std::string::npos) GTEST_SKIP() << "this build has no desktop backend";
+    ASSERT_EQ(rc, 0) << cmd << "\n" << out;
+    pics.push_back(readPng(png));
+    ASSERT_EQ(pics.back().w, 1280) << png;
+  }
+  EXPECT_GE(distinctColours(pics[1]), 256u) << "the menu: its backdrop, title and buttons";
+  EXPECT_GT(changedShare(pics[0], pics[1]), 0.5) << "the cover has gone";
+}
+
 // The window draws on top what a tap reaches: a panel of a higher order holding a button of
 // order 0 over a cover of order 1, each a plain colour; the pixel under each point is the
 // colour of the element the engine hits there.

@@ -59,9 +59,9 @@ def characters():
                   width=1.2))
     # 2 doida: a wild purple mop of hair, red dress over the legs.
     t.append(body("corpo2", SKIN_TAN, (0.85, 0.1, 0.15, 1), SKIN_TAN, (0.9, 0.1, 0.5, 1),
-                  head_extra=[mesh("cabelo", "sphere", (0.55, 0.15, 0.75, 1), (0, 0.25, -0.03), (0.5, 0.4, 0.45)),
-                              mesh("cacho1", "sphere", (0.55, 0.15, 0.75, 1), (-0.2, 0.1, -0.05), (0.2, 0.25, 0.2)),
-                              mesh("cacho2", "sphere", (0.55, 0.15, 0.75, 1), (0.2, 0.1, -0.05), (0.2, 0.25, 0.2))],
+                  head_extra=[mesh("cabelo", "sphere", (0.55, 0.15, 0.75, 1), (0, 0.29, -0.1), (0.5, 0.36, 0.42)),
+                              mesh("cacho1", "sphere", (0.55, 0.15, 0.75, 1), (-0.19, 0.12, -0.07), (0.18, 0.25, 0.2)),
+                              mesh("cacho2", "sphere", (0.55, 0.15, 0.75, 1), (0.19, 0.12, -0.07), (0.18, 0.25, 0.2))],
                   torso_extra=[mesh("saia", "cylinder", (0.85, 0.1, 0.15, 1), (0, -0.15, 0), (0.55, 0.35, 0.4))]))
     # 3 biba: slim, pink crop top, white shorts, blond quiff and a shoulder bag.
     t.append(body("corpo3", SKIN_BROWN, (1, 0.45, 0.75, 1), (0.96, 0.96, 0.96, 1), (1, 0.45, 0.75, 1),

@@ -75,8 +75,7 @@ def slogan():
                         canvas(
                             picture("fundo", "", rect(*FULL), BLACK),
                             picture("logo", "logo_estudio", at(CENTRE, (0, 70), (760, 380), 1), CLEAR, False,
-                                    comp("slogan", duracao=3.5, cor=CLEAR, imagem=".", imagem2="Canvas/apresenta",
-                                         smoth=1.2)),
+                                    comp("slogan", duracao=3.5, cor=CLEAR, imagem2="Canvas/apresenta", smoth=1.2)),
                             picture("apresenta", "logo_apresenta", at(CENTRE, (0, -190), (640, 100), 1), CLEAR)),
                     ])
 
@@ -86,7 +85,7 @@ def aviso():
         camera(BLACK),
         canvas(picture("fundo", "", rect(*FULL), BLACK),
                picture("aviso", "aviso_satira", rect(*FULL, order=1), CLEAR, False,
-                       comp("aviso", duracao=4.5, cor=CLEAR, imagem=".", smoth=1.5))),
+                       comp("aviso", duracao=4.5, cor=CLEAR, smoth=1.5))),
     ])
 
 
@@ -199,7 +198,7 @@ def level_button():
         rect(CENTRE, CENTRE, (0.5, 0.5), (0, 0), (250, 156)),
         comp("RawImage", texture="fase_bloqueada", color=WHITE, raycastTarget=True),
         comp("Button"),
-        comp("botaoFASE", botao=".", raw=".", bloqueio=True,
+        comp("botaoFASE", fase="", botao=".", raw=".", bloqueio=True,
              texturas=["fase_bloqueada", "fase_aberta", "fase_1estrela", "fase_2estrelas", "fase_3estrelas"]),
         click(),
     ], children=[

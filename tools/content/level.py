@@ -104,6 +104,10 @@ def canvas():
            comp("Text", text="", fontSize=40, align="left", bold=True, color=[1, 1, 1, 1], raycastTarget=False)),
         ui("vida", rect((1, 1), (1, 1), (1, 1), (-30, -20), (200, 64), 2),
            comp("RawImage", texture="vida3", color=clear, raycastTarget=False)),
+        # For fingers: the window's pause (P or Escape on a keyboard).
+        ui("pausa", rect((1, 1), (1, 1), (1, 1), (-36, -96), (76, 76), 2),
+           comp("Image", sprite="botao_pausa", color=[1, 1, 1, 0.85], raycastTarget=True), comp("Button"),
+           comp("PauseButton")),
         *controls,
         ui("vitoria", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 190), (640, 160), 3),
            comp("Image", sprite="vitoria", color=clear, raycastTarget=False)),
