@@ -40,7 +40,7 @@ struct Menu : Screen {
     m->loading = ui<eng::Image>("loading");
     m->carregando = ui<eng::Image>("carregando");
     m->preto = cover = ui<eng::Image>("preto");
-    m->slogan = sloganPicture = ui<eng::Image>("slogan");
+    m->slogan = ui<eng::Image>("slogan");
     m->SOM_musica = music = audio("SOM_musica");
     m->intro = intro;
   }
@@ -52,7 +52,6 @@ struct Menu : Screen {
   eng::AudioSource* music = nullptr;
   eng::Button *start, *rulo, *kesa, *vorlen, *som, *musica;
   eng::Image* cover = nullptr;
-  eng::Image* sloganPicture = nullptr;
 };
 
 TEST(Comecar, StoredSwitchesThatAreNeitherOnNorOffStartOnAndTheMenuHoldsAdvertsBack) {
@@ -201,15 +200,16 @@ TEST(Comecar, StartDuringTheSloganRestartsItsFadeIn) {
   lv.frames(44, kDt);  // tempo 5.5: the slogan half faded out
   EXPECT_NEAR(lv.m->cor3.a, 0.5f, 1e-5f);
   lv.press(lv.start);
-  float painted = 0, cover = 0;
-  for (int f = 0; f < 40 && lv.loads.empty(); ++f) {
+  // What the last frame before the load leaves is what the frame that loads paints.
+  float slogan = 0, cover = 0;
+  for (int f = 0; f < 40; ++f) {
+    slogan = lv.m->cor3.a;
+    cover = lv.m->cor2.a;
     lv.frame(kDt);
-    if (lv.loads.empty()) continue;
-    painted = lv.sloganPicture->color.a;
-    cover = lv.cover->color.a;
+    if (!lv.loads.empty()) break;
   }
   ASSERT_EQ(lv.loaded(), "selectPERSON");
-  EXPECT_NEAR(painted, 1.1f, 1e-4f);  // rising at 0.4 per second again from 0.5
+  EXPECT_NEAR(slogan, 1.1f, 1e-4f);  // rising at 0.4 per second again from 0.5
   EXPECT_EQ(cover, 1.0f);
 }
 
