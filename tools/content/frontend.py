@@ -48,10 +48,11 @@ def canvas(*children):
 
 
 def loading(order):
-    """The spinner and its caption, opaque: the screen fades them."""
-    return [picture("loading", SPINNER[0], at(CENTRE, (0, 40), (170, 170), order), WHITE, False,
+    """The spinner and its caption in the bottom right corner, opaque: the screen fades them."""
+    corner = (1, 0)
+    return [picture("loading", SPINNER[0], at(corner, (-160, 175), (140, 140), order), WHITE, False,
                     comp("ani_sprite", loading=".", **dict(zip("abcdef", SPINNER)))),
-            picture("carregando", "carregando_texto", at(CENTRE, (0, -90), (420, 105), order))]
+            picture("carregando", "carregando_texto", at(corner, (-160, 70), (300, 75), order))]
 
 
 def music():
