@@ -179,6 +179,29 @@ std::vector<float> synthesise(const std::string& clip, int rate) {
     for (float n : {72.0f, 76.0f, 79.0f}) t.note(0.39f, 0.7f, midi(n), midi(n), Wave::Triangle, 0.18f, 0.01f, 1.2f);
     return t.take();
   }
+  if (clip == "estouro") {
+    // A burst out of the water: a deep boom under a wash of spray.
+    Tape t(1.4f, rate);
+    t.note(0, 0.5f, 90, 30, Wave::Sine, 1.0f, 0.002f, 0.9f);
+    t.noiseBurst(0, 1.3f, 0.8f, 0.35f, 0.8f);
+    t.noiseBurst(0.05f, 0.4f, 0.4f, 0.8f, 0.25f);
+    return t.take();
+  }
+  if (clip == "mergulho") {
+    // A dive: a slap on the water, then bubbles falling away.
+    Tape t(1.0f, rate);
+    t.noiseBurst(0, 0.35f, 0.7f, 0.5f, 0.25f);
+    t.note(0.02f, 0.25f, 600, 150, Wave::Sine, 0.35f, 0.002f, 0.3f);
+    for (int i = 0; i < 6; ++i)
+      t.note(0.3f + i * 0.09f, 0.05f, 900.0f - i * 60, 1300.0f - i * 80, Wave::Sine, 0.12f, 0.002f, 0.08f);
+    return t.take();
+  }
+  if (clip == "sibilo") {
+    // The striking snake's hiss.
+    Tape t(0.8f, rate);
+    t.noiseBurst(0, 0.75f, 0.5f, 0.9f, 0.7f);
+    return t.take();
+  }
   if (clip == "click") {
     Tape t(0.06f, rate);
     t.note(0, 0.02f, 1400, 900, Wave::Sine, 0.5f, 0.001f, 0.04f);
@@ -214,16 +237,62 @@ std::vector<float> synthesise(const std::string& clip, int rate) {
                             81, -1, 79, 76, 72, -1, -1, -1, 77, 76, 74, 72, 74, -1, 76, -1, 72, -1, -1, -1};
     return tune(rate, 92, roots, minor, mel, false, 0.16f);
   }
+  if (clip == "musica_perseguicao") {
+    // The chase: A minor driven hard, the snake's rising figure in the lead.
+    std::vector<int> roots = {57, 57, 53, 52, 57, 57, 50, 52};
+    std::vector<bool> minor = {true, true, false, false, true, true, true, false};
+    std::vector<int> mel = {69, 72, 69, 71, 72, -1, 69, -1, 69, 72, 74, 76, 77, -1, 76, -1, 69, 72, 69, 71,
+                            72, -1, 69, -1, 64, -1, 68, -1, 71, -1, 68, -1, 69, 72, 69, 71, 72, -1, 69, -1,
+                            69, 72, 74, 76, 77, -1, 76, -1, 74, -1, 72, -1, 71, -1, 69, -1, 68, -1, 64, -1};
+    return tune(rate, 150, roots, minor, mel, true, 0.06f);
+  }
+  if (clip == "musica_suspense") {
+    // Something in the water: slow pads in D minor, a sparse lead low down.
+    std::vector<int> roots = {50, 50, 46, 45, 50, 50, 46, 45};
+    std::vector<bool> minor = {true, true, false, false, true, true, false, false};
+    std::vector<int> mel = {62, -1, -1, -1, 65, -1, -1, -1, 64, -1, -1, -1, 61, -1, -1, -1, 62, -1, -1, -1,
+                            69, -1, -1, -1, 70, -1, 69, -1, 67, -1, -1, -1, 62, -1, -1, -1, 65, -1, -1, -1,
+                            64, -1, 62, -1, 61, -1, -1, -1, 62, -1, -1, -1, -1, -1, -1, -1, 57, -1, -1, -1};
+    return tune(rate, 76, roots, minor, mel, false, 0.14f);
+  }
+  if (clip == "musica_final") {
+    // After the snake: a bright march in G.
+    std::vector<int> roots = {55, 60, 62, 55, 52, 60, 62, 55};
+    std::vector<bool> minor = {false, false, false, false, true, false, false, false};
+    std::vector<int> mel = {67, -1, 71, -1, 74, -1, 79, -1, 76, -1, 72, -1, 74, 76, 74, -1, 71, -1, 74, -1,
+                            79, -1, 74, -1, 76, -1, 79, -1, 83, -1, 79, -1, 76, -1, 72, -1, 74, -1, 71, -1,
+                            72, 71, 72, 74, 76, -1, 72, -1, 74, -1, 78, -1, 79, -1, -1, -1, 79, -1, -1, -1};
+    return tune(rate, 112, roots, minor, mel, true, 0.07f);
+  }
+  if (clip == "musica_vitrine") {
+    // The city's showcase: an easy swing in F, no drums, for three and a half minutes of views.
+    std::vector<int> roots = {53, 50, 55, 48, 53, 50, 55, 48};
+    std::vector<bool> minor = {false, true, true, false, false, true, true, false};
+    std::vector<int> mel = {69, -1, 72, -1, 77, -1, 76, 74, 74, -1, -1, -1, 72, -1, 69, -1, 70, -1, 74, -1,
+                            79, -1, 77, 76, 76, -1, -1, -1, 72, -1, -1, -1, 69, -1, 72, -1, 77, -1, 79, 81,
+                            81, -1, 79, -1, 77, -1, 74, -1, 74, 76, 77, -1, 79, -1, 76, -1, 77, -1, -1, -1};
+    return tune(rate, 96, roots, minor, mel, false, 0.15f);
+  }
+  if (clip == "musica_zeramento") {
+    // The game is won: a party in C with the drums up.
+    std::vector<int> roots = {60, 65, 67, 60, 57, 65, 67, 60};
+    std::vector<bool> minor = {false, false, false, false, true, false, false, false};
+    std::vector<int> mel = {72, 76, 79, 76, 84, -1, 79, -1, 77, 81, 84, 81, 77, -1, 72, -1, 79, 83, 86, 83,
+                            79, -1, 74, -1, 76, 79, 84, -1, 84, -1, -1, -1, 72, 76, 79, 76, 81, -1, 76, -1,
+                            77, 81, 84, 81, 89, -1, 84, -1, 83, -1, 79, -1, 86, -1, 83, -1, 84, -1, -1, -1};
+    return tune(rate, 132, roots, minor, mel, true, 0.07f);
+  }
   return {};
 }
 
 }  // namespace
 
 void registerSounds(eng::Assets& a) {
-  for (const char* name :
-       {"dano_alto", "dano_baixo", "batida", "pulo", "derrapada", "derrota", "vitoria", "click", "pegar", "acai"})
+  for (const char* name : {"dano_alto", "dano_baixo", "batida", "pulo", "derrapada", "derrota", "vitoria", "click",
+                           "pegar", "acai", "estouro", "mergulho", "sibilo"})
     a.addSound(name, [n = std::string(name)](int rate) { return synthesise(n, rate); });
-  for (const char* name : {"musica_fase", "musica_menu"})
+  for (const char* name : {"musica_fase", "musica_menu", "musica_perseguicao", "musica_suspense", "musica_final",
+                           "musica_vitrine", "musica_zeramento"})
     a.addMusic(name, [n = std::string(name)](int rate) { return synthesise(n, rate); });
 }
 

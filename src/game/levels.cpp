@@ -100,6 +100,8 @@ json levelVars(const Level& l) {
   v["fase_final"] = l.kind == LevelKind::FinalChase || l.kind == LevelKind::Last;
   v["num_fase1"] = l.kind == LevelKind::FinalChase;
   v["ultima_fase"] = l.kind == LevelKind::Last;
+  // With the snake behind, the level's music is the chase's.
+  v["trilha"] = l.kind == LevelKind::Plain ? "musica_fase" : "musica_perseguicao";
   for (auto& [k, val] : l.vars.items()) v[k] = val;
   return v;
 }

@@ -173,7 +173,7 @@ def document():
         obj("pista", comps=[comp("instanciarPLANO", tempo=0,
                                  obstaculo=["trecho%d" % i for i in range(10)] + ["trecho_final"])]),
         {"use": "trecho_inicio", "name": "rua_inicial"},
-        obj("musica", comps=[comp("AudioSource", clip="musica_fase", loop=True, playOnAwake=True, volume=0)]),
+        obj("musica", comps=[comp("AudioSource", clip="${trilha}", loop=True, playOnAwake=True, volume=0)]),
         controller(),
         canvas(),
     ]
@@ -183,7 +183,8 @@ def document():
         # level.json cannot read itself: a file is filled in before its includes are read.
         "include": ["characters/characters.json", "characters/personagem${character}.json",
                     "characters/corredor.json"],
-        "vars": {"objetivo": 80, "tres_faixas": False, "fase_final": False, "num_fase1": False, "ultima_fase": False,
+        "vars": {"objetivo": 80, "trilha": "musica_fase", "tres_faixas": False, "fase_final": False, "num_fase1": False,
+                 "ultima_fase": False,
                  "pontos": [None, "faixa1", "faixa2"], "faixa1_x": -1.5, "faixa2_x": 1.5, "faixa3_x": 4.5,
                  "ceu": [0.72, 0.84, 0.95, 1], "neblina": 16, "neblina_fim": 55},
         "templates": templates(),
