@@ -171,6 +171,14 @@ def runner():
                            turns("corpo/bracoD", (0, (5, 0, 8)), (1, (-5, 0, 12)), (2, (5, 0, 8))),
                            hold("corpo/pernaE", (0, 0, -4)),
                            hold("corpo/pernaD", (0, 0, 4)))
+    # Climbing a rope hand over hand: the arms reach up in turn, the knees grip.
+    clips["subindo"] = clip(0.8, True,
+                            turns("corpo/bracoE", (0, (-170, 0, -10)), (0.4, (-120, 0, -15)), (0.8, (-170, 0, -10))),
+                            turns("corpo/bracoD", (0, (-120, 0, 15)), (0.4, (-170, 0, 10)), (0.8, (-120, 0, 15))),
+                            turns("corpo/pernaE", (0, (-50, 0, 0)), (0.4, (-20, 0, 0)), (0.8, (-50, 0, 0))),
+                            turns("corpo/pernaD", (0, (-20, 0, 0)), (0.4, (-50, 0, 0)), (0.8, (-20, 0, 0))),
+                            hold("corpo/tronco", (-5, 0, 0)),
+                            hold("corpo/cabeca", (-25, 0, 0)))
     return {"about": "Clips of the runner's body: parts corpo and corpo/tronco, cabeca, bracoE, bracoD, pernaE, "
                      "pernaD. Limbs pivot at the shoulder or hip and hang down; a negative x turn swings them forward.",
             "clips": clips}

@@ -23,6 +23,7 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
 import animations  # noqa: E402
 import characters  # noqa: E402
+import endings  # noqa: E402
 import frontend  # noqa: E402
 import level  # noqa: E402
 from common import MARK, generated, write  # noqa: E402
@@ -56,6 +57,8 @@ def outputs(table_path):
         yield rel, "districts/%s.py" % name, page.DISTRICT.document()
     for rel, doc in frontend.documents():
         yield rel, "frontend.py", doc
+    for rel, doc in endings.documents():
+        yield rel, "endings.py", doc
     for name, library in animations.LIBRARIES.items():
         yield "animations/%s.json" % name, "animations.py", library()
 
