@@ -60,8 +60,21 @@ def character(name, pos, rot, clip, active=None, comps=()):
     return o
 
 
-def water(size=240, y=0.0):
-    return obj("rio", (0, y, 60), scale=(size, 1, size), comps=[comp("MeshRenderer", mesh="plane", color=list(RIO))])
+def ground(name, colour, x0, x1, z0, z1, y=0.0, tile=20):
+    """A flat stretch in tiles: the window lights and fogs a shape at its corners, so one
+    plane as large as the bay would take the fog of its far corners everywhere."""
+    kids = []
+    nx, nz = max(1, round((x1 - x0) / tile)), max(1, round((z1 - z0) / tile))
+    w, d = (x1 - x0) / nx, (z1 - z0) / nz
+    for i in range(nx):
+        for j in range(nz):
+            kids.append(obj("ladrilho%d_%d" % (i, j), (x0 + (i + 0.5) * w, 0, z0 + (j + 0.5) * d), scale=(w, 1, d),
+                            comps=[comp("MeshRenderer", mesh="plane", color=list(colour))]))
+    return obj(name, (0, y, 0), children=kids)
+
+
+def water(x=100, z0=-20, z1=160, y=0.0):
+    return ground("rio", RIO, -x, x, z0, z1, y)
 
 
 def skyline(z, seed_colours=((0.3, 0.18, 0.3, 1), (0.22, 0.14, 0.26, 1), (0.36, 0.22, 0.32, 1))):
@@ -103,8 +116,10 @@ def dusk():
 # --- final3_N: what rises from the water
 
 def final3():
-    rising = obj("subida", (3, -7, 22), (-90, 0, 0), comps=[comp("deslocar", vel=0.9)], children=[
-        snake("cobra", (0, 0, 0), (90, 200, 0), scale=3.2, clip="cobra_ataque")])
+    # deslocar carries its object along its own forward axis: pitched up, that is straight up
+    # out of the water; the pose under it undoes the pitch and turns the snake at the camera.
+    rising = obj("subida", (3, -9, 22), (-90, 0, 0), comps=[comp("deslocar", vel=1.1)], children=[
+        obj("prumo", rot=(90, 0, 0), children=[snake("cobra", rot=(-55, 195, 0), scale=3.2, clip="cobra_ataque")])])
     rising["active"] = False
     return {"about": "At dusk on the river the giant snake rises out of the water and bursts out of it while the "
                      "character watches from a pier; the river dolphin leaps; then the character's final2.",
@@ -119,8 +134,9 @@ def final3():
                 character("personagem", (-1.5, 0.6, 1.5), (0, 20, 0), "parado"),
                 rising,
                 burst("estouro", (3, 0, 22)),
-                obj("salto", (-6, -1.5, 16), (-35, 90, 0), active=False, comps=[comp("deslocar", vel=6)],
-                    children=[dolphin("boto")]),
+                # Thrown out of the water and falling back in.
+                obj("salto", (-7, -1.5, 16), (-30, 70, 0), active=False, comps=[
+                    comp("RigidBody", mass=1, useGravity=True, velocity=[3.5, 10, 0])], children=[dolphin("boto")]),
                 director("cobra", tempo=0, delay=3.5, obj=[None, "subida", "salto"], musica="musica", cor=WHITE,
                          carregando="Canvas/carregando", som_estouro="som_estouro", atv_som=True),
                 cover(),
@@ -183,10 +199,8 @@ def final4():
             "objects": [
                 camera((6, 3, -4), (5, -40, 0), [0.98, 0.7, 0.5, 1], fog=(40, 150)),
                 sun((35, -30, 0), 1.2),
-                obj("praia", (0, 0, 20), scale=(200, 1, 200), comps=[
-                    comp("MeshRenderer", mesh="plane", color=list(AREIA))]),
-                obj("mar", (0, 0.02, 70), scale=(200, 1, 80), comps=[comp("MeshRenderer", mesh="plane",
-                                                                          color=list(RIO))]),
+                ground("praia", AREIA, -60, 60, -20, 30),
+                ground("mar", RIO, -80, 80, 30, 150, 0.02),
                 character("andando", (0, 0, -6), (0, 0, 0), "correndo"),
                 anchor(),
                 rope,
@@ -215,8 +229,8 @@ def final6():
     return {"about": "A boat leaves on the bay at sunset; then final7, the city's showcase.",
             "objects": [
                 camera((-4, 3, -8), (4, 10, 0), [1, 0.62, 0.4, 1], fog=(50, 180)),
-                sun((10, -20, 0), 1.0, (1, 0.7, 0.45, 1)),
-                water(300),
+                sun((35, -20, 0), 1.0, (1, 0.7, 0.45, 1)),
+                water(120, -20, 200),
                 skyline(120),
                 obj("sol", (20, 14, 150), scale=(26, 26, 1), comps=[comp("MeshRenderer", mesh="disc",
                                                                            color=[1, 0.85, 0.4, 1])],
