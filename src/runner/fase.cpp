@@ -226,12 +226,15 @@ void fase::update() {
     storeResult();
   }
 
-  // 9. Final win: the last level starts the finale, a chase level loads its ending.
+  // 9. Final win: the last level starts the finale, a chase level loads its ending. Either is
+  // a win of this level, stored like any other so that the level select shows it won and the
+  // levels that depend on it open.
   if (state::player::mangas >= objetivo && fase_final) {
     if (ultima_fase)
       state::instanciarPLANO::atv_final = true;
     else
       state::fase::atvVITORIA_FINAL = true;
+    storeResult();
   }
 
   // 10. Chase level won: cover closes, then the character's ending loads.

@@ -71,24 +71,21 @@ TEST_F(ChaseDirector, TheSnakeComesOutFreezesTheWorldTurnsBackAndTheFinaleEndsBy
     SCOPED_TRACE(k.what);
     state::resetAll();
     Finale f(k.snakeAt, k.limite);
-    FirstTime shown, frozen, turned, dolphin, warned, finished, left;
-    float lastZ = k.snakeAt;
-    while (f.s.loads.empty()) {
-      ASSERT_TRUE(f.s.frame());
-      const float now = f.director->tempo;
-      // What a frame that leaves the scene does is never seen.
-      const bool staying = f.s.e.loadRequestedThisFrame().empty();
-      shown.see(staying && f.snake->activeSelf(), now);
-      frozen.see(staying && state::instaciar_ulmacobra::pausa, now);
-      turned.see(staying && f.director->atv_volta, now);
-      dolphin.see(staying && f.man->activeSelf() && !f.fish->activeSelf(), now);
+    FirstTime shown, frozen, turned, dolphin, warned, finished;
+    float lastZ = k.snakeAt, now = 0;
+    // The frame that leaves is never seen: its scene goes with it.
+    for (now += kDt; f.s.frame(); now += kDt) {
+      shown.see(f.snake->activeSelf(), now);
+      frozen.see(state::instaciar_ulmacobra::pausa, now);
+      turned.see(f.director->atv_volta, now);
+      dolphin.see(f.man->activeSelf() && !f.fish->activeSelf(), now);
       warned.see(state::fase::atv_aviso_boto, now);
       finished.see(state::instaciar_ulmacobra::zerou, now);
-      left.see(!f.s.loads.empty(), now);
-      if (turned.t != kNever && staying) {
+      if (turned.t != kNever) {
         EXPECT_GT(f.snake->position().z, lastZ) << "backs away for good, at " << now;
       }
       lastZ = f.snake->position().z;
+      ASSERT_LT(now, 30);
     }
     // Each within two frames after its time: the distances are measured before the frame's move.
     auto expectAbout = [](const FirstTime& got, float want, const char* what) {
@@ -105,7 +102,7 @@ TEST_F(ChaseDirector, TheSnakeComesOutFreezesTheWorldTurnsBackAndTheFinaleEndsBy
     expectAbout(dolphin, k.dolphin, "the dolphin changed");
     EXPECT_EQ(warned.t, 20 + kDt);
     EXPECT_EQ(finished.t, 25 + kDt);
-    EXPECT_EQ(left.t, 28 + kDt);
+    EXPECT_EQ(now, 28 + kDt) << "left";
     EXPECT_EQ(f.s.loads, std::vector<std::string>{"final5_3"});
   }
 }

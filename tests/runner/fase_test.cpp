@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "ads/fake_ads.hpp"
+#include "frontend/botaoFASE.hpp"
+#include "frontend/register.hpp"
 #include "platform/core/engine.hpp"
 #include "runner/deveu.hpp"
 #include "runner/estrela.hpp"
@@ -259,7 +261,7 @@ TEST(Fase, AdvertsAreAskedForEveryFrameOfTheLeavingSecondAndShownOnce) {
   EXPECT_EQ(lv.adverts->shown, 1);
 }
 
-TEST(Fase, AChaseLevelWonLoadsTheCharactersEndingAndStoresNothing) {
+TEST(Fase, AChaseLevelWonLoadsTheCharactersEndingAndStoresItsResult) {
   struct Case {
     bool num_fase1;
     int personagem;
@@ -290,7 +292,7 @@ TEST(Fase, AChaseLevelWonLoadsTheCharactersEndingAndStoresNothing) {
       EXPECT_EQ(lv.loads, std::vector<std::string>{k.scene});
     else
       EXPECT_TRUE(lv.loads.empty());
-    EXPECT_EQ(lv.stored(), 0);
+    EXPECT_EQ(lv.stored(), keys::kWonThreeStars);
   }
 }
 
@@ -318,7 +320,45 @@ TEST(Fase, TheLastLevelStartsTheFinaleAndWarnsInTheCharactersWords) {
     EXPECT_GT(lv.c->cor_aviso_boto2.a, 0);
     EXPECT_GT(lv.c->texto_aviso_boto->color.a, 0);
     EXPECT_TRUE(lv.loads.empty());
-    EXPECT_EQ(lv.stored(), 0);
+    EXPECT_EQ(lv.stored(), keys::kWonThreeStars);
+  }
+}
+
+TEST(Fase, AFinalLevelWonIsStoredAsWonAndTheLevelThatDependsOnItOpens) {
+  struct Case {
+    const char* what;
+    bool ultima_fase;
+    int before, pontuacao, after;
+  } cases[] = {
+      {"a chase level, first won with 2 stars", false, keys::kOpen, 2, 3},
+      {"a chase level, never opened before, 1 star", false, keys::kNeverOpened, 1, 2},
+      {"a chase level won again with fewer stars", false, keys::kWonThreeStars, 1, keys::kWonThreeStars},
+      {"the last level, 3 stars", true, keys::kOpen, 3, keys::kWonThreeStars},
+      {"the last level won again with fewer stars", true, 3, 1, 3},
+  };
+  frontend::registerBehaviours(eng::Registry::instance());
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    levelStart();
+    LevelController lv;
+    lv.c->fase_final = true;
+    lv.c->ultima_fase = k.ultima_fase;
+    lv.e.settings().setInt(LevelController::kLevel, k.before);
+    lv.frame();
+    state::player::pontuacao = k.pontuacao;
+    state::player::mangas = 10;
+    lv.framesUntilLoad(50);
+    EXPECT_EQ(lv.loads.empty(), k.ultima_fase) << "the chase director ends the last level";
+    EXPECT_EQ(lv.stored(), k.after);
+    // Back on the level select, a level that needs this one won opens.
+    state::resetAll();
+    auto* next = lv.e.scene().create("botao_seguinte")->add<frontend::botaoFASE>();
+    next->fase = "SEGUINTE";
+    next->dep_a = LevelController::kLevel;
+    next->bloqueio = true;
+    lv.e.frame(0.1f);
+    EXPECT_FALSE(next->bloqueio);
+    EXPECT_EQ(lv.e.settings().getInt("SEGUINTE"), keys::kOpen);
   }
 }
 

@@ -26,16 +26,17 @@ class Stage {
     });
   }
 
-  // One frame, unless the scene has already changed.
+  // One frame, unless the scene has already changed. True while the scene is still there
+  // after it, and with it every object and behaviour the test holds.
   bool frame(float dt = kDt) {
     if (!loads.empty()) return false;
     e.frame(dt);
-    return true;
+    return loads.empty();
   }
-  // Frames until a scene is loaded, at most n; returns how many ran.
+  // Frames until a scene is loaded, at most n; returns how many ran, the loading one included.
   int framesUntilLoad(int n, float dt = kDt) {
     int run = 0;
-    while (run < n && frame(dt)) ++run;
+    for (; run < n && loads.empty(); ++run) e.frame(dt);
     return run;
   }
 
