@@ -35,6 +35,10 @@ constexpr float kInf = 1e9f;
 constexpr float kBehind = 1.0f;  // things this far behind the feet still matter
 constexpr float kBelow = 5.0f;   // colliders whose top lies this far under the feet are not on the street
 constexpr float kDelay = 0.15f;  // cost of putting a lane change off by one step
+// A striking snake catches in its lane from this age, and holds it until the next.
+constexpr float kCatchFrom = 1.85f, kHoldEnds = 3.05f;
+// A warned lane is kept clear of over this stretch ahead, and what standing in it costs a step.
+constexpr float kWarnedFrom = 12.0f, kWarnedTo = 40.0f, kWarnedCost = 3.0f;
 
 bool armed(eng::Component& c) {
   const bool* atv = fieldOf<bool>(c, "atv", eng::FieldKind::Bool);
@@ -125,6 +129,23 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
         if (hi.z < zr - kBehind || lo.z > horizon) continue;
         if (hi.y < feet.y - kBelow) continue;  // the catch far under the street is no hole in it
         things_.push_back({o.name == "parede" ? Thing::Wall : Thing::Hole, lo.x, hi.x, lo.z, hi.z, lo.y, true});
+      }
+      continue;
+    }
+    if (o.name == "faixa_aviso") {
+      // A warned lane: the strike comes some seconds on, somewhere ahead; keep out of it.
+      things_.push_back({Thing::Warned, p.x, p.x, zr + kWarnedFrom, zr + kWarnedTo, 0, true});
+      continue;
+    }
+    if (eng::Component* snake = findComponent(o, "cobra_atacando")) {
+      // Its catch comes at a fixed age, in its lane: be out of that lane over the stretch of
+      // street the runner covers from just before the catch to the end of the hold.
+      const int* lane = fieldOf<int>(*snake, "dir", eng::FieldKind::Int);
+      const float* age = fieldOf<float>(*snake, "tempo", eng::FieldKind::Float);
+      if (lane && age && *lane >= 1 && *lane <= static_cast<int>(laneX.size()) && *age < kHoldEnds) {
+        float x = laneX[*lane - 1];
+        float from = std::max(kCatchFrom - *age, 0.0f), to = kHoldEnds - *age;
+        things_.push_back({Thing::Strike, x, x, zr + kRun * from - 1.0f, zr + kRun * to + 1.0f, 0, true});
       }
       continue;
     }
@@ -238,6 +259,12 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
           break;
         case Thing::High:
           if (t.armed && inLane(t.x0, t.x1, l, 1.0f)) mark(risk[l], t.z0, t.z0, 2.0f);
+          break;
+        case Thing::Strike:
+          if (inLane(t.x0, t.x1, l, 0.45f)) mark(blocked[l], t.z0, t.z1, kInf);
+          break;
+        case Thing::Warned:
+          if (inLane(t.x0, t.x1, l, 0.45f)) mark(risk[l], t.z0, t.z1, kWarnedCost);
           break;
         default:
           break;

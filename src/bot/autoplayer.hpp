@@ -22,7 +22,9 @@ class Autoplayer {
 
   // What the planner sees on the street, in world units.
   struct Thing {
-    enum Kind { Item, Low, High, Wall, Hole, Sofa, Sign } kind;
+    // Strike: the lane a striking snake will catch a runner in, over the stretch the runner
+    // covers while it can; Warned: the lane a warning says the next strike will take.
+    enum Kind { Item, Low, High, Wall, Hole, Sofa, Sign, Strike, Warned } kind;
     float x0, x1;  // lateral extent
     float z0, z1;  // extent along the street
     float y;       // height of the point the rules measure

@@ -102,6 +102,8 @@ std::unique_ptr<eng::Scene> Content::build(const std::string& name, uint64_t eli
     json doc = json::object();
     doc["extends"] = "templates/level.json";
     doc["include"] = json::array({"districts/" + row->district + ".json"});
+    // The snake comes with every level that is not plain.
+    if (row->kind != LevelKind::Plain) doc["include"].push_back("templates/perseguicao.json");
     return loader_.build(name, doc, dir + "/levels.json (" + name + ")", vars, eligibleFrame, origin);
   }
 

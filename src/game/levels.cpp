@@ -102,6 +102,11 @@ json levelVars(const Level& l) {
   v["ultima_fase"] = l.kind == LevelKind::Last;
   // With the snake behind, the level's music is the chase's.
   v["trilha"] = l.kind == LevelKind::Plain ? "musica_fase" : "musica_perseguicao";
+  if (l.kind != LevelKind::Plain) {
+    // The camera draws back and up, so the snake close behind the runner is in view.
+    v["camera_pos"] = {0, 4.8, -10.5};
+    v["camera_rot"] = {18, 0, 0};
+  }
   for (auto& [k, val] : l.vars.items()) v[k] = val;
   return v;
 }

@@ -23,6 +23,7 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
 import animations  # noqa: E402
 import characters  # noqa: E402
+import chase  # noqa: E402
 import endings  # noqa: E402
 import frontend  # noqa: E402
 import level  # noqa: E402
@@ -50,6 +51,7 @@ def outputs(table_path):
     yield "templates/level.json", "level.py", level.document()
     yield "characters/characters.json", "characters.py", characters.document()
     yield "characters/corredor.json", "level.py", level.runner_document()
+    yield "templates/perseguicao.json", "chase.py", chase.document()
     for n in range(1, 5):
         yield "characters/personagem%d.json" % n, "level.py", level.character_vars(n)
     for rel, name in districts(table_path):

@@ -15,12 +15,14 @@ def num(v):
 
 def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, **extra):
     o = {"name": name}
+    # A whole vector may be one variable of the scene ("${camera_pos}").
+    vector = lambda v: v if isinstance(v, str) else [num(x) for x in v]
     if pos is not None:
-        o["position"] = [num(v) for v in pos]
+        o["position"] = vector(pos)
     if rot is not None:
-        o["rotation"] = [num(v) for v in rot]
+        o["rotation"] = vector(rot)
     if scale is not None:
-        o["scale"] = [num(v) for v in scale]
+        o["scale"] = vector(scale)
     o.update(extra)
     if comps:
         o["components"] = comps

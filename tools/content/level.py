@@ -159,7 +159,7 @@ def document():
                                                  color=[1, 0.96, 0.88, 1]), comp("sol")]),
         *[obj("faixa%d" % n, ("${faixa%d_x}" % n, 0, START_Z), comps=[comp("andando")]) for n in (1, 2, 3)],
         obj("camera", ("${faixa2_x}", 0, START_Z), comps=[comp("receber_localizacao", pivo="jogador")], children=[
-            obj("Main Camera", (0, 3.4, -5.8), (16, 0, 0), comps=[
+            obj("Main Camera", "${camera_pos}", "${camera_rot}", comps=[
                 comp("Camera", fieldOfView=60, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
                      fogEnd="${neblina_fim}")]),
             obj("camera_resultado", (1.0, 1.8, 4.4), (8, 203, 0), comps=[
@@ -183,7 +183,8 @@ def document():
         # level.json cannot read itself: a file is filled in before its includes are read.
         "include": ["characters/characters.json", "characters/personagem${character}.json",
                     "characters/corredor.json"],
-        "vars": {"objetivo": 80, "trilha": "musica_fase", "tres_faixas": False, "fase_final": False, "num_fase1": False,
+        # The chase levels pull the camera back and up, so the snake behind the runner shows.
+        "vars": {"objetivo": 80, "trilha": "musica_fase", "camera_pos": [0, 3.4, -5.8], "camera_rot": [16, 0, 0], "tres_faixas": False, "fase_final": False, "num_fase1": False,
                  "ultima_fase": False,
                  "pontos": [None, "faixa1", "faixa2"], "faixa1_x": -1.5, "faixa2_x": 1.5, "faixa3_x": 4.5,
                  "ceu": [0.72, 0.84, 0.95, 1], "neblina": 16, "neblina_fim": 55},

@@ -1,0 +1,93 @@
+"""The snake chase of the later levels (data/templates/perseguicao.json), which the game adds to a
+level whose kind is not plain.
+
+The snake's body, corpo_cobra, follows close behind the runner on a rig that goes with it. In
+each attack cycle it draws back toward its strike position pos_cobra, 20 units behind; it
+leaves a warning on the lane it will strike (a red stripe on the street ahead, gone after five
+seconds), and a striking snake rises in that lane 43 units ahead of the body, lunges two
+seconds later and slides on toward the runner; a runner still in that lane is caught (the
+caught figure "morto" shows in the snake's jaws) and the run stops. Then the body comes back.
+
+The warnings and striking snakes are copied at world x 0, unrotated: each template carries
+its lane's x itself (${faixaN_x}). A striking snake faces the runner: its model, in the
+lane, turns half round under the root that runs it.
+"""
+
+from common import obj, comp, mesh
+from creatures import head, segment, snake, STEP
+from animations import SNAKE_SEGMENTS
+
+LANES = (1, 2, 3)
+RIG_BEHIND = -5  # where the body rests, from the runner
+STRIKE_BEHIND = -20  # pos_cobra: the body rests 15 units ahead of it
+WARNING = (0.95, 0.12, 0.1, 0.55)
+
+
+def warning(lane):
+    """The stripe along the lane that the next strike takes, ahead of the runner."""
+    x = "${faixa%d_x}" % lane
+    # In short pieces: the window fogs a shape by its corners, and one long stripe would take
+    # the haze of its far end.
+    stripe = obj("faixa_aviso", (x, 0.04, 20), children=[
+        obj("trecho%d" % i, (0, 0, 2.5 + 5 * i), scale=(2.4, 0.02, 4.2), comps=[
+            comp("MeshRenderer", mesh="box", color=list(WARNING))]) for i in range(10)])
+    signs = [obj("placa%d" % i, (x, 0, 25 + 18 * i), children=[
+        mesh("poste", "cylinder", (0.2, 0.2, 0.2, 1), (0, 0.8, 0), (0.08, 1.6, 0.08)),
+        mesh("sinal", "cone", (1, 0.2, 0.1, 1), (0, 1.9, 0), (0.7, 0.6, 0.1), rot=(0, 0, 180)),
+    ]) for i in range(3)]
+    return obj("aviso_faixa%d" % lane, comps=[comp("autoDESTROY", tempo=0)], children=[stripe, *signs])
+
+
+def caught():
+    """A runner's legs kicking out of the snake's jaws."""
+    skin = (0.62, 0.42, 0.28, 1)
+    return obj("morto", (0, 0.55, 1.4), active=False, children=[
+        mesh("pernaE", "capsule", (0.1, 0.25, 0.7, 1), (-0.12, 0, 0.4), (0.16, 0.4, 0.16), rot=(80, 0, 10)),
+        mesh("pernaD", "capsule", (0.1, 0.25, 0.7, 1), (0.12, 0, 0.45), (0.16, 0.4, 0.16), rot=(70, 0, -10)),
+        mesh("peE", "box", (0.95, 0.95, 0.95, 1), (-0.14, 0.15, 0.85), (0.16, 0.28, 0.1)),
+        mesh("peD", "box", (0.95, 0.95, 0.95, 1), (0.14, 0.1, 0.9), (0.16, 0.28, 0.1)),
+        mesh("mao", "sphere", skin, (0.3, -0.1, 0.2), (0.12, 0.12, 0.12)),
+    ])
+
+
+def striking(lane):
+    """A striking snake in its lane. The root runs it; its model, turned to face the runner,
+    carries the animation and the caught figure."""
+    # Reared up out of its hole, the tail still under the street.
+    model = obj("modelo", ("${faixa%d_x}" % lane, -0.4, 0), (-18, 180, 0), scale=(2.1, 2.1, 2.1), comps=[
+        comp("Animation", library="cobra", defaultClip="cobra_ataque"),
+        comp("AudioSource", clip="sibilo", playOnAwake=True)],
+        children=[head()] + [segment(k) for k in range(1, SNAKE_SEGMENTS + 1)] + [
+            # Rising out of the street: the rest of it is below.
+            mesh("toca", "hole", (0.08, 0.07, 0.06, 1), (0, 0.02, -STEP * 2), (2.6, 1, 2.6))])
+    model["children"][0]["children"].append(caught())  # in the head's jaws
+    return obj("cobra_faixa%d" % lane, comps=[comp("cobra_atacando", tempo=0, anim="./modelo",
+                                                  morto="./modelo/cabeca/morto", dir=lane)], children=[model])
+
+
+def tongue():
+    """The tongue flicking on its own clip: the second animation, frozen by the swallow."""
+    return obj("lingua", (0, 0.45, 1.5), comps=[comp("Animation", library="cobra", defaultClip="lingua")], children=[
+        mesh("ponta", "box", (0.85, 0.1, 0.2, 1), (0, 0, 0.2), (0.07, 0.02, 0.45))])
+
+
+def body():
+    wall = obj("parede_cobra", (0, 1.0, 1.0), comps=[comp("BoxCollider", center=[0, 0, 0], size=[1.2, 1.4, 1.4])])
+    return snake("corpo_cobra", (0, 0, RIG_BEHIND), scale=1.6, clip="cobra_andando", comps=[
+        comp("corpo_cobra", anim2="perseguicao/corpo_cobra/lingua", tempo2=0, pos_2="perseguicao/pos_cobra",
+             cobra1="cobra_faixa1", cobra2="cobra_faixa2", cobra3="cobra_faixa3",
+             # The warnings pair crosswise with the strikes: the first warns the third lane.
+             ind_cobra1="aviso_faixa3", ind_cobra2="aviso_faixa2", ind_cobra3="aviso_faixa1",
+             intervalo=4, fase_final2=True)], children=[tongue(), wall])
+
+
+def document():
+    rig = obj("perseguicao", ("${faixa2_x}", 0, 6), comps=[comp("receber_localizacao", pivo="jogador")], children=[
+        obj("pos_cobra", (0, 0, STRIKE_BEHIND)),
+        body(),
+    ])
+    # Body parts' paths are from the scene's top: the rig is a top-level object.
+    return {"about": "The snake chase a level of the chase kinds gets: the body behind the runner, its lane "
+                     "warnings and its striking snakes.",
+            "templates": [warning(n) for n in LANES] + [striking(n) for n in LANES],
+            "objects": [rig]}
