@@ -16,6 +16,7 @@ inline void registerAll(eng::Assets& a = eng::Assets::instance()) {
   // order in which a backend may paint them.
   registerMenuPictures(a);
   registerPictures(a);
+  registerPhoto(a);
   registerSounds(a);
 }
 

@@ -12,5 +12,7 @@
 namespace art {
 
 void registerPictures(eng::Assets& a);
+// The showcase's photograph of the four runners, "foto".
+void registerPhoto(eng::Assets& a);
 
 }  // namespace art

@@ -102,7 +102,8 @@ TEST_F(LoaderTest, EveryErrorNamesFileObjectAndField) {
        "field \"light\": object \"a\" has no Light"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "spawn": "ghost"}]}]})",
        "field \"spawn\": no template named \"ghost\""},
-      {R"({"templates": [{"name": "t", "components": [{"type": "Probe", "target": "a"}]}], "objects": [{"name": "a"}]})",
+      {R"({"templates": [{"name": "t", "components": [{"type": "Probe", "target": "a"}]}],
+           "objects": [{"name": "a"}, {"use": "t"}]})",
        "a template refers only to its own parts"},
       {R"({"objects": [{"name": "a", "position": [1, 2]}]})", "object \"a\": expected an array of 3 numbers"},
       {R"({"objects": [{"name": "a", "colour": 1}]})", "object \"a\": unknown key \"colour\""},
@@ -147,6 +148,29 @@ TEST_F(LoaderTest, NamesOfThingsMadeInCodeMustBeKnown) {
   build(R"({"objects": [{"name": "a", "components": [{"type": "MeshRenderer", "mesh": "snake"},
     {"type": "Image", "sprite": ""}, {"type": "RawImage", "texture": "estrela"}, {"type": "AudioSource",
     "clip": "musica_fase"}, {"type": "Animation", "library": "voo", "defaultClip": "planar"}]}]})");
+}
+
+// Two files that name their templates alike can both come into a scene, each under a prefix
+// of its own; inside a prefixed file a name means that file's template first. Templates no
+// object reaches are not built, so a file may bring many a scene never uses.
+TEST_F(LoaderTest, NamespacedIncludesKeepTheirTemplatesApartAndOnlyReachedTemplatesAreBuilt) {
+  for (const char* f : {"a", "b"})
+    testing_support::writeFile(dir / (std::string(f) + ".json"), std::string(R"({"templates": [
+      {"name": "peca", "components": [{"type": "Probe", "label": ")") +
+                                                                     f + R"("}]},
+      {"name": "vista", "children": [{"use": "peca", "name": "p"}]},
+      {"name": "quebrada", "components": [{"type": "Nope"}]}]})");
+  auto s = build(R"({"include": [{"file": "a.json", "prefix": "a."}, {"file": "b.json", "prefix": "b."}],
+    "objects": [{"use": "a.vista", "name": "va"}, {"use": "b.vista", "name": "vb"}]})");
+  EXPECT_EQ(s->findPath("va/p")->get<Probe>()->label, "a");
+  EXPECT_EQ(s->findPath("vb/p")->get<Probe>()->label, "b");
+  EXPECT_EQ(s->findTemplate("a.quebrada"), nullptr) << "never reached, never built";
+  EXPECT_NE(error(R"({"include": [{"file": "a.json", "prefix": "a."}], "objects": [{"use": "a.quebrada"}]})")
+                .find("unknown class \"Nope\""),
+            std::string::npos)
+      << "a reached template is checked";
+  EXPECT_NE(error(R"({"include": [{"file": "a.json"}], "objects": []})").find("an \"include\" entry is a file name"),
+            std::string::npos);
 }
 
 TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {

@@ -27,6 +27,7 @@ import chase  # noqa: E402
 import endings  # noqa: E402
 import frontend  # noqa: E402
 import level  # noqa: E402
+import showcase  # noqa: E402
 from common import MARK, generated, write  # noqa: E402
 
 
@@ -61,6 +62,7 @@ def outputs(table_path):
         yield rel, "frontend.py", doc
     for rel, doc in endings.documents():
         yield rel, "endings.py", doc
+    yield "scenes/final7.json", "showcase.py", showcase.document(table_path)
     for name, library in animations.LIBRARIES.items():
         yield "animations/%s.json" % name, "animations.py", library()
 

@@ -73,8 +73,8 @@ def ground(name, colour, x0, x1, z0, z1, y=0.0, tile=20):
     return obj(name, (0, y, 0), children=kids)
 
 
-def water(x=100, z0=-20, z1=160, y=0.0):
-    return ground("rio", RIO, -x, x, z0, z1, y)
+def water(x=100, z0=-20, z1=160, y=0.0, tile=20):
+    return ground("rio", RIO, -x, x, z0, z1, y, tile)
 
 
 def skyline(z, seed_colours=((0.3, 0.18, 0.3, 1), (0.22, 0.14, 0.26, 1), (0.36, 0.22, 0.32, 1))):

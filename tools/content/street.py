@@ -310,8 +310,44 @@ class District:
         doc = {"about": about}
         if self.vars:
             doc["vars"] = dict(self.vars)
-        doc["templates"] = [self.props[n] for n in sorted(self.props)] + street
+        doc["templates"] = [self.props[n] for n in sorted(self.props)] + street + [self.view()]
         return doc
+
+    def view(self):
+        """The district as the city's showcase shows it: its runway with the landmarks, kept to
+        what is seen (no rules, no colliders, none of the level's own templates), as the
+        template "vitrine". Its props are the district's, so it must come after they are made."""
+        runway = seen(self.runway_template(), set(self.props))
+        return dict(runway, name="vitrine")
+
+
+# The components a view of the district keeps: what draws, nothing that acts.
+SEEN = {"MeshRenderer", "Light", "ParticleEmitter", "Animation"}
+
+
+def seen(o, props):
+    """A copy of an object tree with only what shows: the drawing components, and copies of the
+    district's own props; an object placing any other template is dropped."""
+    o = dict(o)
+    if "use" in o and o["use"] not in props:
+        return None
+    if "components" in o:
+        o["components"] = [c for c in o["components"] if c.get("type") in SEEN]
+        if not o["components"]:
+            del o["components"]
+    if "set" in o:
+        kept = {k: v for k, v in o["set"].items() if k.split("#")[-1] in SEEN}
+        if kept:
+            o["set"] = kept
+        else:
+            del o["set"]
+    if "children" in o:
+        kids = [k for k in (seen(c, props) for c in o["children"]) if k is not None]
+        if kids:
+            o["children"] = kids
+        else:
+            del o["children"]
+    return o
 
 
 def shared_templates():

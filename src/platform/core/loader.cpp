@@ -101,6 +101,13 @@ struct Pending {
 struct Source {
   const json* j;
   std::string file;
+  std::string prefix;  // the namespace of the include it came from ("" for none)
+};
+
+// An entry of "include": a file name, or {"file": name, "prefix": text} for a file whose
+// templates come in under prefix + their names (so that two files' templates never meet).
+struct Include {
+  std::string file, prefix;
 };
 
 class Builder {
@@ -136,7 +143,7 @@ class Builder {
     return it == fromCaller_.end() ? nullptr : &it->second;
   }
 
-  void collect(const json& doc, const std::string& file, int depth = 0) {
+  void collect(const json& doc, const std::string& file, int depth = 0, const std::string& prefix = "") {
     Where w{file, "", "", ""};
     if (depth > 16) w.fail("\"extends\" and \"include\" nest too deeply (a file includes itself?)");
     if (!doc.is_object()) w.fail("expected a JSON object at the top, found " + typeOf(doc));
@@ -145,23 +152,31 @@ class Builder {
         w.fail("unknown key \"" + k + "\" (expected extends, include, templates, objects, vars, about)");
       (void)v;
     }
+    std::vector<Include> includes;
     if (doc.contains("include")) {
       const json& inc = doc["include"];
       if (!inc.is_array()) w.fail("\"include\" must be an array of file names");
-      for (auto& f : inc)
-        if (!f.is_string()) w.fail("\"include\" must be an array of file names");
+      for (auto& f : inc) {
+        if (f.is_string()) {
+          includes.push_back({f.get<std::string>(), ""});
+        } else if (f.is_object() && f.contains("file") && f["file"].is_string() && f.contains("prefix") &&
+                   f["prefix"].is_string() && f.size() == 2) {
+          includes.push_back({f["file"].get<std::string>(), f["prefix"].get<std::string>()});
+        } else {
+          w.fail(f, "an \"include\" entry is a file name or {\"file\": name, \"prefix\": text}");
+        }
+      }
     }
     if (doc.contains("extends")) {
       const json& e = doc["extends"];
       if (!e.is_string()) w.fail("\"extends\" must name a file");
       // A document's includes say more about it than the template it extends: their
       // variables win over the template's (a district's sky over the level's default).
-      if (doc.contains("include"))
-        for (auto& f : doc["include"]) takeVars(f.get<std::string>(), w);
-      include(e.get<std::string>(), w, depth);
+      for (auto& inc : includes)
+        if (inc.prefix.empty()) takeVars(inc.file, w);
+      include(e.get<std::string>(), "", w, depth, prefix);
     }
-    if (doc.contains("include"))
-      for (auto& f : doc["include"]) include(f.get<std::string>(), w, depth);
+    for (auto& inc : includes) include(inc.file, inc.prefix, w, depth, prefix);
     if (doc.contains("templates")) {
       const json& t = doc["templates"];
       if (!t.is_array()) w.fail("\"templates\" must be an array of objects");
@@ -169,21 +184,26 @@ class Builder {
         if (!o.is_object() || !o.contains("name") || !o["name"].is_string())
           w.fail("every template needs a \"name\" text");
         // A later definition replaces an earlier one, so a level can override the template's.
-        templates_[o["name"].get<std::string>()] = Source{&o, file};
+        templates_[prefix + o["name"].get<std::string>()] = Source{&o, file, prefix};
       }
     }
     if (doc.contains("objects")) {
       const json& t = doc["objects"];
       if (!t.is_array()) w.fail("\"objects\" must be an array of objects");
-      for (auto& o : t) objects_.push_back(Source{&o, file});
+      for (auto& o : t) objects_.push_back(Source{&o, file, prefix});
     }
   }
 
+  // Builds the objects, and the templates they reach (only those: a file may bring many
+  // templates a scene never uses).
   void buildAll() {
-    for (auto& [name, src] : templates_) ensureTemplate(name, Where{src.file, name, "", ""});
     std::vector<Pending> pending;
     std::vector<Object*> roots;
-    for (auto& src : objects_) roots.push_back(buildObject(*src.j, src.file, nullptr, false, nullptr, pending));
+    for (auto& src : objects_) {
+      prefix_ = src.prefix;
+      roots.push_back(buildObject(*src.j, src.file, nullptr, false, nullptr, pending));
+    }
+    prefix_.clear();
     resolve(pending);
     for (auto& [comp, where] : afterLoad_) finish(comp, where);
     for (Object* r : roots) scene_.awaken(*r);
@@ -206,16 +226,20 @@ class Builder {
         if (!vars_.contains(k)) vars_[k] = v;
   }
 
-  void include(const std::string& rel, const Where& w, int depth) {
+  // prefix: the include's own namespace, within outer (the including file's).
+  void include(const std::string& rel, const std::string& prefix, const Where& w, int depth, const std::string& outer) {
     const json* raw = &fileFor(rel, w);
-    takeVars(rel, w);
+    // A namespaced file brings templates only: its variables would meet the scene's.
+    if (prefix.empty()) takeVars(rel, w);
     docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, rel)));
     record(*raw, *docs_.back());
-    collect(*docs_.back(), rel, depth + 1);
+    collect(*docs_.back(), rel, depth + 1, outer + prefix);
   }
 
   // at: the node naming the template, when there is one.
-  Object* ensureTemplate(const std::string& name, const Where& w, const json* at = nullptr) {
+  Object* ensureTemplate(const std::string& asked, const Where& w, const json* at = nullptr) {
+    // A name given inside a namespaced file means that file's template first.
+    const std::string name = !prefix_.empty() && templates_.count(prefix_ + asked) ? prefix_ + asked : asked;
     if (auto it = built_.find(name); it != built_.end()) return it->second;
     auto it = templates_.find(name);
     if (it == templates_.end()) {
@@ -226,7 +250,10 @@ class Builder {
     if (building_.count(name)) w.fail("template \"" + name + "\" uses itself");
     building_.insert(name);
     std::vector<Pending> pending;
+    const std::string outer = prefix_;
+    prefix_ = it->second.prefix;
     Object* root = buildObject(*it->second.j, it->second.file, nullptr, true, nullptr, pending);
+    prefix_ = outer;
     built_[name] = root;
     building_.erase(name);
     resolve(pending);
@@ -642,6 +669,7 @@ class Builder {
   std::map<const json*, std::string> fromCaller_;
   std::vector<std::unique_ptr<json>> docs_;
   std::map<std::string, Source> templates_;
+  std::string prefix_;  // the namespace of what is being built
   std::vector<Source> objects_;
   std::map<std::string, Object*> built_;
   std::set<std::string> building_;
