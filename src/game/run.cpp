@@ -52,7 +52,9 @@ Run::Run(const Options& o, bool story) : options_(o), story_(story), session_(o)
 
 Run::~Run() = default;
 
-bool Run::finished() const { return !failure_.empty() || stuck_ || (options_.frames >= 0 && ran_ >= options_.frames); }
+bool Run::finished() const {
+  return !failure_.empty() || stuck_ || storyDone_ || (options_.frames >= 0 && ran_ >= options_.frames);
+}
 
 void Run::frame(float realDelta) {
   if (finished()) return;
@@ -73,28 +75,52 @@ void Run::frame(float realDelta) {
 
 void Run::progress() {
   eng::Engine& e = session_.engine();
-  inScene_ += e.unscaledDelta();
+  const double dt = e.unscaledDelta();
+  inScene_ += dt;
+  played_ += dt;
   if (e.scene().name() != scene_) {
     scene_ = e.scene().name();
     reported_ = false;
     inScene_ = 0;
     std::printf("scene %s\n", scene_.c_str());
     std::fflush(stdout);
+    if (scene_.rfind("final5_", 0) == 0) finaleSeen_ = true;
+    // The story is whole once the last ending has led back to the opening and on to the menu.
+    if (scene_ == "inicio" && finaleSeen_ && !storyDone_) {
+      storyDone_ = true;
+      std::printf("story: %d levels won, %d stars, %d lost; %.0f s of play\n", levelsWon_, starsWon_, levelsLost_,
+                  played_);
+      std::fflush(stdout);
+    }
   }
-  // The outcome flags outlive their level; they speak of the scene only inside a level.
-  bool level = catalogue::parseLevelScene(scene_).has_value();
-  if (level && !reported_ && (state::fase::atvVITORIA || state::fase::atvDERROTA)) {
+  // The outcome flags outlive their level; they speak of the scene only inside a level. A
+  // final level is won into its ending, the last level into its finale.
+  auto level = catalogue::parseLevelScene(scene_);
+  const bool won = state::fase::atvVITORIA || state::fase::atvVITORIA_FINAL || state::instanciarPLANO::atv_final;
+  if (level && !reported_ && (won || state::fase::atvDERROTA)) {
     reported_ = true;
-    if (state::fase::atvVITORIA)
-      std::printf("  won with %d star%s\n", state::player::pontuacao, state::player::pontuacao == 1 ? "" : "s");
-    else
-      std::printf("  lost\n");
+    std::string key = levelKey(level->level);
+    if (won) {
+      ++levelsWon_;
+      starsWon_ += state::player::pontuacao;
+      std::printf("  %s: won with %d star%s in %.1f s\n", key.c_str(), state::player::pontuacao,
+                  state::player::pontuacao == 1 ? "" : "s", inScene_);
+    } else {
+      ++levelsLost_;
+      std::printf("  %s: lost after %.1f s\n", key.c_str(), inScene_);
+    }
     std::fflush(stdout);
   }
   if (inScene_ > kStuckAfter && !stuck_) {
     stuck_ = true;
     std::printf("scene %s goes no further on its own; stopping\n", scene_.c_str());
   }
+}
+
+std::string Run::levelKey(int number) {
+  for (const Level& l : session_.content().levels())
+    if (l.number == number) return l.key;
+  return "level " + std::to_string(number);
 }
 
 void Run::end() {

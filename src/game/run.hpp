@@ -37,6 +37,7 @@ class Run : public eng::FrameDriver {
 
  private:
   void progress();
+  std::string levelKey(int number);
 
   Options options_;
   bool story_;
@@ -52,6 +53,10 @@ class Run : public eng::FrameDriver {
   bool reported_ = false;
   double inScene_ = 0;
   bool stuck_ = false;
+  // The whole story: its tally, and whether the last ending has been seen and led back.
+  double played_ = 0;
+  int levelsWon_ = 0, starsWon_ = 0, levelsLost_ = 0;
+  bool finaleSeen_ = false, storyDone_ = false;
 };
 
 }  // namespace game
