@@ -244,17 +244,19 @@ def viaduto():
 
 def portico(signs):
     """A steel gantry over the lanes, its green signs facing the runner: white lines of text
-    and an arrow, straight on over the left lane, turning right over the right one."""
-    kids = [mesh("colunaE", "box", ACO, (LEFT - 1.7, 3.4, 0), (0.35, 6.8, 0.35)),
-            mesh("colunaD", "box", ACO, (RIGHT + 1.7, 3.4, 0), (0.35, 6.8, 0.35)),
-            mesh("viga1", "box", ACO, (0, 6.6, 0), (2 * RIGHT + 3.8, 0.25, 0.25)),
-            mesh("viga2", "box", ACO, (0, 5.9, 0.3), (2 * RIGHT + 3.8, 0.2, 0.2))]
+    and an arrow, straight on over the left lane, turning right over the right one. The signs
+    hang higher than the camera rises over a jumping runner."""
+    y = 6.5  # the signs' middle
+    kids = [mesh("colunaE", "box", ACO, (LEFT - 1.7, 4.0, 0), (0.35, 8.0, 0.35)),
+            mesh("colunaD", "box", ACO, (RIGHT + 1.7, 4.0, 0), (0.35, 8.0, 0.35)),
+            mesh("viga1", "box", ACO, (0, y + 1.3, 0), (2 * RIGHT + 3.8, 0.25, 0.25)),
+            mesh("viga2", "box", ACO, (0, y + 0.6, 0.3), (2 * RIGHT + 3.8, 0.2, 0.2))]
     for i, x in enumerate(STREET.lanes[:signs]):
-        kids += [mesh("placa%d" % i, "box", VERDE_PLACA, (x, 5.3, -0.2), (2.7, 1.7, 0.08)),
-                 mesh("borda%d" % i, "box", BRANCO, (x, 5.3, -0.17), (2.82, 1.82, 0.04)),
-                 mesh("texto%d_1" % i, "box", BRANCO, (x - 0.3, 5.75, -0.26), (1.7, 0.25, 0.02)),
-                 mesh("texto%d_2" % i, "box", BRANCO, (x - 0.45, 5.25, -0.26), (1.4, 0.2, 0.02)),
-                 mesh("seta%d" % i, "cone", BRANCO, (x + 0.9, 4.85, -0.26), (0.45, 0.55, 0.02),
+        kids += [mesh("placa%d" % i, "box", VERDE_PLACA, (x, y, -0.2), (2.7, 1.7, 0.08)),
+                 mesh("borda%d" % i, "box", BRANCO, (x, y, -0.17), (2.82, 1.82, 0.04)),
+                 mesh("texto%d_1" % i, "box", BRANCO, (x - 0.3, y + 0.45, -0.26), (1.7, 0.25, 0.02)),
+                 mesh("texto%d_2" % i, "box", BRANCO, (x - 0.45, y - 0.05, -0.26), (1.4, 0.2, 0.02)),
+                 mesh("seta%d" % i, "cone", BRANCO, (x + 0.9, y - 0.45, -0.26), (0.45, 0.55, 0.02),
                       rot=(0, 0, -90) if i else None)]
     return obj("portico%d" % signs, children=kids)
 
