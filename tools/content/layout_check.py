@@ -8,6 +8,8 @@ segments in any order:
    between two segments leaves room to change lane;
  - a hole lies in one block (the ground is cut per block);
  - no item, obstacle or sofa stands on a wall or over a hole in its lane;
+ - an item in another lane than the one before it is at least 3 further on per lane to
+   cross (the change itself takes about 2, and its start waits for the item before);
  - at every z at least one lane is free of walls and holes;
  - on three lanes an açaí sign hangs over an outer lane: over the middle one its pole would
    stand between two lanes.
@@ -18,6 +20,7 @@ from street import BLOCK
 JUMP_BEFORE, JUMP_AFTER = 2.5, 3.0  # no ground item this close to a low obstacle in its lane
 OBSTACLE_GAP = 6.0  # obstacles in one lane at least this far apart
 KINDS = set("mMbawhspu")
+CHANGE_GAP = 3.0  # items this far apart per lane crossed between them
 
 
 def check(district):
@@ -62,6 +65,10 @@ def segment_problems(layout, lanes):
             for o in layout:
                 if o[2] == "b" and o[1] == lane and o[0] - JUMP_BEFORE <= z <= o[0] + JUMP_AFTER:
                     yield "%r: on the ground in the jump over %r" % (e, o)
+    items = sorted((e[0], e[1]) for e in layout if e[2] in "mM")
+    for (z1, l1), (z2, l2) in zip(items, items[1:]):
+        if l1 != l2 and z2 - z1 < CHANGE_GAP * abs(l2 - l1):
+            yield "items at %g in lane %d and %g in lane %d: too close to change lane between" % (z1, l1, z2, l2)
     obstacles = sorted((e[1], e[0]) for e in layout if e[2] in "ba")
     for (l1, z1), (l2, z2) in zip(obstacles, obstacles[1:]):
         if l1 == l2 and z2 - z1 < OBSTACLE_GAP:

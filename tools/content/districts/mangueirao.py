@@ -13,6 +13,7 @@ import math
 
 import calcada
 import layout_check
+from chao import StripsAsProps
 from common import comp, mesh, obj
 from street import BLOCK, District, Street, use
 
@@ -361,7 +362,7 @@ SHIRTS = {"torcedor_azul": AZUL, "torcedor_celeste": CELESTE, "torcedor_branco":
           "torcedor_amarelo": (0.95, 0.8, 0.2, 1)}
 
 
-class Mangueirao(District):
+class Mangueirao(StripsAsProps, District):
     about = "MANGUEIRÃO: the avenue to the stadium on a match evening."
     street = STREET
     layouts = LAYOUTS
