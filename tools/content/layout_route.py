@@ -3,11 +3,14 @@
 them, so a layout that breaks the street's rules stops the build with the segment and the
 place instead of showing up as a lost star in a long test run.
 
-The model is the autoplayer's (src/bot/autoplayer.cpp) at the grain of a quarter unit: a wall
-or a hole shuts its lane from 1 before it to 0.5 after it, a sofa from 1.5 before to 1.5
-after; a lane change takes 2 along the street and needs both lanes open over it, may not start
-while a jump over a low obstacle holds the lane, and does not run into or out of a low or high
-obstacle; every item must be taken, so an item pins the route to its lane. The street's
+The model is the autoplayer's (src/bot/autoplayer.cpp) at the grain of a quarter unit, with
+the slack it shows in play: a wall or a hole shuts its lane from 1 before it to 0.5 after it,
+a sofa from 1.5 before to 1.5 after; a lane change needs the lane it leaves open
+for the first 1.5 and the lane it enters from 0.5 on, and the runner is settled in the new
+lane 2.75 after it starts (2 for the change, 0.75 for the late start it shows in play: two
+changes in a row need that); it may not start while a jump over a low obstacle holds the
+lane, and does not run into or out of a low or high obstacle; every item must be taken, so an
+item pins the route to its lane. The street's
 segments are laid in any order, so the route is sought through every pair of segments (the
 first entered from any lane, as off the runway), which covers the segment test's repeats too.
 
@@ -23,6 +26,7 @@ from street import BLOCK, BLOCKS  # noqa: E402
 LENGTH = BLOCK * BLOCKS
 STEP = 0.25
 CHANGE = 2.0  # along the street, one lane change (the autoplayer's four grid steps)
+SLACK = 0.75  # how much later than it could a change may start in play
 RUNWAY = 6.0  # clear street before the first segment, where any lane will do
 KINDS = set("mMbawhspu")
 
@@ -76,14 +80,15 @@ class Course:
 
     def can_change(self, lane, to, z):
         # The autoplayer's own test: the lane left open for the first 1.5, the lane entered
-        # from 0.5 on.
-        if not (self.open(lane, z, z + 1.5) and self.open(to, z + 0.5, z + CHANGE)):
+        # from 0.5 on (both with margins of their own); the runner is settled in the new
+        # lane only SLACK after the change would end.
+        if not (self.open(lane, z, z + 1.5) and self.open(to, z + 0.5, z + CHANGE + SLACK)):
             return False
         if any(lo <= z <= hi for lo, hi in self.held[lane]):
             return False
-        if any(z - 0.5 <= o <= z + CHANGE + 0.5 for lane_ in (lane, to) for o in self.obstacles[lane_]):
+        if any(z - 0.5 <= o <= z + CHANGE + SLACK for lane_ in (lane, to) for o in self.obstacles[lane_]):
             return False
-        a, b = self.step(z), self.step(z + CHANGE)
+        a, b = self.step(z), self.step(z + CHANGE + SLACK)
         return not any(s in self.items for s in range(a + 1, b))
 
     def allowed(self, s, lane):
@@ -93,8 +98,7 @@ class Course:
     def route(self, start):
         """The route with the fewest lane changes from lane start at the runway, as a list of
         (z, from, to) changes, or None when there is none."""
-        n = CHANGE / STEP
-        n = int(round(n))
+        n = int(round((CHANGE + SLACK) / STEP))
         inf = float("inf")
         best = [[inf] * (self.lanes + 1) for _ in range(self.steps + n + 1)]
         came = [[None] * (self.lanes + 1) for _ in range(self.steps + n + 1)]
@@ -125,7 +129,7 @@ class Course:
     def stuck(self, start):
         """Where the route from start gives out: the furthest z any route reaches."""
         far = -RUNWAY
-        n = int(round(CHANGE / STEP))
+        n = int(round((CHANGE + SLACK) / STEP))
         frontier = {0: {start}}
         for s in range(self.steps):
             here = {l for l in frontier.get(s, ()) if self.allowed(s, l)}
@@ -258,4 +262,7 @@ def main(pages):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:] or ["icoaraci"])
+    try:
+        main(sys.argv[1:] or ["icoaraci"])
+    except BrokenPipeError:
+        pass
