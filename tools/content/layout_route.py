@@ -4,15 +4,15 @@ them, so a layout that breaks the street's rules stops the build with the segmen
 place instead of showing up as a lost star in a long test run.
 
 The model is the autoplayer's (src/bot/autoplayer.cpp) at the grain of a quarter unit, with
-the slack it shows in play: a wall or a hole shuts its lane from 1 before it to 0.5 after it,
-a sofa from 1.5 before to 1.5 after; a lane change needs the lane it leaves open
-for the first 1.5 and the lane it enters from 0.5 on, and the runner is settled in the new
-lane 2.75 after it starts (2 for the change, 0.75 for the late start it shows in play: two
-changes in a row need that); it may not start while a jump over a low obstacle holds the
-lane, and does not run into or out of a low or high obstacle; every item must be taken, so an
-item pins the route to its lane. The street's
-segments are laid in any order, so the route is sought through every pair of segments (the
-first entered from any lane, as off the runway), which covers the segment test's repeats too.
+the slack it shows in play. A wall or a hole shuts its lane from 1 before it to 0.5 after it,
+a sofa from 1.5 before to 1.5 after. A lane change needs the lane it leaves open for the
+first 1.5 and the lane it enters from 0.5 on; the runner is settled in the new lane 2.75
+after the change starts (2 for the change, 0.75 for the late start it shows in play, which two
+changes in a row need room for); a change may not start while a jump over a low obstacle
+holds the lane, nor run into or out of a low or high obstacle. Every item must be taken, so an
+item pins the route to its lane. The street's segments are laid in any order, so the route
+is sought through every pair of segments (the first entered from any lane, as off the
+runway), which covers the segment test's repeats too.
 
     python3 tools/content/layout_route.py bosque doca     # each segment's route and what it asks
 """
@@ -26,7 +26,7 @@ from street import BLOCK, BLOCKS  # noqa: E402
 LENGTH = BLOCK * BLOCKS
 STEP = 0.25
 CHANGE = 2.0  # along the street, one lane change (the autoplayer's four grid steps)
-SLACK = 0.75  # how much later than it could a change may start in play
+SLACK = 0.75  # how much later than it could a change starts in play
 RUNWAY = 6.0  # clear street before the first segment, where any lane will do
 KINDS = set("mMbawhspu")
 
@@ -223,8 +223,9 @@ def check(district):
 
 
 def summary(district):
-    """Per segment: its items, what lies on the lanes and the fewest lane changes of one copy
-    within a run of copies, as (name, counts, changes)."""
+    """Per segment: its items, what lies on the lanes, and on the route with the fewest lane
+    changes through a run of copies, the changes and the jumps and slides of one copy, as
+    (name, counts, changes, on_route)."""
     lanes = len(district.street.lanes)
     rows = []
     for n, events in enumerate(district.layouts):
@@ -234,10 +235,20 @@ def summary(district):
         best = None
         for start in range(1, lanes + 1):
             r = course.route(start)
-            if r is not None:
-                mid = [c for c in r if LENGTH <= c[0] < 2 * LENGTH]
-                best = len(mid) if best is None else min(best, len(mid))
-        rows.append((district.names[n], counts, best))
+            if r is None:
+                continue
+            mid = [c for c in r if LENGTH <= c[0] < 2 * LENGTH]
+
+            def lane_at(z, r=r, start=start):
+                lane = start
+                for zc, _, to in r:
+                    if zc + CHANGE / 2 <= z:
+                        lane = to
+                return lane
+            met = sum(1 for z, lane, kind, _ in map(_norm, events) if kind in "ba" and lane_at(z + LENGTH) == lane)
+            if best is None or len(mid) < best[0]:
+                best = (len(mid), met)
+        rows.append((district.names[n], counts, best[0] if best else None, best[1] if best else None))
     return rows
 
 
@@ -250,15 +261,16 @@ def main(pages):
         problems = rules(d) or routes(d)
         print("%s: %s" % (page, "; ".join(problems) if problems else "every pair of segments has a route"))
         total = {}
-        for i, (name, counts, changes) in enumerate(summary(d)):
+        for i, (name, counts, changes, met) in enumerate(summary(d)):
             for k, v in counts.items():
                 total[k] = total.get(k, 0) + v
             total["changes"] = total.get("changes", 0) + (changes or 0)
-            print("  trecho%d %-24s items %2d  low %d  high %d  walls %d  holes %d  sofas %d  changes %s" % (
-                i, name, counts["m"] + counts["M"], counts["b"], counts["a"], counts["w"], counts["h"],
-                counts["s"], changes))
-        print("  all: items %d, low %d, high %d, walls %d, holes %d, lane changes %d" % (
-            total["m"] + total["M"], total["b"], total["a"], total["w"], total["h"], total["changes"]))
+            total["met"] = total.get("met", 0) + (met or 0)
+            print("  trecho%d %-24s items %2d  low %d  high %d  walls %d  holes %d  sofas %d  changes %s  "
+                  "jumps and slides %s" % (i, name, counts["m"] + counts["M"], counts["b"], counts["a"], counts["w"],
+                                           counts["h"], counts["s"], changes, met))
+        print("  all: items %d, low %d, high %d, walls %d, holes %d, lane changes %d, jumps and slides %d" % (
+            total["m"] + total["M"], total["b"], total["a"], total["w"], total["h"], total["changes"], total["met"]))
 
 
 if __name__ == "__main__":
