@@ -55,8 +55,8 @@ LAYOUTS = [
      (28, 3, "p"), (10, 0, "u")],
     # 3: lago das vitórias-régias
     [(3, 2, "m"), (5, 2, "m"), (8, 2, "a"), (10, 2, "m"), (13, 1, "m"), (15, 1, "m"), (18, 1, "b"), (18, 1, "M"),
-     (21.5, 1, "m"), (24.5, 2, "m"), (27.5, 3, "m"), (12, 3, "h", 3), (14, 2, "h", 3), (20, 3, "w", 1.6),
-     (27, 1, "s"), (6, 3, "p"), (20, 4, "u")],
+     (21.5, 1, "m"), (24.5, 2, "m"), (27.5, 3, "m"), (12, 3, "h", 3), (14, 2, "h", 3), (20, 3, "w", 1.6), (27, 1, "s"),
+     (6, 3, "p"), (20, 4, "u")],
     # 4: cipoal
     [(3, 1, "m"), (5, 1, "m"), (8, 1, "a"), (8, 2, "a"), (8, 3, "a"), (10, 1, "m"), (13, 2, "m"), (16, 2, "m"),
      (19, 2, "a"), (19, 3, "a"), (21, 2, "m"), (24.5, 3, "m"), (26.5, 3, "m"), (14, 1, "w", 3), (24, 2, "h", 3),
@@ -166,8 +166,8 @@ def tree(variant):
     height = (5.5, 7, 8.5)[variant]
     t = r.uniform(0.35, 0.6)
     kids = [mesh("tronco", "cylinder", CASCA, (0, height / 2, 0), (t, height, t))]
-    for i in range(3):
-        d = r.uniform(2.6, 4.2)
+    for i in range(2):
+        d = r.uniform(3.2, 4.6)
         kids.append(mesh("copa%d" % i, "sphere", COPAS[(variant + i) % 4],
                          (r.uniform(-1.2, 1.2), height + r.uniform(-0.6, 0.9), r.uniform(-1.2, 1.2)), (d, d * 0.7, d)))
     return obj("arvore%d" % variant, children=kids)
@@ -186,35 +186,37 @@ def palm():
 def heliconia():
     """A clump of heliconias, the red of the undergrowth."""
     kids = []
-    for i in range(3):
-        kids.append(mesh("folha%d" % i, "box", COPAS[1], (0.15 * i - 0.15, 0.7, 0), (0.06, 1.4, 0.35),
-                         rot=(0, i * 50, 12 - 12 * i)))
-        kids.append(mesh("flor%d" % i, "wedge", HELICONIA, (0, 0.55 + 0.28 * i, 0.1), (0.1, 0.22, 0.3),
-                         rot=(0, 90 * (i % 2), 0)))
+    for i in range(2):
+        kids.append(mesh("folha%d" % i, "box", COPAS[1], (0.2 * i - 0.1, 0.7, 0), (0.06, 1.4, 0.35),
+                         rot=(0, i * 70, 10 - 20 * i)))
+        kids.append(mesh("flor%d" % i, "wedge", HELICONIA, (0, 0.6 + 0.35 * i, 0.1), (0.1, 0.24, 0.32),
+                         rot=(0, 90 * i, 0)))
     return obj("heliconia", children=kids)
 
 
-def forest(page, variant):
+def forest(page, variant, behind=False):
     """Ten of forest beside the pavement, built for the left side (x <= 0 from the pavement's
     outer edge); the right side stands it turned round. Two variants, each drawn from its
-    own seed, of trees and palms placed by "use"."""
+    own seed, of trees and palms placed by "use"; the forest behind the fence and across the
+    water, seen through bars or from afar, is thinner."""
     r = random.Random(1000 + variant)
     kids = [mesh("chao", "plane", CHAO, (-17, 0.01, 0), (34, 1, BLOCK))]
-    for i in range(3):
+    for i in range(2 if behind else 3):
         n = (i + variant) % 3
         name = page.prop("arvore%d" % n, lambda: tree(n))
         kids.append(use(name, (-r.uniform(2.5, 6) - i * 3.5, 0, -3.5 + i * 3.3 + r.uniform(-0.6, 0.6)),
                         (0, r.uniform(0, 360), 0)))
     kids.append(use(page.prop("acaizeiro", palm), (-r.uniform(1.6, 3), 0, r.uniform(-3, 3)),
                     (0, r.uniform(0, 360), r.uniform(-6, 6))))
-    for i in range(3):
-        d = r.uniform(1.4, 2.6)
-        kids.append(mesh("moita%d" % i, "sphere", COPAS[i], (-r.uniform(0.8, 9), d * 0.3, -4 + i * 3.5),
+    for i in range(1 if behind else 2):
+        d = r.uniform(1.8, 2.8)
+        kids.append(mesh("moita%d" % i, "sphere", COPAS[i], (-r.uniform(0.8, 9), d * 0.3, -3 + i * 5),
                          (d, d * 0.75, d)))
-    x, z, h = -r.uniform(3, 8), r.uniform(-4, 4), r.uniform(4, 6)
-    kids.append(mesh("cipo", "cylinder", CIPO, (x, h / 2, z), (0.07, h, 0.07), rot=(r.uniform(-8, 8), 0, 0)))
-    kids.append(use(page.prop("heliconia", heliconia), (-0.7, 0, r.uniform(-3.5, 3.5))))
-    return obj("mata%d" % variant, children=kids)
+    if not behind:
+        x, z, h = -r.uniform(3, 8), r.uniform(-4, 4), r.uniform(4, 6)
+        kids.append(mesh("cipo", "cylinder", CIPO, (x, h / 2, z), (0.07, h, 0.07), rot=(r.uniform(-8, 8), 0, 0)))
+        kids.append(use(page.prop("heliconia", heliconia), (-0.7, 0, r.uniform(-3.5, 3.5))))
+    return obj(("mata_fundo%d" if behind else "mata%d") % variant, children=kids)
 
 
 def samauma():
@@ -244,8 +246,8 @@ def grade():
             mesh("capitel", "sphere", ALVENARIA, (0, 2.35, -BLOCK / 2 + 0.3), (0.45, 0.35, 0.45)),
             mesh("travessa1", "box", FERRO, (0, 0.75, 0), (0.06, 0.06, BLOCK)),
             mesh("travessa2", "box", FERRO, (0, 1.85, 0), (0.06, 0.06, BLOCK))]
-    for i in range(11):
-        kids.append(mesh("barra%d" % i, "box", FERRO, (0, 1.3, -4.1 + i * 0.9), (0.05, 1.6, 0.05)))
+    for i in range(8):
+        kids.append(mesh("barra%d" % i, "box", FERRO, (0, 1.3, -3.9 + i * 1.2), (0.05, 1.6, 0.05)))
     return obj("grade", children=kids)
 
 
@@ -288,7 +290,7 @@ def vagalumes():
     r = random.Random(77)
     kids = [mesh("luz%d" % i, "sphere", (0.85, 1, 0.45, 1), (r.uniform(-1.2, 1.2), r.uniform(-0.4, 0.5),
                                                              r.uniform(-1.2, 1.2)), (0.09, 0.09, 0.09))
-            for i in range(6)]
+            for i in range(4)]
     return obj("vagalumes", comps=[comp("giro", giroo=30)], children=kids)
 
 
@@ -464,12 +466,15 @@ class Bosque(GroundStrips, District):
         layout_route.check(self)
         return super().document()
 
-    def forest(self, r, side):
+    def forest(self, r, side, x=None, far=False):
+        """A forest strip running out from x on the left (side -1) or the right (side 1); the
+        thin one behind the fence on the right and on far banks."""
         variant = r.randrange(2)
-        name = self.prop("mata%d" % variant, lambda: forest(self, variant))
+        thin = far or side > 0
+        name = self.prop(("mata_fundo%d" if thin else "mata%d") % variant, lambda: forest(self, variant, thin))
         if side < 0:
-            return use(name, (OUT_L, 0, 0))
-        return use(name, (OUT_R + 0.6, 0, 0), (0, 180, 0))
+            return use(name, (OUT_L if x is None else x, 0, 0))
+        return use(name, (OUT_R + 0.6 if x is None else x, 0, 0), (0, 180, 0))
 
     def dress(self, b):
         r, k, theme = b.rng, b.k, b.segment
@@ -477,13 +482,13 @@ class Bosque(GroundStrips, District):
             b.add(use(self.prop("ponte", lambda: bridge(self))))
             b.add(use(self.prop("lampiao", lampiao), (OUT_R - 0.1, 0.17, -3)))
             # The forest on the far banks.
-            b.add(use(self.prop("mata%d" % (k % 2), lambda: forest(self, k % 2)), (OUT_L - 22, 0, 0)))
-            b.add(use(self.prop("mata%d" % (k % 2), lambda: forest(self, k % 2)), (OUT_R + 22, 0, 0), (0, 180, 0)))
+            b.add(self.forest(r, -1, OUT_L - 22, far=True))
+            b.add(self.forest(r, 1, OUT_R + 22))
             return
         # Left: forest, or the lake with the forest on its far shore.
         if theme == LAKE:
             b.add(use(self.prop("lago", lake_strip), (OUT_L, 0, 0)))
-            b.add(use(self.prop("mata%d" % (k % 2), lambda: forest(self, k % 2)), (OUT_L - 24, 0, 0)))
+            b.add(self.forest(r, -1, OUT_L - 24, far=True))
             if k == 1:
                 b.add(use(self.prop("trapiche", pier), (OUT_L - 3, 0, 0)))
         elif theme == STREAM:
