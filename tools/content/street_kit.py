@@ -80,8 +80,10 @@ def shed(name, length, depth, height, wall, roof, trim, door, arched=False, door
     step = length / doors
     for i in range(doors):
         z = -length / 2 + step * (i + 0.5)
-        kids.append(mesh("porta%d" % i, "box", door, (face, height * 0.36, z), (0.06, height * 0.72, min(2.6, step * 0.6))))
-        kids.append(mesh("verga%d" % i, "box", trim, (face - 0.02, height * 0.74, z), (0.08, 0.18, min(2.9, step * 0.7))))
+        kids.append(mesh("porta%d" % i, "box", door, (face, height * 0.36, z),
+                         (0.06, height * 0.72, min(2.6, step * 0.6))))
+        kids.append(mesh("verga%d" % i, "box", trim, (face - 0.02, height * 0.74, z),
+                         (0.08, 0.18, min(2.9, step * 0.7))))
     for i in range(windows):
         z = -length / 2 + length * (i + 0.5) / windows
         kids.append(mesh("janela%d" % i, "box", window, (face, height * 0.86, z), (0.06, height * 0.12, 0.9)))
