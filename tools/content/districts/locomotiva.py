@@ -5,7 +5,7 @@ on the left behind an iron railing, telegraph poles and semaphore signals along 
 then a freight train steaming past; brick goods sheds, the station with its platform and
 clock, a water tower and a turntable on the right; the old steam locomotive on display at the
 start. Stacks of sleepers are the low obstacles, level-crossing barriers the high ones, small
-goods wagons the walls and open inspection pits the holes. Three lanes (x = -1.5, 1.5, 4.5) on
+goods wagons the walls and open service pits the holes. Three lanes (x = -1.5, 1.5, 4.5) on
 a street 9 wide.
 """
 
@@ -128,7 +128,7 @@ def vagonete(length):
 
 
 def fosso(length):
-    """Hole: an open inspection pit, its walls of concrete, its edges painted yellow and black."""
+    """Hole: an open service pit, concrete walls, its edges painted yellow and black."""
     kids = [mesh("fundo", "box", (0.2, 0.19, 0.18, 1), (0, -0.45, 0), (2.95, 0.1, length)),
             mesh("oleo", "box", (0.08, 0.07, 0.07, 1), (0.3, -0.39, 0.2), (1.2, 0.02, length * 0.5)),
             mesh("paredeA", "box", (0.5, 0.49, 0.47, 1), (0, -0.25, -length / 2 + 0.05), (2.95, 0.5, 0.1)),
@@ -261,7 +261,7 @@ def monument(page):
 
 def semaphore():
     """A semaphore signal: a lattice post, the red arm with its white band raised, the
-    spectacle lamps."""
+    signal lamps."""
     return obj("semaforo", children=[
         mesh("poste", "box", FERRO, (0, 3, 0), (0.22, 6, 0.22)),
         mesh("escada", "box", (0.3, 0.3, 0.32, 1), (0, 2.5, -0.25), (0.4, 5, 0.04)),
