@@ -91,3 +91,21 @@ def document():
                      "warnings and its striking snakes.",
             "templates": [warning(n) for n in LANES] + [striking(n) for n in LANES],
             "objects": [rig]}
+
+
+def finale(centre, length):
+    """The last level's finale, carried by its closing segment (which the spawner lays once the
+    target is reached, so the director's clock counts from then): the giant snake comes down
+    the street at the runner from beyond the segment's end, the river dolphin swims along the
+    bank to the spot where it becomes the man in white. centre: the street's middle in x;
+    length: the segment's length."""
+    from creatures import dolphin, man_in_white
+    giant = snake("cobra_gigante", (centre, 0, length + 25), (0, 180, 0), scale=4.0, clip="cobra_andando",
+                  active=False)
+    return [
+        giant,
+        dolphin("boto_peixe", (centre - 9.5, -0.8, 4), (0, 0, 0)),
+        man_in_white("boto_homem", (centre - 7.5, 0, 38), (0, 120, 0), active=False),
+        obj("diretor", comps=[comp("instaciar_ulmacobra", tempo=0, limite=3, cobra="~/cobra_gigante",
+                                   boto_homem="~/boto_homem", boto_peixe="~/boto_peixe")]),
+    ]
