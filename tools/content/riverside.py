@@ -2,16 +2,34 @@
 
 VER O PESO, TERRA FIRME and JURUNAS lie on the water: the river's surface and the boats of
 the Amazon's waterways (the two-deck wooden passenger boat, the fishing boat, the motor
-canoe) are built here with each district's colours.
+canoe) are built here with each district's colours. CREMAÇÃO and JURUNAS are final levels,
+where the rules refuse both the jump and the slide: their layouts are checked here to need
+lane changes alone, and their sky is carried along with the runner.
 """
 
-from common import mesh, obj
+from common import comp, mesh, obj
+from level import START_Z
 from street import BLOCK, use
 
 WOOD = (0.45, 0.3, 0.17, 1)
 DARK_WOOD = (0.28, 0.18, 0.1, 1)
 WHITE = (0.95, 0.95, 0.92, 1)
 BLACK = (0.08, 0.08, 0.08, 1)
+
+# What a final level's layout may hold: items, walls, holes, sofas and vultures.
+LANE_CHANGE_KINDS = frozenset("mwhsu")
+
+
+def lane_changes_only(page, layouts):
+    """Refuses a layout that asks for a jump or a slide (a low or high obstacle, an item in
+    the air, an açaí sign) where the rules allow neither."""
+    for n, layout in enumerate(layouts):
+        bad = sorted({e[2] for e in layout} - LANE_CHANGE_KINDS)
+        if bad:
+            raise ValueError("%s: trecho%d needs a jump or a slide (kinds %s); a final level is passed by lane "
+                             "changes alone" % (page, n, ", ".join(bad)))
+    return layouts
+
 
 class StripGround:
     """Mixed into a page before District: the lane strips the street lays around holes become
@@ -78,3 +96,11 @@ def canoe(name, hull):
         mesh("rabeta", "cylinder", BLACK, (0, 0.3, -2.9), (0.06, 1.6, 0.06), rot=(70, 0, 0)),
         mesh("barqueiro", "capsule", (0.85, 0.5, 0.2, 1), (0, 0.8, -1.4), (0.35, 0.45, 0.35)),
         mesh("chapeu", "cylinder", (0.9, 0.85, 0.6, 1), (0, 1.3, -1.4), (0.5, 0.05, 0.5))])
+
+
+def sky_rig(children, x):
+    """Top-level things of a district's sky that keep their place ahead of the runner: they
+    start where the runner does (lane x, z = level.START_Z) and move as the lane points do (the
+    rule andando, at the running speed, stopping when the run stops), so a sun or a haze never
+    comes nearer."""
+    return obj("ceu_distrito", (x, 0, START_Z), comps=[comp("andando")], children=children)
