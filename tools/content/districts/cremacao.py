@@ -87,17 +87,19 @@ NAMES = ["muro do cemitério", "carrinho de picolé", "tacacá", "toldos", "port
 
 
 def parked(length):
-    """Wall: a flower seller's stand of wreaths and pots (short), an old van parked in the lane
-    (3.2) or a delivery truck (longer)."""
+    """Wall: a flower seller's stand of wreaths and pots, its steps towards the runner (short),
+    an old van parked in the lane (3.2) or a delivery truck (longer)."""
     if length < 2.5:
-        kids = [mesh("degrau%d" % i, "box", (0.45, 0.32, 0.2, 1), (0, 0.35 + i * 0.6, 0.35 - i * 0.35),
+        # Three steps, the tallest at the back; flowers on the two lower ones, wreaths on the top.
+        kids = [mesh("degrau%d" % i, "box", (0.45, 0.32, 0.2, 1), (0, 0.35 + i * 0.6, 0.25 * i),
                      (2.4, 0.7 + i * 0.5, length - i * 0.5)) for i in range(3)]
         for i in range(6):
             x, tier = -0.8 + (i % 3) * 0.8, i // 3
-            kids.append(mesh("vaso%d" % i, "sphere", FLORES[i % 4], (x, 0.95 + tier * 0.85, 0.3 - tier * 0.45),
-                             (0.55, 0.45, 0.55)))
-        kids += [mesh("coroa1", "wheel", (0.25, 0.5, 0.25, 1), (-0.6, 2.15, -0.5), (0.2, 1.0, 1.0), rot=(0, 90, 0)),
-                 mesh("coroa2", "wheel", FLORES[2], (0.6, 2.15, -0.5), (0.2, 1.0, 1.0), rot=(0, 90, 0))]
+            kids.append(mesh("vaso%d" % i, "sphere", FLORES[i % 4],
+                             (x, 0.93 + tier * 0.85, -length / 2 + 0.25 + 0.5 * tier), (0.55, 0.45, 0.55)))
+        kids += [mesh("coroa1", "wheel", (0.25, 0.5, 0.25, 1), (-0.6, 1.98, -length / 2 + 0.95), (0.2, 0.9, 0.9),
+                      rot=(0, 90, 0)),
+                 mesh("coroa2", "wheel", FLORES[2], (0.6, 1.98, -length / 2 + 0.95), (0.2, 0.9, 0.9), rot=(0, 90, 0))]
         return kids
     if length < 4:
         blue = (0.2, 0.42, 0.72, 1)
@@ -255,9 +257,9 @@ def tacaca():
                 mesh("aluminio", "cylinder", (0.78, 0.78, 0.8, 1), (0, -0.05, 0), (0.6, 0.5, 0.6))]),
             mesh("haste", "cylinder", (0.8, 0.8, 0.8, 1), (0.4, 1.6, 0.6), (0.05, 3.2, 0.05)),
             mesh("guarda_sol", "cone", (0.9, 0.25, 0.2, 1), (0.4, 3.2, 0.6), (2.2, 0.6, 2.2)),
-            mesh("vendedora", "capsule", (0.95, 0.55, 0.6, 1), (0.8, 1.1, -0.2), (0.5, 0.6, 0.45)),
-            mesh("cabeca", "sphere", (0.45, 0.3, 0.2, 1), (0.8, 1.9, -0.2), (0.3, 0.32, 0.3)),
-            mesh("chapeu", "cylinder", (0.92, 0.85, 0.6, 1), (0.8, 2.08, -0.2), (0.6, 0.06, 0.6))]
+            mesh("vendedora", "capsule", (0.95, 0.55, 0.6, 1), (0.65, 1.1, -0.2), (0.5, 0.6, 0.45)),
+            mesh("cabeca", "sphere", (0.45, 0.3, 0.2, 1), (0.65, 1.9, -0.2), (0.3, 0.32, 0.3)),
+            mesh("chapeu", "cylinder", (0.92, 0.85, 0.6, 1), (0.65, 2.08, -0.2), (0.6, 0.06, 0.6))]
     for i in range(4):
         kids.append(mesh("cuia%d" % i, "sphere", CUIA, (-0.2, 0.98 + i * 0.07, 0.4), (0.38, 0.16, 0.38)))
     return obj("tacaca", children=kids)
@@ -348,17 +350,18 @@ class Cremacao(StripGround, District):
             for z in (-4, 3.8):
                 b.add(use(self.prop("muro_curto", self.short_wall), (0, 0, z)))
             b.add(use(self.prop("banca_de_flores", lambda: obj("banca_de_flores", children=parked(1.6))),
-                      (LEFT - 1.5, 0.15, -2.4), (0, 90, 0)))
+                      (LEFT - 1.6, 0.15, 2.6), (0, 90, 0)))
         else:
             n = r.randrange(GRAVES)
             b.add(use(self.prop("cemiterio%d" % n, lambda: self.cemetery(n)), scale=(1, 1, r.choice([1, -1]))))
         n = r.randrange(FRONTS)
         b.add(use(self.prop("comercio%d" % n, lambda: self.street_front(n)), scale=(1, 1, r.choice([1, -1]))))
+        # The vendors keep to the back of the pavement, clear of the vultures by the curb.
         if theme in (1, 6) or r.random() < 0.35:
-            b.add(use(self.prop("carrinho_picole", ice_cream_cart), (RIGHT + 1.0, 0.15, r.uniform(-4, 0)),
+            b.add(use(self.prop("carrinho_picole", ice_cream_cart), (RIGHT + 2.0, 0.15, r.uniform(-4, 0)),
                       comps=[comp("andando4", vel=round(r.uniform(0.6, 1.2), 2))]))
         if theme in (2, 5) or r.random() < 0.35:
-            b.add(use(self.prop("tacaca", tacaca), (RIGHT + 1.4, 0.15, r.uniform(-2, 3))))
+            b.add(use(self.prop("tacaca", tacaca), (RIGHT + 1.9, 0.15, r.uniform(-2, 3))))
 
     @staticmethod
     def short_wall():

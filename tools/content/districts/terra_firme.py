@@ -367,7 +367,8 @@ class TerraFirme(StripGround, District):
         b.add(use(self.prop("igarape", igarape)))
         n = r.randrange(STILTS)
         b.add(use(self.prop("palafitas%d" % n, lambda: self.palafitas(n)), scale=(1, 1, r.choice([1, -1]))))
-        b.add(use(self.prop("poste_fios", pole), (RIGHT + 0.8, 0.15, -BLOCK / 2 + 0.6)))
+        # Where no vulture of the layouts stands.
+        b.add(use(self.prop("poste_fios", pole), (RIGHT + 0.8, 0.15, -3.0)))
         if theme == 3 and k == 1:
             b.add(use(self.truck(), (FRONT + 2.2, 0.15, 0)))
             b.add(use(self.prop("muro_quadra", self.lot_wall), (FRONT + 6.0, 0, 0)))

@@ -17,9 +17,11 @@ from riverside import StripGround, canoe, fishing_boat, passenger_boat, water
 from street import BLOCK, District, Street, use
 
 STREET = Street(lanes=(-1.5, 1.5, 4.5), asphalt=(0.4, 0.38, 0.36, 1), stripe=(0.93, 0.93, 0.9, 1),
-                pavement=(0.74, 0.72, 0.67, 1), curb=(0.58, 0.58, 0.6, 1))
+                pavement=(0.74, 0.72, 0.67, 1), curb=(0.58, 0.58, 0.6, 1), pavement_width=3.8)
 LEFT, RIGHT = STREET.edge(-1), STREET.edge(1)
 QUAY = LEFT - STREET.pavement_width  # where the pavement meets the quay's edge
+# The stalls stand back on the wide pavement, clear of the vultures by the curb.
+STALL_X = 2.7
 
 BAIA = (0.36, 0.44, 0.4, 1)  # the bay's brown-green water
 FERRO = (0.52, 0.62, 0.74, 1)  # the market's painted iron
@@ -451,7 +453,7 @@ class VerOPeso(StripGround, District):
             kind = r.choice(["peixe", "acai", "ervas", "frutas"])
             colour = r.choice(LONAS)
             kids.append(use(self.prop("banca_" + kind, lambda: stall(kind, self.fish(), self.basket())),
-                            (RIGHT + 1.5, 0.15, z),
+                            (RIGHT + STALL_X, 0.15, z),
                             set=None if colour == LONAS[0] else {"lona#MeshRenderer": {"color": list(colour)}}))
             z += r.choice([3.3, 4.0, 4.5])
         z = -BLOCK / 2
