@@ -25,6 +25,8 @@ RAIL = LEFT - STREET.pavement_width  # the promenade's railing, over the river
 FRONT = RIGHT + STREET.pavement_width  # the houses' fronts
 
 RIO = (0.5, 0.38, 0.46, 1)  # the river under the evening sky
+RIVER_Y = -1.0
+DRAFT = RIVER_Y - 0.2  # where a boat stands: its hull's bottom is its origin
 ACESO = (1.0, 0.84, 0.45, 1)  # a lit window
 APAGADO = (0.2, 0.18, 0.24, 1)
 BRANCO = (0.92, 0.9, 0.86, 1)
@@ -158,7 +160,7 @@ def promenade():
     kids = [mesh("corrimao", "box", BRANCO, (RAIL, 1.05, 0), (0.08, 0.08, BLOCK)),
             mesh("meio", "box", BRANCO, (RAIL, 0.6, 0), (0.05, 0.05, BLOCK)),
             mesh("paredao", "box", (0.45, 0.4, 0.42, 1), (RAIL - 0.1, -0.55, 0), (0.2, 1.2, BLOCK)),
-            water(RIO, -40, 70, y=-1.0)]
+            water(RIO, -40, 70, y=RIVER_Y)]
     for i in range(5):
         kids.append(mesh("balaustre%d" % i, "box", BRANCO, (RAIL, 0.6, -BLOCK / 2 + 1 + i * 2), (0.1, 0.9, 0.1)))
     return obj("orla", children=kids)
@@ -323,10 +325,10 @@ class Jurunas(StripGround, District):
         r = b.rng
         heading = r.choice([0, 180])
         if r.random() < 0.5:
-            return use(self.prop("barco_iluminado", self.lit_boat), (-16 - r.random() * 10, -0.9, r.uniform(-3, 3)),
+            return use(self.prop("barco_iluminado", self.lit_boat), (-16 - r.random() * 10, DRAFT, r.uniform(-3, 3)),
                        (0, heading, 0), comps=[comp("deslocar", vel=round(r.uniform(0.5, 1.2), 2))])
         return use(self.prop("canoa", lambda: canoe("canoa", (0.6, 0.25, 0.2, 1))),
-                   (-10 - r.random() * 8, -0.95, r.uniform(-3, 3)), (0, heading, 0),
+                   (-10 - r.random() * 8, DRAFT, r.uniform(-3, 3)), (0, heading, 0),
                    comps=[comp("deslocar", vel=round(r.uniform(1.2, 2.4), 2))])
 
     @staticmethod
@@ -376,7 +378,7 @@ class Jurunas(StripGround, District):
         across = STREET.width + 6
         kids = [self.ground(), mesh("corrimao_fim", "box", BRANCO, (STREET.centre, 1.05, 5.0), (across, 0.08, 0.08)),
                 mesh("paredao_fim", "box", (0.45, 0.4, 0.42, 1), (STREET.centre, -0.55, 5.1), (across, 1.2, 0.2)),
-                water(RIO, STREET.centre, 90, length=60, y=-1.0, name="rio_final")]
+                water(RIO, STREET.centre, 90, length=60, y=RIVER_Y, name="rio_final")]
         kids[-1]["position"][2] = 35
         for i in range(6):
             kids.append(mesh("balaustre%d" % i, "box", BRANCO, (-3.5 + i * 2, 0.6, 5.0), (0.1, 0.9, 0.1)))

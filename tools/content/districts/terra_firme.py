@@ -382,7 +382,7 @@ class TerraFirme(StripGround, District):
             b.add(use(self.prop("casario%d" % n, lambda: self.casario(n)), scale=(1, 1, r.choice([1, -1]))))
         if theme in (1, 8, 9) or r.random() < 0.3:
             b.add(use(self.prop("canoa", lambda: canoe("canoa", (0.3, 0.5, 0.4, 1))),
-                      (BANK - 6 - r.random() * 6, -0.9, r.uniform(-3, 3)), (0, r.choice([0, 180]), 0),
+                      (BANK - 6 - r.random() * 6, -1.2, r.uniform(-3, 3)), (0, r.choice([0, 180]), 0),
                       comps=[comp("deslocar", vel=round(r.uniform(0.8, 1.8), 2))]))
         if theme in (7, 0) and k == 2:
             b.add(use(self.prop("mototaxi", moto_taxi), (RIGHT + 0.7, 0.15, r.uniform(-3, 3))))

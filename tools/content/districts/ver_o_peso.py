@@ -24,6 +24,8 @@ QUAY = LEFT - STREET.pavement_width  # where the pavement meets the quay's edge
 STALL_X = 2.7
 
 BAIA = (0.36, 0.44, 0.4, 1)  # the bay's brown-green water
+BAY_Y = -0.75
+DRAFT = BAY_Y - 0.2  # where a boat stands: its hull's bottom is its origin
 FERRO = (0.52, 0.62, 0.74, 1)  # the market's painted iron
 FERRO_ESCURO = (0.3, 0.38, 0.5, 1)
 BRANCO = (0.96, 0.96, 0.94, 1)
@@ -194,7 +196,7 @@ def cais():
         mesh("paredao", "box", (0.42, 0.4, 0.38, 1), (QUAY - 0.65, -0.6, 0), (0.1, 1.1, BLOCK)),
         mesh("cabeco1", "cylinder", (0.15, 0.15, 0.16, 1), (QUAY - 0.4, 0.45, -2.5), (0.35, 0.5, 0.35)),
         mesh("cabeco2", "cylinder", (0.15, 0.15, 0.16, 1), (QUAY - 0.4, 0.45, 2.5), (0.35, 0.5, 0.35)),
-        water(BAIA, -40, 66, y=-0.75, name="baia")])
+        water(BAIA, -40, 66, y=BAY_Y, name="baia")])
 
 
 def lamp():
@@ -413,9 +415,9 @@ class VerOPeso(StripGround, District):
                                      "proa#MeshRenderer": {"color": list(hull)},
                                      "cabine#MeshRenderer": {"color": list(cabin)}}
         return obj("descarga%d" % i, children=[
-            use(self.prop("pesqueiro", lambda: fishing_boat("pesqueiro", *CASCOS[0])), (QUAY - 1.9, -0.55, 0),
+            use(self.prop("pesqueiro", lambda: fishing_boat("pesqueiro", *CASCOS[0])), (QUAY - 1.9, DRAFT, 0),
                 set=paint),
-            use(self.prop("pau_de_carga", cargo_boom), (QUAY - 1.9, 2.8, 1.8)),
+            use(self.prop("pau_de_carga", cargo_boom), (QUAY - 1.9, 2.4, 1.8)),
             use(self.prop("caixas_no_cais", self.crates), (QUAY + 0.6, 0.15, -1.5)),
             use(self.basket(), (QUAY + 0.7, 0.15, -2.4))])
 
@@ -433,12 +435,12 @@ class VerOPeso(StripGround, District):
         heading = r.choice([0, 180])
         if r.random() < 0.5:
             return use(self.prop("barco_de_linha", lambda: passenger_boat("barco_de_linha", BRANCO, CASCOS[0][0])),
-                       (-18 - r.random() * 8, -0.65, r.uniform(-3, 3)), (0, heading, 0),
+                       (-18 - r.random() * 8, DRAFT, r.uniform(-3, 3)), (0, heading, 0),
                        comps=[comp("deslocar", vel=round(r.uniform(0.6, 1.4), 2))],
                        set=None if hull == CASCOS[0][0] else {"faixa#MeshRenderer": {"color": list(hull)},
                                                               "teto#MeshRenderer": {"color": list(hull)}})
         return use(self.prop("canoa", lambda: canoe("canoa", CASCOS[0][0])),
-                   (-11 - r.random() * 6, -0.7, r.uniform(-3, 3)), (0, heading, 0),
+                   (-11 - r.random() * 6, DRAFT, r.uniform(-3, 3)), (0, heading, 0),
                    comps=[comp("deslocar", vel=round(r.uniform(1.5, 3), 2))],
                    set=None if hull == CASCOS[0][0] else {"casco#MeshRenderer": {"color": list(hull)},
                                                           "bico#MeshRenderer": {"color": list(hull)}})
@@ -506,7 +508,7 @@ class VerOPeso(StripGround, District):
     def street_end(self):
         """The street runs out on the fish landing's boards and the bay."""
         return [self.ground(look=[mesh("tabuado", "box", MADEIRA, (0, -0.1, 0), (STREET.width + 4, 0.2, BLOCK))]),
-                water(BAIA, 0, 120, length=60, y=-0.75, name="baia_final")]
+                water(BAIA, 0, 120, length=60, y=BAY_Y, name="baia_final")]
 
 
 DISTRICT = VerOPeso()
