@@ -358,7 +358,7 @@ class Jurunas(StripGround, District):
         elif (theme == 2 and k == 1) or (theme == 7 and k == 0):
             landmark = "praca"
         if landmark == "barracao":
-            b.add(use(self.prop("barracao", samba_shed), (FRONT + 5.0, 0, 0)))
+            b.add(use(self.prop("barracao", samba_shed), (FRONT + 4.5, 0, 0)))
         elif landmark == "praca":
             b.add(use(self.prop("praca", square), (FRONT + 5.5, 0, 0)))
             b.add(use(self.prop("coreto", bandstand), (FRONT + 4.5, 0, 0)))
