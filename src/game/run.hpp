@@ -52,6 +52,7 @@ class Run : public eng::FrameDriver {
   std::string scene_;
   bool reported_ = false;
   double inScene_ = 0;
+  long long framesInScene_ = 0;
   bool stuck_ = false;
   // The whole story: its tally, and whether the last ending has been seen and led back.
   double played_ = 0;
