@@ -22,7 +22,8 @@ if [ "${LANERUN_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake --build build-asan -j"$jobs"
   # The window tests leave the GL driver's own allocations out of the leak check themselves.
   # Whole levels played by the bot cost a minute or two each under the sanitizers and all run
-  # the same code: this pass plays one of them (the first character's), the pass above all.
+  # the same code: this pass plays one of them (the first character's), the pass above all;
+  # the whole story, a minute of play above, would take most of an hour here.
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j"$jobs" -E 'SegmentPassable|IcoaraciByBot.*/[234]$')
+    ctest --output-on-failure -j"$jobs" -E 'SegmentPassable|IcoaraciByBot.*/[234]$|^Story\.')
 fi
