@@ -62,6 +62,11 @@ def handler_for(site):
             self.send(body=False)
 
         def send(self, body):
+            if self.path == "/favicon.ico":  # the page names none; browsers ask anyway
+                self.send_response(204)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
             path = site.resolve(self.path)
             if path is None:
                 self.send_error(404, "not found")

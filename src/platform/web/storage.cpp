@@ -53,7 +53,7 @@ class LocalStorageSlot : public eng::TextSlot {
     lanerun_storage_set(aside.c_str(), text.c_str());
     return "localStorage \"" + aside + "\"";
   }
-  std::string name() const override { return std::string("the stored settings (localStorage \"") + kKey + "\")"; }
+  std::string name() const override { return std::string("the settings document in localStorage \"") + kKey + "\""; }
 
  private:
   static constexpr const char* kKey = "lanerun.settings";

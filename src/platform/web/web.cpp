@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -68,6 +69,33 @@ class Page {
 
   std::string trace() const { return hooks_.traceLine ? hooks_.traceLine() : std::string(); }
   uint64_t frames() const { return frames_; }
+
+  // Where the UI object at path stands on the page, in CSS pixels from the top left, and how
+  // opaque its graphic is drawn, so that a test can see it and tap it as a person would;
+  // empty when it is absent or not shown.
+  std::string rectOnPage(const std::string& path) const {
+    eng::Object* o = e_.hasScene() ? e_.scene().findPath(path) : nullptr;
+    if (!o || !o->activeInHierarchy() || !o->get<eng::UIRect>() || size_.x <= 0) return {};
+    eng::ScreenRect r = e_.rectOf(*o);
+    float kx = css_.x / static_cast<float>(size_.x), ky = css_.y / static_cast<float>(size_.y);
+    nlohmann::json j = {{"x", r.min.x * kx},
+                        {"y", (static_cast<float>(size_.y) - r.max.y) * ky},
+                        {"width", (r.max.x - r.min.x) * kx},
+                        {"height", (r.max.y - r.min.y) * ky}};
+    if (const auto* g = o->get<eng::Graphic>()) j["alpha"] = std::clamp(g->color.a, 0.0f, 1.0f);
+    return j.dump();
+  }
+  // The settings as the game holds them: what it read from the storage and wrote since.
+  std::string settings() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : e_.settings().all()) {
+      if (auto* i = std::get_if<int>(&v))
+        j[k] = *i;
+      else
+        j[k] = std::get<std::string>(v);
+    }
+    return j.dump();
+  }
 
  private:
   static EM_BOOL onWarmUp(double, void* self) {
@@ -289,10 +317,20 @@ Page* gPage = nullptr;  // the page's one game, for as long as the page lives
 void start(eng::FrameDriver& d, Hooks hooks) {
   gPage = new Page(d, std::move(hooks));
   gPage->warmUp();
-  // What the page and its tests reach: the run's state, the frame count, the sound's state.
+  // What the page and its tests reach: the run's state, the frame count, where a UI object
+  // stands, the settings and the sound's state.
   EM_ASM({
     window.lanerunTrace = function() { return UTF8ToString(_lanerun_trace()); };
     window.lanerunFrames = function() { return _lanerun_frames(); };
+    window.lanerunRect = function(path) {
+      var n = lengthBytesUTF8(path) + 1;
+      var p = _malloc(n);
+      stringToUTF8(path, p, n);
+      var r = UTF8ToString(_lanerun_rect(p));
+      _free(p);
+      return r ? JSON.parse(r) : null;
+    };
+    window.lanerunSettings = function() { return JSON.parse(UTF8ToString(_lanerun_settings())); };
     window.lanerunAudio = function() {
       try {
         return AL.currentCtx ? AL.currentCtx.audioCtx.state : "none";
@@ -316,6 +354,16 @@ EMSCRIPTEN_KEEPALIVE const char* lanerun_trace() {
   static std::string line;
   line = web::gPage ? web::gPage->trace() : std::string();
   return line.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* lanerun_rect(const char* path) {
+  static std::string rect;
+  rect = web::gPage ? web::gPage->rectOnPage(path) : std::string();
+  return rect.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* lanerun_settings() {
+  static std::string settings;
+  settings = web::gPage ? web::gPage->settings() : std::string("{}");
+  return settings.c_str();
 }
 EMSCRIPTEN_KEEPALIVE double lanerun_frames() { return web::gPage ? static_cast<double>(web::gPage->frames()) : 0; }
 }
