@@ -181,6 +181,7 @@ async function main() {
   });
 
   let timing = null;
+  let rate = null;  // frames a second in the level
   try {
     await check("the page downloads the game with a progress bar and asks for a tap", async () => {
       await page.goto(server.url);
@@ -229,7 +230,10 @@ async function main() {
 
     if (inLevel) {
       await check("swipes on the canvas move the runner a lane left and back right", async () => {
+        const a = { t: Date.now(), frame: (await trace(page)).frame };
         await page.waitForTimeout(2500);
+        const b = { t: Date.now(), frame: (await trace(page)).frame };
+        rate = ((b.frame - a.frame) * 1000) / (b.t - a.t);
         await page.screenshot({ path: path.join(shots, "level.png") });
         const cdp = await context.newCDPSession(page);
         const y = phone.viewport.height * 0.55;
@@ -250,6 +254,29 @@ async function main() {
         }
         await page.screenshot({ path: path.join(shots, "level-after-swipes.png") });
         return "lanes " + lanes.join(" -> ");
+      });
+    }
+
+    if (inLevel) {
+      await check("a hidden page pauses the game and writes its settings; shown again, it goes on", async () => {
+        // As when the player turns to another tab or app: the page says it is hidden.
+        const setHidden = (hidden) =>
+          page.evaluate((h) => {
+            Object.defineProperty(document, "hidden", { value: h, configurable: true });
+            Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
+          }, hidden);
+        await setHidden(true);
+        const stopped = (await trace(page)).frame;
+        await page.waitForTimeout(1500);
+        const still = (await trace(page)).frame;
+        const stored = await page.evaluate(() => JSON.parse(window.localStorage.getItem("lanerun.settings") || "{}"));
+        const held = await page.evaluate(() => window.lanerunSettings());
+        await setHidden(false);
+        expect(still === stopped, `frames ran while hidden: ${stopped} -> ${still}`);
+        expect(JSON.stringify(stored) === JSON.stringify(held), `stored ${JSON.stringify(stored)}, the game holds ${JSON.stringify(held)}`);
+        const t = await waitFor(page, "frames after the page shows again", (t) => t.frame > still + 10, 20_000);
+        return `held at frame ${still} for 1.5 s, going on at ${t.frame}`;
       });
     }
 
@@ -302,6 +329,7 @@ async function main() {
   console.log("download: " + lines.join("; "));
   console.log(`download: ${(total / 1024 / 1024).toFixed(2)} MiB in all (${total} bytes), as sent`);
   if (timing) console.log(`time: ready for the tap ${timing.readyMs.toFixed(0)} ms after navigation; first frame drawn ${timing.firstFrameMs.toFixed(0)} ms after navigation (the test taps as soon as it may)`);
+  if (rate !== null) console.log(`time: ${rate.toFixed(1)} frames a second in the first level at ${phone.viewport.width * phone.deviceScaleFactor} x ${phone.viewport.height * phone.deviceScaleFactor} pixels (this Chromium's WebGL, software-drawn when headless)`);
   console.log(`screenshots: ${shots}`);
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
