@@ -293,6 +293,19 @@ async function main() {
       return `${Object.keys(before).length} settings (${Object.keys(before).join(", ")}); after the opening: ${t.scene}`;
     });
 
+    await check("a phone held upright is asked to turn it on its side", async () => {
+      await page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+      await page.waitForTimeout(300);
+      const upright = await page.isVisible("#rotate");
+      await page.screenshot({ path: path.join(shots, "upright.png") });
+      await page.setViewportSize(phone.viewport);
+      await page.waitForTimeout(300);
+      const onItsSide = await page.isVisible("#rotate");
+      expect(upright, "no hint with the phone upright");
+      expect(!onItsSide, "the hint stays with the phone on its side");
+      return (await page.textContent("#rotate")).trim();
+    });
+
     await check("a damaged stored document is set aside with one warning and the game starts from defaults", async () => {
       const damaged = '{"personagem": 3, "som';
       // Away from the game first, which writes its settings as it goes, then damaged.
