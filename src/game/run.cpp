@@ -32,7 +32,8 @@ void printSettings(eng::Engine& e) {
 }
 }  // namespace
 
-Run::Run(const Options& o, bool story) : options_(o), story_(story), session_(o) {
+Run::Run(const Options& o, bool story, std::unique_ptr<eng::SettingsStore> store)
+    : options_(o), story_(story), session_(o, std::move(store)) {
   eng::Engine& e = session_.engine();
   if (!o.input.empty()) script_ = std::make_unique<headless::ReplayScript>(headless::ReplayScript::load(o.input));
   if (!o.trace.empty()) {

@@ -1,18 +1,57 @@
 #pragma once
-// Stored settings: integers and texts by key, kept in SQLite and written behind.
+// Stored settings: integers and texts by key, written behind into a store that the platform
+// gives: SQLite on the desktop and headless, the browser's own storage on the web.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
-struct sqlite3;
-
 namespace eng {
 
 using SettingValue = std::variant<int, std::string>;
+using SettingValues = std::map<std::string, SettingValue, std::less<>>;
+using SettingKeys = std::set<std::string, std::less<>>;
+
+// Where the settings are kept. The settings read it once when opened and write to it only in
+// flush(), so a store sees the same moments on every platform: a scene change, the game
+// paused or hidden, at most once a second otherwise, and the end.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // Reads every stored key into out; false, with what is wrong, when the stored settings are
+  // damaged or cannot be reached.
+  virtual bool read(SettingValues& out, std::string& error) = 0;
+  // Keeps damaged settings aside for whoever wants to look at them and starts an empty store;
+  // where says where they went. False when the store cannot be used at all.
+  virtual bool setAside(std::string& where, std::string& error) = 0;
+  // Writes the changed keys (all holds every value, for a store that writes them whole) in
+  // one transaction; false, with what is wrong, when nothing was written.
+  virtual bool write(const SettingValues& all, const SettingKeys& changed, std::string& error) = 0;
+  // The store as the messages name it ("settings file /home/x/settings.db").
+  virtual std::string name() const = 0;
+};
+
+// The settings file in SQLite at path (its folder made when missing), for builds that have
+// SQLite; the store reports a file it cannot open or read when it is read.
+std::unique_ptr<SettingsStore> sqliteStore(const std::string& path);
+
+// The settings as one JSON document ({"key": 3, "other": "text"}) in a slot of text that the
+// platform keeps: the browser's storage on the web, memory in the tests.
+class TextSlot {
+ public:
+  virtual ~TextSlot() = default;
+  // The slot's text; none when nothing was ever stored.
+  virtual std::optional<std::string> load() = 0;
+  virtual bool save(const std::string& text) = 0;
+  // Keeps a damaged text beside the slot; returns where.
+  virtual std::string keepAside(const std::string& text) = 0;
+  virtual std::string name() const = 0;
+};
+std::unique_ptr<SettingsStore> documentStore(std::unique_ptr<TextSlot> slot);
 
 class Settings {
  public:
@@ -21,9 +60,11 @@ class Settings {
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 
-  // Opens (or creates) the store at path and reads every key. A damaged file is moved aside
-  // and the game starts from defaults; the one line that says so goes to stderr.
-  void open(const std::string& path);
+  // Opens the store and reads every key. Damaged settings are kept aside and the game starts
+  // from defaults; the one line that says so goes to stderr (the console, in a browser).
+  void open(std::unique_ptr<SettingsStore> store);
+  // The SQLite file at path (builds with SQLite).
+  void open(const std::string& path) { open(sqliteStore(path)); }
   // In-memory only (tests).
   void openMemory();
 
@@ -32,25 +73,22 @@ class Settings {
   bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
   void setInt(std::string_view key, int v);
   void setString(std::string_view key, std::string_view v);
-  const std::map<std::string, SettingValue, std::less<>>& all() const { return values_; }
+  const SettingValues& all() const { return values_; }
 
   // Writes every changed key in one transaction.
   void flush();
   // Flushes when dirty and at least a second of real time has passed since the last flush.
   void tick(double realDelta);
   bool dirty() const { return !dirty_.empty(); }
-  const std::string& path() const { return path_; }
   int flushCount() const { return flushCount_; }
 
  private:
-  bool openDatabase(const std::string& path, std::string& error);
-  void close();
-  std::map<std::string, SettingValue, std::less<>> values_;
-  std::set<std::string, std::less<>> dirty_;
-  sqlite3* db_ = nullptr;
-  std::string path_;
+  SettingValues values_;
+  SettingKeys dirty_;
+  std::unique_ptr<SettingsStore> store_;
   double sinceFlush_ = 0;
   int flushCount_ = 0;
+  bool saidUnsaved_ = false;
 };
 
 }  // namespace eng
