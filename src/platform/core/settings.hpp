@@ -21,9 +21,15 @@ class Settings {
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 
-  // Opens (or creates) the store at path and reads every key. A damaged file is moved aside
-  // and the game starts from defaults; the one line that says so goes to stderr.
-  void open(const std::string& path);
+  // How long a statement waits for another program's lock on the store before it gives up.
+  static constexpr int kLockWaitMs = 1000;
+
+  // Opens (or creates) the store at path and reads every key. A file SQLite finds damaged
+  // (corrupt, or not a database) is moved aside and the game starts from defaults; a file that
+  // stays locked, or cannot be opened, is left alone and the game plays on defaults in memory.
+  // Either way the one line that says so, with SQLite's reason, goes to stderr. A stored value
+  // the game cannot hold (an integer past 32 bits, a text that is not UTF-8) reads as absent.
+  void open(const std::string& path, int lockWaitMs = kLockWaitMs);
   // In-memory only (tests).
   void openMemory();
 
@@ -43,7 +49,11 @@ class Settings {
   int flushCount() const { return flushCount_; }
 
  private:
-  bool openDatabase(const std::string& path, std::string& error);
+  struct Failure {
+    int code;            // SQLite's primary result code; SQLITE_OK when opened
+    std::string reason;  // SQLite's words for it
+  };
+  Failure openDatabase(const std::string& path, int lockWaitMs);
   void close();
   std::map<std::string, SettingValue, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
@@ -51,6 +61,9 @@ class Settings {
   std::string path_;
   double sinceFlush_ = 0;
   int flushCount_ = 0;
+  bool saidSaveFailed_ = false;
+  int refused_ = 0;  // stored values that could not be read, at the last open
+  std::string firstRefused_;
 };
 
 }  // namespace eng
