@@ -91,7 +91,8 @@ struct Where {
     std::string p = parts();
     return p.empty() ? file : file + ": " + p;
   }
-  [[noreturn]] void fail(const std::string& msg) const { throw DataError(str() + ": " + msg); }
+  // Texts from the data (names, keys) may hold anything: the message is made one line here.
+  [[noreturn]] void fail(const std::string& msg) const { throw DataError(oneLine(str() + ": " + msg)); }
   // A value that cannot be used: the error keeps the value's node, so that a value substituted
   // from a caller's variable can be reported where the variable was written.
   [[noreturn]] void fail(const json& value, const std::string& msg) const;
@@ -99,7 +100,7 @@ struct Where {
 
 struct BadValue : DataError {
   BadValue(const Where& w, const std::string& m, const json* v)
-      : DataError(w.str() + ": " + m), where(w), msg(m), node(v) {}
+      : DataError(oneLine(w.str() + ": " + m)), where(w), msg(m), node(v) {}
   Where where;
   std::string msg;
   const json* node;
@@ -1023,8 +1024,8 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
   } catch (const BadValue& e) {
     // The value was written in the caller's row: say so there, and what it was used for.
     if (const std::string* var = b.variableOf(e.node))
-      throw DataError(origin.where + ", variable \"" + *var + "\": " + e.msg +
-                      (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")"));
+      throw DataError(oneLine(origin.where + ", variable \"" + *var + "\": " + e.msg +
+                              (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")")));
     throw;
   } catch (const DataError&) {
     throw;
