@@ -82,7 +82,7 @@ int runGame(const game::Options& o) {
   if (!window) headless::run(run, o.dt);
   run.end();
   if (!run.failure().empty()) {
-    std::fprintf(stderr, "lanerun: %s\n", run.failure().c_str());
+    std::fprintf(stderr, "lanerun: %s\n", eng::oneLine(run.failure()).c_str());
     return 2;
   }
   return rc;
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     return runGame(o);
   } catch (const std::exception& e) {
     // Bad options, values or data: one line naming what is wrong.
-    std::fprintf(stderr, "lanerun: %s\n", e.what());
+    std::fprintf(stderr, "lanerun: %s\n", eng::oneLine(e.what()).c_str());
     return 2;
   }
 }

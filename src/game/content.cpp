@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+
+#include "platform/core/datafile.hpp"
 
 #include "game/levels.hpp"
 #include "state/catalogue.hpp"
@@ -124,35 +125,33 @@ std::unique_ptr<eng::Scene> Content::build(const std::string& name, uint64_t eli
 }
 
 Config loadConfig(const std::string& path) {
+  return parseConfig(eng::readFileText(path, kMaxConfigBytes, "the configuration file"), path);
+}
+
+Config parseConfig(const std::string& text, const std::string& file) {
   Config c;
-  std::ifstream in(path);
-  if (!in) throw eng::DataError(path + ": cannot read the configuration file");
-  json j;
-  try {
-    j = json::parse(in);
-  } catch (const json::parse_error& e) {
-    throw eng::DataError(path + ": bad JSON: " + e.what());
-  }
-  if (!j.is_object()) throw eng::DataError(path + ": expected a JSON object");
+  const json j = eng::parseJson(text, file);
+  if (!j.is_object()) throw eng::DataError(file + ": expected a JSON object");
   for (auto& [k, v] : j.items()) {
     if (k == "links") {
-      if (!v.is_object()) throw eng::DataError(path + ": field \"links\": expected an object of texts");
+      if (!v.is_object()) throw eng::DataError(file + ": \"links\": expected an object of texts");
       for (auto& [lk, lv] : v.items()) {
-        if (!lv.is_string()) throw eng::DataError(path + ": field \"links." + lk + "\": expected a text");
-        overrideConfig(c, "links." + lk, lv.get<std::string>());
+        if (!lv.is_string()) throw eng::DataError(file + ": \"links." + lk + "\": expected a text");
+        overrideConfig(c, "links." + lk, lv.get<std::string>(), file);
       }
     } else if (v.is_string()) {
-      overrideConfig(c, k, v.get<std::string>());
+      overrideConfig(c, k, v.get<std::string>(), file);
     } else if (v.is_number()) {
-      overrideConfig(c, k, v.dump());
+      overrideConfig(c, k, v.dump(), file);
     } else {
-      throw eng::DataError(path + ": field \"" + k + "\": expected a text or a number");
+      throw eng::DataError(file + ": \"" + k + "\": expected a text or a number");
     }
   }
   return c;
 }
 
-void overrideConfig(Config& c, const std::string& key, const std::string& value) {
+void overrideConfig(Config& c, const std::string& key, const std::string& value, const std::string& where) {
+  auto fail = [&](const std::string& msg) { throw eng::DataError(where + ": \"" + key + "\": " + msg); };
   if (key == "ad_unit_id") {
     c.adUnitId = value;
     c.adsEnabled = eng::validAdUnitId(value);
@@ -160,27 +159,29 @@ void overrideConfig(Config& c, const std::string& key, const std::string& value)
       std::fprintf(stderr,
                    "lanerun: advert unit identifier \"%s\" is malformed (expected ca-app-pub-, 16 digits, a slash, "
                    "10 digits); adverts are off\n",
-                   value.c_str());
+                   eng::oneLine(value).c_str());
   } else if (key == "ad_load_delay") {
     if (value == "never") {
       c.adLoadDelay = -1;
       return;
     }
+    const std::string expected = "expected seconds from 0 to " + std::to_string(static_cast<int>(kMaxAdLoadDelay)) +
+                                 " or \"never\", found \"" + eng::oneLine(value) + "\"";
     try {
       size_t used = 0;
       double d = std::stod(value, &used);
-      if (used != value.size() || d < 0) throw std::invalid_argument(value);
+      // Written so that "nan" fails it too.
+      if (used != value.size() || !(d >= 0 && d <= kMaxAdLoadDelay)) fail(expected);
       c.adLoadDelay = d;
-    } catch (const std::exception&) {
-      throw eng::DataError("configuration \"ad_load_delay\": expected seconds or \"never\", found \"" + value + "\"");
+    } catch (const std::logic_error&) {
+      fail(expected);  // not a number at all, or past a double's range
     }
   } else if (key.rfind("links.", 0) == 0) {
-    // Only web pages: a link is handed to the system's browser, never to a shell.
-    if (value.rfind("https://", 0) != 0 && value.rfind("http://", 0) != 0)
-      throw eng::DataError("configuration \"" + key + "\": expected an http(s) address, found \"" + value + "\"");
+    // Only web pages with a host: a link is handed to the system's browser as one argument.
+    if (!eng::isWebLink(value)) fail("expected an http(s) address with a host, found \"" + eng::oneLine(value) + "\"");
     c.links[key.substr(6)] = value;
   } else {
-    throw eng::DataError("configuration: unknown key \"" + key + "\"");
+    throw eng::DataError(where + ": unknown key \"" + key + "\" (ad_unit_id, ad_load_delay, links)");
   }
 }
 

@@ -19,7 +19,9 @@ int integer(const json& row, const char* field, const std::string& where, int lo
   if (!row.contains(field)) fail(where, field, "is required");
   const json& v = row[field];
   if (!v.is_number_integer()) fail(where, field, "expected a whole number, found " + v.dump());
-  long long n = v.get<long long>();
+  // A number past 64 bits signed is past any bound, not wrapped below one.
+  const bool huge = v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX);
+  const long long n = huge ? INT64_MAX : v.get<long long>();
   if (n < lo || n > hi)
     fail(where, field, "expected " + std::to_string(lo) + " to " + std::to_string(hi) + ", found " + v.dump());
   return static_cast<int>(n);

@@ -1,7 +1,10 @@
 #include "game/options.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+
+#include "platform/core/datafile.hpp"
 
 namespace game {
 
@@ -33,19 +36,25 @@ const char* usage() {
 }
 
 namespace {
-long long integer(const std::string& opt, const std::string& v, long long min) {
+// A window side past this is no screen's, and past an int it would wrap.
+constexpr long long kMaxWindowSide = 16384;
+
+long long integer(const std::string& opt, const std::string& v, long long min, long long max = INT64_MAX) {
   try {
     size_t used = 0;
     long long n = std::stoll(v, &used);
-    if (used != v.size() || n < min) throw std::invalid_argument(v);
+    if (used != v.size() || n < min || n > max) throw std::invalid_argument(v);
     return n;
   } catch (const std::exception&) {
-    throw std::invalid_argument(opt + ": expected a whole number of at least " + std::to_string(min) + ", found \"" +
-                                v + "\"");
+    std::string range = max == INT64_MAX ? "of at least " + std::to_string(min)
+                                         : "from " + std::to_string(min) + " to " + std::to_string(max);
+    throw std::invalid_argument(opt + ": expected a whole number " + range + ", found \"" + v + "\"");
   }
 }
 
 std::pair<std::string, std::string> keyValue(const std::string& opt, const std::string& v) {
+  // What is stored or configured is text the game can show and print again.
+  if (!eng::isUtf8(v)) throw std::invalid_argument(opt + ": expected KEY=VALUE in UTF-8 text");
   auto eq = v.find('=');
   if (eq == std::string::npos || eq == 0)
     throw std::invalid_argument(opt + ": expected KEY=VALUE, found \"" + v + "\"");
@@ -108,8 +117,8 @@ Options parseOptions(int argc, char** argv) {
       std::string v = value();
       auto x = v.find('x');
       if (x == std::string::npos) throw std::invalid_argument("--window: expected WxH, found \"" + v + "\"");
-      o.width = static_cast<int>(integer(a, v.substr(0, x), 64));
-      o.height = static_cast<int>(integer(a, v.substr(x + 1), 64));
+      o.width = static_cast<int>(integer(a, v.substr(0, x), 64, kMaxWindowSide));
+      o.height = static_cast<int>(integer(a, v.substr(x + 1), 64, kMaxWindowSide));
     } else if (a == "--fullscreen")
       o.fullscreen = true;
     else if (a == "--screenshot")

@@ -28,7 +28,8 @@ void printSettings(eng::Engine& e) {
     else
       j[k] = std::get<std::string>(v);
   }
-  std::printf("%s\n", j.dump().c_str());
+  // A text another program stored may not be UTF-8: shown replaced, never a failure.
+  std::printf("%s\n", j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 }  // namespace
 
@@ -38,12 +39,12 @@ Run::Run(const Options& o, bool story, std::unique_ptr<eng::SettingsStore> store
   if (!o.input.empty()) script_ = std::make_unique<headless::ReplayScript>(headless::ReplayScript::load(o.input));
   if (!o.trace.empty()) {
     trace_ = std::make_unique<TraceWriter>(o.trace);
-    if (!trace_->ok()) throw std::invalid_argument("--trace: cannot write " + o.trace);
+    if (!trace_->ok()) throw std::invalid_argument("--trace: cannot write " + o.trace + ": " + trace_->error());
     e.endOfFrame = [this] { trace_->write(session_.engine()); };
   }
   if (!o.record.empty()) {
     recorder_ = std::make_unique<headless::Recorder>(o.record);
-    if (!recorder_->ok()) throw std::invalid_argument("--record: cannot write " + o.record);
+    if (!recorder_->ok()) throw std::invalid_argument("--record: cannot write " + o.record + ": " + recorder_->error());
     recorder_->attach(e);
   }
 #ifdef LANERUN_HAS_BOT
@@ -73,6 +74,8 @@ void Run::frame(float realDelta) {
     // Bad data found late: the engine is left on an empty scene and the run ends here.
     failure_ = err.what();
   }
+  // A trace or a recording that stops reaching its file is no trace: the run ends with why.
+  if (failure_.empty()) failure_ = writeFailure();
   ++ran_;
   if (story_) progress();
 }
@@ -130,9 +133,17 @@ std::string Run::levelKey(int number) {
   return "level " + std::to_string(number);
 }
 
+std::string Run::writeFailure() const {
+  if (trace_ && !trace_->ok()) return "--trace: cannot write " + options_.trace + ": " + trace_->error();
+  if (recorder_ && !recorder_->ok()) return "--record: cannot write " + options_.record + ": " + recorder_->error();
+  return "";
+}
+
 void Run::end() {
   eng::Engine& e = session_.engine();
   if (recorder_) recorder_->finish(e.frameCount());
+  if (trace_) trace_->close();
+  if (failure_.empty()) failure_ = writeFailure();
   e.settings().flush();
   if (options_.printSettings) printSettings(e);
 }

@@ -31,13 +31,15 @@ class Run : public eng::FrameDriver {
   void frame(float realDelta) override;
   bool finished() const override;
 
-  // The data error that ended the run, empty when none did.
+  // What ended the run early, in one line, empty when nothing did: a data error found during
+  // play, or a trace or recording that could not be written.
   const std::string& failure() const { return failure_; }
   // After the last frame: the recording closed, the settings written, and printed when asked.
   void end();
 
  private:
   void progress();
+  std::string writeFailure() const;
   std::string levelKey(int number);
 
   Options options_;

@@ -40,7 +40,7 @@ Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
   registerAll();
   std::string dir = contentDir(o);
   config_ = loadConfig(o.config.empty() ? dir + "/config.json" : o.config);
-  for (auto& [k, v] : o.configSets) overrideConfig(config_, k, v);
+  for (auto& [k, v] : o.configSets) overrideConfig(config_, k, v, "--config-set");
   gConfig = config_;
 
   engine_ = std::make_unique<eng::Engine>();

@@ -1,5 +1,7 @@
 #include "game/trace.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "state/state.hpp"
@@ -33,17 +35,25 @@ std::string traceLine(eng::Engine& e) {
   return j.dump();
 }
 
-TraceWriter::TraceWriter(const std::string& path) { out_ = std::fopen(path.c_str(), "w"); }
-
-TraceWriter::~TraceWriter() {
-  if (out_) std::fclose(out_);
+TraceWriter::TraceWriter(const std::string& path) {
+  out_ = std::fopen(path.c_str(), "w");
+  if (!out_) error_ = std::strerror(errno);
 }
 
+TraceWriter::~TraceWriter() { close(); }
+
 void TraceWriter::write(eng::Engine& e) {
-  if (!out_) return;
+  if (!out_ || !ok()) return;
   std::string line = traceLine(e);
   line += '\n';
-  std::fwrite(line.data(), 1, line.size(), out_);
+  if (std::fwrite(line.data(), 1, line.size(), out_) != line.size()) error_ = std::strerror(errno);
+}
+
+bool TraceWriter::close() {
+  if (!out_) return error_.empty();
+  if (std::fclose(out_) != 0 && error_.empty()) error_ = std::strerror(errno);
+  out_ = nullptr;
+  return error_.empty();
 }
 
 }  // namespace game

@@ -13,12 +13,17 @@ class TraceWriter {
  public:
   explicit TraceWriter(const std::string& path);
   ~TraceWriter();
-  bool ok() const { return out_ != nullptr; }
+  // Opened, and every write so far went through; error() says why not.
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
   // Writes the line of the frame that just ran.
   void write(eng::Engine& e);
+  // Writes out what is buffered and closes the file; false when anything failed to reach it.
+  bool close();
 
  private:
   std::FILE* out_ = nullptr;
+  std::string error_;
 };
 
 // The trace line of the current state, without the trailing newline.

@@ -158,7 +158,11 @@ void fase::storeResult() {
   if (state::player::pontuacao == 2) value = keys::kWonOneStar + 1;
   if (state::player::pontuacao == 3) value = keys::kWonThreeStars;
   if (value == 0) return;
-  if (eng::settings().getInt(FASE) < value) eng::settings().setInt(FASE, value);
+  if (eng::settings().getInt(FASE) < value) {
+    eng::settings().setInt(FASE, value);
+    // Written now, not with the next flush: a crash right after a win keeps the win.
+    eng::settings().flush();
+  }
 }
 
 void fase::update() {

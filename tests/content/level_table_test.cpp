@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -108,6 +110,45 @@ TEST_F(LevelTable, EveryRowIsCheckedAndItsMistakeNamed) {
   for (const Case& c : cases) {
     std::string msg = tableError(c.edit);
     EXPECT_NE(msg.find("/levels.json: " + std::string(c.expected)), std::string::npos) << c.expected << "\n" << msg;
+  }
+}
+
+// What a JSON edit cannot write: the table's text changed, and the error of reading it.
+TEST_F(LevelTable, TheTablesTextIsCheckedValueByValue) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* expected;  // the message after "/levels.json: ", "@" for the line of the edit
+  };
+  const Case cases[] = {
+      {R"("number": 1,)", R"("number": 1, "number": 1,)", "key \"number\" given twice in one object at @"},
+      {R"("target": 80)", R"("target": 1e400)", "bad JSON: number overflow parsing '1e400' at @"},
+      {R"("target": 80)", R"("target": 18446744073709551615)",
+       "level 1, ICOARACI, field \"target\": expected 1 to 100000, found 18446744073709551615"},
+      {R"("number": 1,)", R"("number": "1",)", "row 1, field \"number\": expected a whole number, found \"1\""},
+      {R"("number": 1,)", R"("number": 1.5,)", "row 1, field \"number\": expected a whole number, found 1.5"},
+      {R"("number": 1,)", R"("number": 1, "vars": [],)",
+       "level 1, ICOARACI, field \"vars\": expected an object of variables"},
+  };
+  for (const Case& c : cases) {
+    auto dir = testing_support::tempDir("level-table-text");
+    std::filesystem::copy(LANERUN_DATA_DIR, dir, std::filesystem::copy_options::recursive);
+    std::string text = testing_support::readFile(dir / "levels.json");
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    testing_support::writeFile(dir / "levels.json", text.replace(at, std::strlen(c.from), c.to));
+    std::string msg = "(no error)";
+    try {
+      game::Content content(dir.string());
+      content.levels();
+    } catch (const eng::DataError& e) {
+      msg = e.what();
+    }
+    std::string expected = c.expected;
+    if (auto mark = expected.find('@'); mark != std::string::npos)
+      expected.replace(mark, 1, "line " + std::to_string(std::count(text.begin(), text.begin() + at, '\n') + 1));
+    EXPECT_EQ(msg.substr(0, msg.find(", column")), (dir / "levels.json").string() + ": " + expected);
+    std::filesystem::remove_all(dir);
   }
 }
 

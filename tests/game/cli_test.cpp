@@ -38,6 +38,57 @@ TEST(CommandLine, BadOptionsPrintOneLineAndExitTwo) {
   }
 }
 
+// The edges of the command line that once were taken: each is one line naming what is wrong,
+// and exit status 2.
+TEST(CommandLine, HostileOptionsAndFilesAreRefusedInOneLine) {
+  auto dir = testing_support::tempDir("cli-hostile");
+  const std::string d = dir.string();
+  auto config = [&](const char* name, const std::string& text) {
+    testing_support::writeFile(dir / name, text);
+    return "--config " + (dir / name).string();
+  };
+  struct Case {
+    std::string args;
+    std::string says;  // the whole line
+  };
+  const Case cases[] = {
+      {"--window 4294967360x720", "--window: expected a whole number from 64 to 16384, found \"4294967360\""},
+      {"--input " + d, d + ": cannot read the replay script (not a regular file)"},
+      {"--input /dev/zero", "/dev/zero: cannot read the replay script (not a regular file)"},
+      {"--trace /dev/full", "--trace: cannot write /dev/full: No space left on device"},
+      {"--record /dev/full", "--record: cannot write /dev/full: No space left on device"},
+      {"--set \"nome=$(printf 'a\\377')\"", "--set: expected KEY=VALUE in UTF-8 text"},
+      {"--config " + d, d + ": cannot read the configuration file (not a regular file)"},
+      {"--config-set ad_load_delay=nan",
+       "--config-set: \"ad_load_delay\": expected seconds from 0 to 3600 or \"never\", found \"nan\""},
+      {"--config-set links.autor1=http://",
+       "--config-set: \"links.autor1\": expected an http(s) address with a host, found \"http://\""},
+      {"--config-set 'links.autor1=https://a.org/\"x'",
+       "--config-set: \"links.autor1\": expected an http(s) address with a host, found \"https://a.org/\"x\""},
+      {config("nul.json", R"({"links": {"autor1": "https://a.org/\u0000x"}})"),
+       d + "/nul.json: \"links.autor1\": expected an http(s) address with a host, found \"https://a.org/\\x00x\""},
+      {config("nl.json", R"({"links": {"autor1": "https://a.org/\nx"}})"),
+       d + "/nl.json: \"links.autor1\": expected an http(s) address with a host, found \"https://a.org/\\nx\""},
+      {config("big.json", "{\"ad_load_delay\": 1e400}"),
+       d + "/big.json: bad JSON: number overflow parsing '1e400' at line 1, column 24"},
+      {config("twice.json", "{\"ad_load_delay\": 1,\n \"ad_load_delay\": 2}"),
+       d + "/twice.json: key \"ad_load_delay\" given twice in one object at line 2, column 2"},
+      {config("unknown.json", R"({"ad_delay": 1})"),
+       d + "/unknown.json: unknown key \"ad_delay\" (ad_unit_id, ad_load_delay, links)"},
+      {config("nan.json", R"({"ad_load_delay": "nan"})"),
+       d + "/nan.json: \"ad_load_delay\": expected seconds from 0 to 3600 or \"never\", found \"nan\""},
+  };
+  for (const Case& c : cases) {
+    auto r = runLanerun("--headless --frames 3 --data-dir " + d + "/store " + c.args);
+    EXPECT_EQ(r.code, 2) << c.args << ": " << r.out;
+    EXPECT_EQ(r.out, "lanerun: " + c.says + "\n") << c.args;
+  }
+  // Nothing of a refused value was stored: the settings print as they were.
+  auto r = runLanerun("--headless --frames 1 --print-settings --data-dir " + d + "/store");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "{}\n");
+}
+
 TEST(CommandLine, AMalformedAdvertUnitTurnsAdvertsOffAndTheGameGoesOn) {
   auto dir = testing_support::tempDir("cli-ads");
   auto r = runLanerun("--headless --frames 3 --config-set ad_unit_id=ca-app-pub-123/456 --data-dir " + dir.string());

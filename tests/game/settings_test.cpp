@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include "platform/core/settings.hpp"
 #include "support/run.hpp"
 
@@ -81,6 +83,130 @@ TEST(Settings, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
     auto again = runLanerun("--headless --data-dir " + dir.string() + " --frames 1 --print-settings");
     EXPECT_NE(again.out.find("{\"som\":2}"), std::string::npos) << "the fresh file is used from then on: " << again.out;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A second program's connection to a store, holding its lock while it lives.
+struct Holder {
+  sqlite3* db = nullptr;
+  explicit Holder(const std::string& path) {
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  }
+  ~Holder() {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+int setAside(const fs::path& dir) {
+  int n = 0;
+  for (auto& f : fs::directory_iterator(dir)) n += f.path().filename().string().find(".damaged-") != std::string::npos;
+  return n;
+}
+
+// A healthy store that another program holds locked is no damaged one: the game waits a
+// little, then plays on defaults in memory and says so once; the file and the player's
+// progress in it are there for the next run.
+TEST(Settings, ALockedStoreIsLeftAloneAndTheGamePlaysOnDefaults) {
+  auto dir = testing_support::tempDir("settings-locked");
+  const std::string path = (dir / "settings.db").string();
+  {
+    eng::Settings s;
+    s.open(path);
+    s.setInt("ICOARACI", 4);
+  }
+  const std::string before = testing_support::readFile(path);
+  {
+    Holder other(path);
+    testing::internal::CaptureStderr();
+    eng::Settings s;
+    s.open(path, 20);
+    s.setInt("ICOARACI", 2);
+    s.flush();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "lanerun: settings file " + path +
+                        " is locked by another program (database is locked); playing with defaults, the file is left "
+                        "as it is and nothing will be saved\n");
+  }
+  EXPECT_EQ(testing_support::readFile(path), before);
+  EXPECT_EQ(setAside(dir), 0);
+  eng::Settings again;
+  again.open(path);
+  EXPECT_EQ(again.getInt("ICOARACI"), 4);
+}
+
+// The reason given is SQLite's, read where the failure happened; the keys stay to be saved
+// by the next flush.
+TEST(Settings, ASaveThatFailsSaysWhyAndTheNextOneSaves) {
+  auto dir = testing_support::tempDir("settings-save");
+  const std::string path = (dir / "settings.db").string();
+  eng::Settings s;
+  s.open(path, 20);
+  s.setInt("DOCA", 3);
+  {
+    Holder other(path);
+    testing::internal::CaptureStderr();
+    s.flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "lanerun: could not save to settings file " + path + ": database is locked\n");
+    EXPECT_TRUE(s.dirty());
+  }
+  s.flush();
+  EXPECT_FALSE(s.dirty());
+  eng::Settings again;
+  again.open(path);
+  EXPECT_EQ(again.getInt("DOCA"), 3);
+}
+
+// Two damaged stores set aside in the same second are both kept, each with SQLite's reason.
+TEST(Settings, EveryDamagedStoreSetAsideKeepsItsOwnName) {
+  auto dir = testing_support::tempDir("settings-aside");
+  const std::string path = (dir / "settings.db").string();
+  for (int i = 0; i < 3; ++i) {
+    testing_support::writeFile(path, "not a database " + std::to_string(i) + std::string(600, '.'));
+    testing::internal::CaptureStderr();
+    eng::Settings s;
+    s.open(path);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("was damaged (file is not a database); moved it to " + path + ".damaged-"), std::string::npos)
+        << said;
+  }
+  EXPECT_EQ(setAside(dir), 3);
+}
+
+// A value the game cannot hold is refused, key by key, and never cut to fit; the store itself
+// is healthy and stays.
+TEST(Settings, StoredValuesTheGameCannotHoldReadAsAbsent) {
+  auto dir = testing_support::tempDir("settings-range");
+  const std::string path = (dir / "settings.db").string();
+  {
+    eng::Settings s;
+    s.open(path);
+    s.setInt("personagem", 3);
+  }
+  sqlite3* db;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db,
+               "INSERT INTO settings VALUES ('ICOARACI', 4294967300, NULL);"
+               "INSERT INTO settings VALUES ('DOCA', -2147483649, NULL);"
+               "INSERT INTO settings VALUES ('nome', NULL, CAST(X'FF41' AS TEXT));"
+               "INSERT INTO settings VALUES ('som', 2.5, NULL);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  testing::internal::CaptureStderr();
+  eng::Settings s;
+  s.open(path);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "lanerun: settings file " + path +
+                ": 4 stored values cannot be used (key \"ICOARACI\": integer 4294967300 out of range); they read as "
+                "absent\n");
+  for (const char* key : {"ICOARACI", "DOCA", "nome", "som"}) EXPECT_FALSE(s.has(key)) << key;
+  EXPECT_EQ(s.getInt("personagem"), 3);
+  EXPECT_EQ(setAside(dir), 0);
 }
 
 }  // namespace

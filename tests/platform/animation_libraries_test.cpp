@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -13,10 +15,25 @@
 
 namespace {
 
-eng::Animation* load(eng::Engine&, std::unique_ptr<eng::Scene>& keep, const std::string& library) {
+// The library on an object that has the parts its clips pose ("corpo/tronco": a child
+// "tronco" of a child "corpo"), as the loader requires.
+eng::Animation* load(eng::Engine&, std::unique_ptr<eng::Scene>& keep, const std::string& library,
+                     const std::set<std::string>& parts) {
   auto dir = testing_support::tempDir("animlib");
-  testing_support::writeFile(dir / "scene.json", R"({"objects": [{"name": "a", "components": [
-    {"type": "Animation", "library": ")" + library + R"("}]}]})");
+  nlohmann::json a = {{"name", "a"}, {"components", {{{"type", "Animation"}, {"library", library}}}}};
+  for (const std::string& part : parts) {
+    nlohmann::json* at = &a;
+    for (size_t pos = 0; !part.empty() && pos <= part.size();) {
+      size_t slash = std::min(part.find('/', pos), part.size());
+      std::string name = part.substr(pos, slash - pos);
+      nlohmann::json& kids = (*at)["children"];
+      if (kids.is_null()) kids = nlohmann::json::array();
+      auto it = std::find_if(kids.begin(), kids.end(), [&](const nlohmann::json& k) { return k["name"] == name; });
+      at = it != kids.end() ? &*it : &kids.emplace_back(nlohmann::json{{"name", name}});
+      pos = slash + 1;
+    }
+  }
+  testing_support::writeFile(dir / "scene.json", nlohmann::json{{"objects", {a}}}.dump());
   std::filesystem::create_directories(dir / "animations");
   std::filesystem::copy_file(std::string(LANERUN_DATA_DIR) + "/animations/" + library + ".json",
                              dir / "animations" / (library + ".json"),
@@ -46,7 +63,7 @@ TEST(AnimationLibraries, HoldEveryClipTheGameNamesWithWellFormedKeys) {
   };
   for (const auto& c : cases) {
     std::unique_ptr<eng::Scene> scene;
-    eng::Animation* a = load(e, scene, c.library);
+    eng::Animation* a = load(e, scene, c.library, c.parts);
     for (const auto& name : c.clips) {
       ASSERT_TRUE(a->hasClip(name)) << c.library << ": no clip " << name;
       const eng::Clip& clip = a->clips.at(name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {
@@ -23,6 +24,55 @@ TEST(Links, OnlyConfiguredLinksOpen) {
     eng::openLink(url);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a"}));
   EXPECT_EQ(e.linksAskedFor(), (std::vector<std::string>{"https://example.org/a", "https://example.org/a"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A link is handed to the browser whole, as one argument: only a real web address with a host
+// is one, whatever else the configuration holds.
+TEST(Links, OnlyWebAddressesWithAHostAreLinks) {
+  const char* good[] = {"https://lanerun.example.org/autores/1", "http://a.b:8080/x?y=1&z=(2)#top",
+                        "https://x.org/caf%C3%A9", "http://192.168.0.1/", "https://a-b.c"};
+  for (const char* url : good) EXPECT_TRUE(eng::isWebLink(url)) << url;
+  const std::string bad[] = {"http://",
+                             "https://",
+                             "https:///x",
+                             "http://a b.org/",
+                             "http://a.org/a b",
+                             "http://a.org/\"x",
+                             "http://a.org/'x",
+                             "http://a.org/\nx",
+                             std::string("http://a.org/\0x", 15),
+                             "http://user@a.org/",
+                             "http://-a.org/",
+                             "http://a-.org/",
+                             "http://a..org/",
+                             "http://a.org./",
+                             "http://a.org:0/",
+                             "http://a.org:99999/",
+                             "http://a.org:/",
+                             "http://a.org/%zz",
+                             "http://a.org\\x",
+                             "http://\xc3\xa9.org/",
+                             "ftp://a.org/",
+                             "javascript:alert(1)",
+                             " https://a.org/",
+                             "https://a.org/" + std::string(eng::kMaxLinkLength, 'x')};
+  for (const std::string& url : bad) EXPECT_FALSE(eng::isWebLink(url)) << eng::oneLine(url);
+}
+
+TEST(Links, AConfiguredLinkThatIsNoWebAddressIsNotOpened) {
+  eng::Engine e;
+  std::vector<std::string> opened;
+  e.setLinkOpener(std::make_unique<FakeBrowser>(&opened));
+  e.setConfig("links.autor1", "http://a.org/x y");
+  testing::internal::CaptureStderr();
+  eng::openLink("http://a.org/x y");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "lanerun: refused to open \"http://a.org/x y\": not a web address\n");
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

@@ -252,3 +252,144 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
 }
 
 }  // namespace
+
+namespace {
+
+// Templates t0 .. t<n-1>, each but the first made of `wide` copies of the one before, and the
+// scene's one object a copy of the last; t0 carries extra (its other keys).
+std::string templateTower(int n, int wide, const json& extra = json::object()) {
+  json t0 = extra;
+  t0["name"] = "t0";
+  json templates = json::array({t0});
+  for (int i = 1; i < n; ++i) {
+    json kids = json::array();
+    for (int k = 0; k < wide; ++k)
+      kids.push_back({{"use", "t" + std::to_string(i - 1)}, {"name", "c" + std::to_string(k)}});
+    templates.push_back({{"name", "t" + std::to_string(i)}, {"children", kids}});
+  }
+  return json{{"templates", templates}, {"objects", {{{"use", "t" + std::to_string(n - 1)}, {"name", "x"}}}}}.dump();
+}
+
+std::string nestedChildren(int depth) {
+  std::string s = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) s += R"({"name": "n", "children": [)";
+  for (int i = 0; i < depth; ++i) s += "]}";
+  return s + "]}";
+}
+
+std::string probe(const std::string& fields) {
+  return R"({"objects": [{"name": "a", "components": [{"type": "Probe", )" + fields + "}]}]}";
+}
+
+std::string component(const std::string& c) { return R"({"objects": [{"name": "a", "components": [)" + c + "]}]}"; }
+
+// Data that once crashed the loader, took minutes or gigabytes, or was taken silently: each is
+// refused at once in one line naming the file.
+TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
+  json manyPastes = {{"vars", {{"v", std::string(100000, 'y')}}}, {"objects", json::array()}};
+  for (int i = 0; i < 2000; ++i) manyPastes["objects"].push_back({{"name", "o"}, {"tag", "${v}"}});
+  struct Case {
+    std::string doc;
+    std::string expected;  // the message after "scene.json: "
+  };
+  const Case cases[] = {
+      {R"({"objects": [], "about": )" + std::string(30000, '[') + std::string(30000, ']') + "}",
+       "bad JSON: arrays and objects nested deeper than 256 at line 1, column 281"},
+      {nestedChildren(10000), "bad JSON: arrays and objects nested deeper than 256 at line 1, column 3443"},
+      {nestedChildren(65),
+       R"(object "n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n": objects nest more than 64 deep)"},
+      {templateTower(30, 1, json::parse(nestedChildren(40))["objects"][0]),
+       R"(object "t25/c0": objects nest more than 64 deep (with template "t24"))"},
+      {templateTower(20000, 1), R"(object "t19968/c0": templates use templates more than 32 deep (at "t19967"))"},
+      {templateTower(8, 10), R"(object "t5/c7": the scene has more than 100000 objects (template parts included))"},
+      {templateTower(8, 10, {{"tag", std::string(60000, 'x')}}),
+       "the scene is made of more than 4000000 values (its files, variables and template copies together)"},
+      {manyPastes.dump(),
+       "the scene is made of more than 4000000 values (its files, variables and template copies together)"},
+      {probe(R"("count": 18446744073709551615)"),
+       R"(object "a", component "Probe", field "count": integer out of range: 18446744073709551615)"},
+      {probe(R"("count": -2147483649)"),
+       R"(object "a", component "Probe", field "count": integer out of range: -2147483649)"},
+      {probe(R"("cor": [1, 1, 1e39])"), R"(object "a", component "Probe", field "cor": number out of range: 1e+39)"},
+      {component(R"({"type": "Text", "fontSize": 1e39})"),
+       R"(object "a", component "Text", field "fontSize": number out of range: 1e+39)"},
+      {component(R"({"type": "Text", "fontSize": 5000})"),
+       R"(object "a", component "Text", field "fontSize": expected 0 to 1000, found 5000)"},
+      {component(R"({"type": "AudioSource", "volume": -0.5})"),
+       R"(object "a", component "AudioSource", field "volume": expected 0 to 1, found -0.5)"},
+      {R"({"objects": [{"name": "a", "position": [0, 1e300, 0]}]})", R"(object "a": number out of range: 1e+300)"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1, "count": 2}]}]})",
+       "key \"count\" given twice in one object at line 1, column 73"},
+  };
+  for (const Case& c : cases) {
+    std::string msg = error(c.doc);
+    EXPECT_EQ(msg, (dir / "scene.json").string() + ": " + c.expected);
+  }
+}
+
+// A reference finds, through the loader's index, what a search of the scene finds: the first
+// root of the name under which the whole path is there, and the first child of each name.
+TEST_F(LoaderTest, ReferencesFindWhatTheScenesPathSearchFinds) {
+  const char* paths[] = {"a", "a/b", "a/b/c", "a/e", "r"};
+  json targets = json::array();
+  for (const char* p : paths) targets.push_back(p);
+  json doc = {{"objects",
+               {{{"name", "a"}, {"children", {{{"name", "b"}}}}},
+                {{"name", "a"},
+                 {"children", {{{"name", "b"}, {"children", {{{"name", "c"}}}}}, {{"name", "b"}}, {{"name", "e"}}}}},
+                {{"name", "r"}, {"components", {{{"type", "Probe"}, {"targets", targets}}}}}}}};
+  auto s = build(doc.dump());
+  auto* p = s->findPath("r")->get<Probe>();
+  for (size_t i = 0; i < std::size(paths); ++i) {
+    EXPECT_EQ(p->targets[i].get(), s->findPath(paths[i])) << paths[i];
+    EXPECT_NE(p->targets[i].get(), nullptr) << paths[i];
+  }
+  EXPECT_NE(p->targets[2].get()->parent(), s->findPath("a/b")) << "found under the second a";
+  // Not there under any root's first b: refused, as the search finds nothing.
+  doc["objects"][2]["components"][0]["targets"] = {"a/b/x"};
+  EXPECT_NE(error(doc.dump()).find(R"(field "targets": no object at "a/b/x")"), std::string::npos);
+}
+
+// Clip libraries are checked key by key, their tracks against the parts of the object that
+// uses them; a template's animation is finished before the template is copied, so every copy
+// has the clips.
+TEST_F(LoaderTest, ClipLibrariesAreCheckedAndCopiesOfATemplateCarryItsClips) {
+  const std::string lib = (dir / "animations/voo.json").string();
+  const std::string use = R"({"templates": [{"name": "ave", "children": [{"name": "asa"}],
+    "components": [{"type": "Animation", "library": "voo", "defaultClip": "planar"}]}],
+    "objects": [{"use": "ave", "name": "a1"}, {"use": "ave", "name": "a2"}]})";
+  testing_support::writeFile(lib, R"({"clips": {"planar": {"length": 1, "loop": true,
+    "tracks": [{"part": "asa", "keys": [{"t": 0, "rot": [0, 0, 10]}, {"t": 1, "rot": [0, 0, -10]}]}]}}})");
+  auto s = build(use);
+  for (const char* copy : {"a1", "a2"}) {
+    auto* a = s->findPath(copy)->get<eng::Animation>();
+    EXPECT_TRUE(a->hasClip("planar")) << copy;
+    EXPECT_EQ(a->current(), "planar") << copy;
+  }
+  struct Case {
+    const char* library;
+    std::string expected;  // the message
+  };
+  const Case cases[] = {
+      {R"({"clips": {"planar": 5}})",
+       lib + R"(: component "clip planar": a clip is an object {"length", "loop", "tracks"}, found 5)"},
+      {R"({"clips": {"planar": null}})",
+       lib + R"(: component "clip planar": a clip is an object {"length", "loop", "tracks"}, found null)"},
+      {R"({"clips": {"planar": {"lenght": 1}}})",
+       lib + R"(: component "clip planar": unknown key "lenght" in a clip (length, loop, tracks))"},
+      {R"({"clips": {"planar": {"length": 0}}})",
+       lib + R"(: component "clip planar": expected at least 0.001, found 0)"},
+      {R"({"clips": {}, "clip": {}})", lib + R"(: unknown key "clip" in a clip library (clips, about))"},
+      {R"({"clips": {"planar": {"tracks": [{"keys": [{"t": 0, "rotation": [0, 0, 1]}]}]}}})",
+       lib + R"(: component "clip planar": unknown key "rotation" in a key (t, pos, rot, scale))"},
+      {R"({"clips": {"planar": {"tracks": [{"part": "cauda", "keys": []}]}}})",
+       (dir / "scene.json").string() +
+           R"(: object "ave", component "Animation", field "library": clip "planar" of animations/voo.json poses "cauda", which object "ave" does not have)"},
+  };
+  for (const Case& c : cases) {
+    testing_support::writeFile(lib, c.library);
+    EXPECT_EQ(error(use), c.expected);
+  }
+}
+
+}  // namespace

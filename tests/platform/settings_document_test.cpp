@@ -102,7 +102,7 @@ TEST(SettingsDocument, ADamagedDocumentIsSetAsideWithOneWarningAndTheGameStartsF
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(s.all().empty()) << c.what;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": one line, not " << said;
-    EXPECT_NE(said.find("the test's storage was unreadable"), std::string::npos) << c.what << ": " << said;
+    EXPECT_NE(said.find("the test's storage was damaged"), std::string::npos) << c.what << ": " << said;
     EXPECT_NE(said.find("started from defaults"), std::string::npos) << c.what << ": " << said;
     ASSERT_EQ(storage.aside.size(), 1u) << c.what;
     EXPECT_EQ(storage.aside[0], c.text) << c.what << ": the damaged text is kept as it was";

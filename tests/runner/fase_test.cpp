@@ -14,6 +14,7 @@
 #include "runner/fase.hpp"
 #include "runner_fixture.hpp"
 #include "state/keys.hpp"
+#include "support/run.hpp"
 
 namespace {
 
@@ -178,6 +179,23 @@ TEST(Fase, AWinKeepsTheBestResultStoredForTheLevel) {
     for (int i = 0; i < 20; ++i) lv.frame();
     EXPECT_EQ(lv.stored(), k.after);
   }
+}
+
+// A crash right after a win keeps it: the result is in the file in the frame it is won, not
+// with the next flush up to a second later.
+TEST(Fase, AWinIsInTheStoredFileInTheFrameItIsWon) {
+  auto dir = testing_support::tempDir("fase-commit");
+  const std::string path = (dir / "settings.db").string();
+  levelStart();
+  LevelController lv;
+  lv.e.settings().open(path);
+  lv.frame(0.01f);
+  state::player::mangas = 10;
+  lv.frame(0.01f);
+  ASSERT_TRUE(state::fase::atvVITORIA);
+  eng::Settings file;
+  file.open(path);
+  EXPECT_EQ(file.getInt(LevelController::kLevel), keys::kWonThreeStars);
 }
 
 TEST(Fase, ResultButtonsActOnceEachAndOnlyAfterAResult) {

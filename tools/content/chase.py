@@ -67,7 +67,7 @@ def striking(lane):
 
 def tongue():
     """The tongue flicking on its own clip: the second animation, frozen by the swallow."""
-    return obj("lingua", (0, 0.45, 1.5), comps=[comp("Animation", library="cobra", defaultClip="lingua")], children=[
+    return obj("lingua", (0, 0.45, 1.5), comps=[comp("Animation", library="lingua", defaultClip="lingua")], children=[
         mesh("ponta", "box", (0.85, 0.1, 0.2, 1), (0, 0, 0.2), (0.07, 0.02, 0.45))])
 
 

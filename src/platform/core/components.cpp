@@ -48,7 +48,8 @@ void AudioSource::describe(ClassDef<AudioSource>& d) {
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("removeAfter", &AudioSource::removeAfter)
-      .field("volume", &AudioSource::volume_);
+      .field("volume", &AudioSource::volume_)
+      .within(0, 1);
 }
 
 void AudioSource::play() {
@@ -119,6 +120,8 @@ Object* partOf(Object& root, const std::string& path) {
   return cur;
 }
 }  // namespace
+
+bool Animation::hasPart(const std::string& part) const { return partOf(object(), part) != nullptr; }
 
 void Animation::advance(float dt) {
   time_ += dt;
@@ -203,6 +206,7 @@ void Text::describe(ClassDef<Text>& d) {
       .field("raycastTarget", &Text::raycastTarget)
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
+      .within(0, kMaxFontSize)
       .field("align", &Text::align)
       .field("bold", &Text::bold);
 }

@@ -126,6 +126,8 @@ class Animation : public Component {
   void crossFade(const std::string& clip, float fade = kDefaultFade);
   const std::string& current() const { return current_; }
   bool hasClip(const std::string& clip) const { return clips.count(clip) > 0; }
+  // Whether the object has the part a track names ("" is the object itself).
+  bool hasPart(const std::string& part) const;
   void advance(float dt);
 
   std::map<std::string, Clip> clips;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "datafile.hpp"
+
 namespace eng {
 
 namespace {
@@ -195,7 +197,12 @@ void Engine::openLink(const std::string& url) {
   for (auto& [k, v] : config_)
     if (k.rfind("links.", 0) == 0 && v == url && !url.empty()) configured = true;
   if (!configured) {
-    std::fprintf(stderr, "lanerun: refused to open \"%s\": not a link of the configuration\n", url.c_str());
+    std::fprintf(stderr, "lanerun: refused to open \"%s\": not a link of the configuration\n", oneLine(url).c_str());
+    return;
+  }
+  // The configuration checks its links when read; a link set some other way is checked here.
+  if (!isWebLink(url)) {
+    std::fprintf(stderr, "lanerun: refused to open \"%s\": not a web address\n", oneLine(url).c_str());
     return;
   }
   linksAsked_.push_back(url);

@@ -1,7 +1,8 @@
 #include "loader.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include "components.hpp"
 
@@ -11,9 +12,32 @@ using nlohmann::json;
 
 namespace {
 
+// A text counts as one value per this many bytes, about what a value takes in memory, so that
+// long texts weigh as much as the values they could have been.
+constexpr size_t kTextBytesPerValue = 16;
+
+// How many values v is made of (texts by their length), without recursion.
+size_t valuesIn(const json& v) {
+  size_t n = 0;
+  std::vector<const json*> stack{&v};
+  while (!stack.empty()) {
+    const json* j = stack.back();
+    stack.pop_back();
+    ++n;
+    if (j->is_string()) n += j->get_ref<const std::string&>().size() / kTextBytesPerValue;
+    if (j->is_structured())
+      for (auto& e : *j) stack.push_back(&e);
+  }
+  return n;
+}
+
 std::string describe(const json& v) {
-  std::string s = v.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (s.size() > 40) {
+    size_t cut = 37;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    s = s.substr(0, cut) + "...";
+  }
   return s;
 }
 
@@ -39,8 +63,18 @@ std::string typeOf(const json& v) {
   }
 }
 
+// Where in the data something is. The object's path is worked out only for a message: a scene
+// of many objects under long names would spend more on paths than on the objects.
 struct Where {
-  std::string file, object, component, field;
+  std::string file;
+  Handle<Object> at;  // the object, or the parent of one not made yet
+  std::string below;  // the name of the object not made yet, under at
+  std::string component, field;
+
+  std::string object() const {
+    if (!at) return below;
+    return below.empty() ? at->path() : at->path() + "/" + below;
+  }
   // Object, component and field, without the file.
   std::string parts() const {
     std::string s;
@@ -48,19 +82,17 @@ struct Where {
       if (name.empty()) return;
       s += (s.empty() ? "" : ", ") + std::string(what) + " \"" + name + "\"";
     };
-    add("object", object);
+    add("object", object());
     add("component", component);
     add("field", field);
     return s;
   }
   std::string str() const {
-    std::string s = file + ":";
-    if (!object.empty()) s += " object \"" + object + "\"";
-    if (!component.empty()) s += ", component \"" + component + "\"";
-    if (!field.empty()) s += ", field \"" + field + "\"";
-    return s;
+    std::string p = parts();
+    return p.empty() ? file : file + ": " + p;
   }
-  [[noreturn]] void fail(const std::string& msg) const { throw DataError(str() + ": " + msg); }
+  // Texts from the data (names, keys) may hold anything: the message is made one line here.
+  [[noreturn]] void fail(const std::string& msg) const { throw DataError(oneLine(str() + ": " + msg)); }
   // A value that cannot be used: the error keeps the value's node, so that a value substituted
   // from a caller's variable can be reported where the variable was written.
   [[noreturn]] void fail(const json& value, const std::string& msg) const;
@@ -68,7 +100,7 @@ struct Where {
 
 struct BadValue : DataError {
   BadValue(const Where& w, const std::string& m, const json* v)
-      : DataError(w.str() + ": " + m), where(w), msg(m), node(v) {}
+      : DataError(oneLine(w.str() + ": " + m)), where(w), msg(m), node(v) {}
   Where where;
   std::string msg;
   const json* node;
@@ -76,15 +108,136 @@ struct BadValue : DataError {
 
 void Where::fail(const json& value, const std::string& msg) const { throw BadValue(*this, msg, &value); }
 
-float number(const json& v, const Where& w, const char* expected) {
+// "0 to 1", "at least 0.001", "at most 5".
+std::string rangeText(double lo, double hi) {
+  auto text = [](double d) {
+    return d == std::floor(d) && std::abs(d) < 1e15 ? std::to_string(static_cast<long long>(d)) : json(d).dump();
+  };
+  if (std::isinf(hi)) return "at least " + text(lo);
+  if (std::isinf(lo)) return "at most " + text(hi);
+  return text(lo) + " to " + text(hi);
+}
+
+// A number the game can hold: finite and within a float's range (a larger one would become
+// infinite), and within [lo, hi].
+float number(const json& v, const Where& w, const char* expected, double lo = -std::numeric_limits<double>::infinity(),
+             double hi = std::numeric_limits<double>::infinity()) {
   if (!v.is_number()) w.fail(v, std::string("expected ") + expected + ", found " + describe(v));
-  return v.get<float>();
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
+    w.fail(v, "number out of range: " + describe(v));
+  if (d < lo || d > hi) {
+    w.fail(v, "expected " + rangeText(lo, hi) + ", found " + describe(v));
+  }
+  return static_cast<float>(d);
 }
 
 glm::vec3 vec3Of(const json& v, const Where& w) {
   if (!v.is_array() || v.size() != 3) w.fail(v, "expected an array of 3 numbers, found " + describe(v));
   return {number(v[0], w, "a number"), number(v[1], w, "a number"), number(v[2], w, "a number")};
 }
+
+// A whole number within an int, told apart from a larger one (which a cast would wrap).
+bool fitsInt(const json& v) {
+  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+  const int64_t i = v.get<int64_t>();
+  return i >= INT32_MIN && i <= INT32_MAX;
+}
+
+// Paths to objects, looked up step by step in maps made in one pass over the objects, instead
+// of scans of every object or sibling per reference. Lookups give what Scene::findPath and
+// Object::child give: the first child of a name, and the first root under which the whole
+// path is found.
+class PathIndex {
+ public:
+  // Every object of the tree under root.
+  void addTree(Object& root) {
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      for (auto& h : o->children())
+        if (Object* c = h.get()) {
+          children_.emplace(Key{o, c->name}, c);
+          stack.push_back(c);
+        }
+    }
+  }
+  // Every live object, and the scene's paths: the node of a path is the node of its parent
+  // path and its last name; it holds the object found under the first root that has it.
+  void addScene(const Scene& s) {
+    for (auto& o : s.objects())
+      if (!o->parent()) addTree(*o);
+    nodes_.push_back(nullptr);  // the scene's top
+    std::vector<std::pair<Object*, size_t>> stack;
+    for (auto& o : s.objects()) {
+      if (o->parent()) continue;
+      stack.emplace_back(o.get(), 0);
+      while (!stack.empty()) {
+        auto [obj, parentNode] = stack.back();
+        stack.pop_back();
+        auto [it, fresh] = paths_.emplace(PathKey{parentNode, obj->name}, nodes_.size());
+        if (fresh) nodes_.push_back(obj);
+        const size_t node = it->second;
+        // Only the first child of a name is on a path.
+        for (auto& h : obj->children())
+          if (Object* c = h.get(); c && child(*obj, c->name) == c) stack.emplace_back(c, node);
+      }
+    }
+  }
+  Object* child(const Object& parent, std::string_view name) const {
+    auto it = children_.find(Key{&parent, name});
+    return it == children_.end() ? nullptr : it->second;
+  }
+  // From an object: names of parts and ".." for the parent, as Animation and "set" read them.
+  Object* below(Object& from, std::string_view path) const {
+    Object* cur = &from;
+    size_t pos = 0;
+    while (cur && pos < path.size()) {
+      size_t next = path.find('/', pos);
+      std::string_view part = path.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+      cur = part == ".." ? cur->parent() : child(*cur, part);
+      pos = next == std::string_view::npos ? path.size() : next + 1;
+    }
+    return cur;
+  }
+  // From the scene's top, as Scene::findPath.
+  Object* find(std::string_view path) const {
+    size_t node = 0, pos = 0;
+    while (true) {
+      size_t next = path.find('/', pos);
+      std::string_view part = path.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+      auto it = paths_.find(PathKey{node, part});
+      if (it == paths_.end()) return nullptr;
+      node = it->second;
+      if (next == std::string_view::npos) return nodes_[node];
+      pos = next + 1;
+    }
+  }
+
+ private:
+  struct Key {
+    const Object* parent;
+    std::string_view name;
+    bool operator==(const Key&) const = default;
+  };
+  struct PathKey {
+    size_t parent;
+    std::string_view name;
+    bool operator==(const PathKey&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.parent) ^ (std::hash<std::string_view>()(k.name) * 0x9e3779b97f4a7c15ULL);
+    }
+    size_t operator()(const PathKey& k) const {
+      return std::hash<size_t>()(k.parent) ^ (std::hash<std::string_view>()(k.name) * 0x9e3779b97f4a7c15ULL);
+    }
+  };
+  std::unordered_map<Key, Object*, Hash> children_;
+  std::unordered_map<PathKey, size_t, Hash> paths_;
+  std::vector<Object*> nodes_;
+};
 
 struct Pending {
   Handle<Component> component;
@@ -110,10 +263,72 @@ struct Include {
   std::string file, prefix;
 };
 
+// A template once built: its tree, and what a copy of it costs.
+struct Built {
+  Object* root;
+  size_t objects;  // in the tree
+  int height;      // levels of objects in the tree
+  size_t values;   // values the tree was made of, copies in it counted whole
+};
+
 class Builder {
  public:
   Builder(SceneLoader& loader, Scene& scene, json vars, const VarsOrigin& origin)
       : loader_(loader), scene_(scene), vars_(std::move(vars)), origin_(origin) {}
+
+  // Substitutes "${name}" in every text of j: a text that is exactly one "${name}" becomes the
+  // value itself (of any type), otherwise the value is pasted as text. What substitution makes
+  // counts toward the scene's values, so that a large variable pasted many times is refused.
+  json substitute(const json& j, const json& vars, const std::string& fileName) {
+    if (j.is_string()) {
+      const std::string& s = j.get_ref<const std::string&>();
+      if (s.find("${") == std::string::npos) {
+        spend(1 + s.size() / kTextBytesPerValue, fileName);
+        return j;
+      }
+      auto lookup = [&](const std::string& name) -> const json& {
+        if (!vars.is_object() || !vars.contains(name))
+          throw DataError(fileName + ": \"${" + name + "}\" names no variable of this scene");
+        return vars[name];
+      };
+      if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find("${", 2) == std::string::npos) {
+        const json& v = lookup(s.substr(2, s.size() - 3));
+        spend(valuesIn(v), fileName);
+        return v;
+      }
+      std::string out;
+      size_t pos = 0;
+      while (pos < s.size()) {
+        size_t a = s.find("${", pos);
+        if (a == std::string::npos) {
+          out += s.substr(pos);
+          break;
+        }
+        size_t b = s.find('}', a);
+        if (b == std::string::npos) throw DataError(fileName + ": unclosed \"${\" in " + describe(j));
+        out += s.substr(pos, a - pos);
+        const json& v = lookup(s.substr(a + 2, b - a - 2));
+        std::string pasted =
+            v.is_string() ? v.get<std::string>() : v.dump(-1, ' ', false, json::error_handler_t::replace);
+        spend(1 + pasted.size() / kTextBytesPerValue, fileName);
+        out += pasted;
+        pos = b + 1;
+      }
+      return out;
+    }
+    spend(1, fileName);
+    if (j.is_array()) {
+      json out = json::array();
+      for (auto& e : j) out.push_back(substitute(e, vars, fileName));
+      return out;
+    }
+    if (j.is_object()) {
+      json out = json::object();
+      for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, fileName);
+      return out;
+    }
+    return j;
+  }
 
   // Remembers the nodes of a substituted document that came from the caller's variables:
   // raw is the document as written, sub the same after substitution.
@@ -144,7 +359,7 @@ class Builder {
   }
 
   void collect(const json& doc, const std::string& file, int depth = 0, const std::string& prefix = "") {
-    Where w{file, "", "", ""};
+    Where w{file};
     if (depth > 16) w.fail("\"extends\" and \"include\" nest too deeply (a file includes itself?)");
     if (!doc.is_object()) w.fail("expected a JSON object at the top, found " + typeOf(doc));
     for (auto& [k, v] : doc.items()) {
@@ -152,6 +367,7 @@ class Builder {
         w.fail("unknown key \"" + k + "\" (expected extends, include, templates, objects, vars, about)");
       (void)v;
     }
+    if (doc.contains("vars") && !doc["vars"].is_object()) w.fail(doc["vars"], "\"vars\" must be an object");
     std::vector<Include> includes;
     if (doc.contains("include")) {
       const json& inc = doc["include"];
@@ -201,15 +417,25 @@ class Builder {
     std::vector<Object*> roots;
     for (auto& src : objects_) {
       prefix_ = src.prefix;
-      roots.push_back(buildObject(*src.j, src.file, nullptr, false, nullptr, pending));
+      roots.push_back(buildObject(*src.j, src.file, nullptr, false, nullptr, 1, pending));
     }
     prefix_.clear();
-    resolve(pending);
-    for (auto& [comp, where] : afterLoad_) finish(comp, where);
+    PathIndex index;
+    if (!pending.empty()) index.addScene(scene_);
+    resolve(pending, index);
+    finishAll(0);
     for (Object* r : roots) scene_.awaken(*r);
   }
 
  private:
+  // Counts toward the scene's values; past the bound the scene is refused.
+  void spend(size_t values, const std::string& file) {
+    values_ += values;
+    if (values_ > kMaxSceneValues)
+      throw DataError(file + ": the scene is made of more than " + std::to_string(kMaxSceneValues) +
+                      " values (its files, variables and template copies together)");
+  }
+
   const json& fileFor(const std::string& rel, const Where& w) {
     try {
       return loader_.file(rel);
@@ -237,7 +463,7 @@ class Builder {
   }
 
   // at: the node naming the template, when there is one.
-  Object* ensureTemplate(const std::string& asked, const Where& w, const json* at = nullptr) {
+  const Built& ensureTemplate(const std::string& asked, const Where& w, const json* at = nullptr) {
     // A name given inside a namespaced file means that file's template first.
     const std::string name = !prefix_.empty() && templates_.count(prefix_ + asked) ? prefix_ + asked : asked;
     if (auto it = built_.find(name); it != built_.end()) return it->second;
@@ -248,42 +474,72 @@ class Builder {
       w.fail(msg);
     }
     if (building_.count(name)) w.fail("template \"" + name + "\" uses itself");
+    if (static_cast<int>(building_.size()) >= kMaxTemplateDepth)
+      w.fail("templates use templates more than " + std::to_string(kMaxTemplateDepth) + " deep (at \"" + name + "\")");
     building_.insert(name);
+    const size_t valuesBefore = values_, innerBefore = innerValues_, finishBefore = afterLoad_.size();
     std::vector<Pending> pending;
     const std::string outer = prefix_;
     prefix_ = it->second.prefix;
-    Object* root = buildObject(*it->second.j, it->second.file, nullptr, true, nullptr, pending);
+    Object* root = buildObject(*it->second.j, it->second.file, nullptr, true, nullptr, 1, pending);
     prefix_ = outer;
-    built_[name] = root;
+    PathIndex index;
+    if (!pending.empty()) index.addTree(*root);
+    resolve(pending, index);
+    // Finished before any copy is made, so that copies carry what finishing gives (clips).
+    finishAll(finishBefore);
     building_.erase(name);
-    resolve(pending);
-    return root;
+    // What the templates first built inside this one cost is theirs, not this one's.
+    Built b{root, 0, 0, values_ - valuesBefore - (innerValues_ - innerBefore)};
+    innerValues_ += b.values;
+    measure(b);
+    return built_.emplace(name, b).first->second;
   }
 
+  static void measure(Built& b) {
+    std::vector<std::pair<Object*, int>> stack{{b.root, 1}};
+    while (!stack.empty()) {
+      auto [o, level] = stack.back();
+      stack.pop_back();
+      ++b.objects;
+      b.height = std::max(b.height, level);
+      for (auto& h : o->children())
+        if (Object* c = h.get()) stack.emplace_back(c, level + 1);
+    }
+  }
+
+  // depth: the level the object goes at (1 for a root).
   Object* buildObject(const json& j, const std::string& file, Object* parent, bool asTemplate, Object* treeRoot,
-                      std::vector<Pending>& pending) {
-    Where w{file, "", "", ""};
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
-    w.object = parent ? parent->path() + "/" + name : name;
+                      int depth, std::vector<Pending>& pending) {
+    Where w{file, parent,
+            j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : ""};
     if (!j.is_object()) w.fail("expected an object, found " + describe(j));
     static const std::set<std::string> keys = {"name",       "tag",        "active",   "position", "rotation", "scale",
                                                "quaternion", "components", "children", "use",      "set"};
     for (auto& [k, v] : j.items()) {
-      (void)v;
       if (!keys.count(k)) w.fail("unknown key \"" + k + "\"");
+      if (k != "children") spend(valuesIn(v), file);
     }
     Object* o;
     if (j.contains("use")) {
       if (!j["use"].is_string()) w.fail(j["use"], "\"use\" must name a template");
-      Object* tpl = ensureTemplate(j["use"].get<std::string>(), w, &j["use"]);
-      o = scene_.copy(*tpl, parent, asTemplate);
-      if (!name.empty()) o->name = name;
+      const Built& tpl = ensureTemplate(j["use"].get<std::string>(), w, &j["use"]);
+      if (depth - 1 + tpl.height > kMaxObjectDepth)
+        w.fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep (with template \"" +
+               j["use"].get<std::string>() + "\")");
+      makeRoomFor(tpl.objects, w);
+      spend(tpl.values, file);
+      o = scene_.copy(*tpl.root, parent, asTemplate);
+      if (!w.below.empty()) o->name = w.below;
     } else {
-      if (name.empty()) w.fail("every object needs a \"name\"");
-      o = asTemplate ? scene_.createTemplate(name, parent) : scene_.create(name, parent);
+      if (w.below.empty()) w.fail("every object needs a \"name\"");
+      if (depth > kMaxObjectDepth) w.fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
+      makeRoomFor(1, w);
+      o = asTemplate ? scene_.createTemplate(w.below, parent) : scene_.create(w.below, parent);
     }
     if (!treeRoot) treeRoot = o;
-    w.object = o->path();
+    w.at = o;
+    w.below.clear();
     if (j.contains("tag")) {
       if (!j["tag"].is_string()) w.fail(j["tag"], "\"tag\" must be a text");
       o->tag = j["tag"].get<std::string>();
@@ -305,49 +561,49 @@ class Builder {
       if (!j["components"].is_array()) w.fail("\"components\" must be an array");
       for (auto& cj : j["components"]) addComponent(*o, cj, w, asTemplate, treeRoot, pending);
     }
-    if (j.contains("set")) {
-      // Field overrides on components of an object copied from a template:
-      // "set": {"Type": {...}} or {"child/path#Type": {...}}.
-      if (!j["set"].is_object()) w.fail("\"set\" must be an object");
-      for (auto& [key, fields] : j["set"].items()) {
-        std::string target = key, type = key;
-        Object* on = o;
-        if (auto hash = key.find('#'); hash != std::string::npos) {
-          target = key.substr(0, hash);
-          type = key.substr(hash + 1);
-          on = childPath(*o, target);
-          if (!on) w.fail("\"set\" names no part \"" + target + "\"");
-        }
-        Component* c = nullptr;
-        for (auto& cc : on->components())
-          if (cc->typeName() == type) {
-            c = cc.get();
-            break;
-          }
-        if (!c) w.fail("\"set\" names component \"" + type + "\", which the object does not have");
-        Where cw = w;
-        cw.object = on->path();
-        cw.component = type;
-        setFields(*c, fields, cw, asTemplate, treeRoot, pending, false);
-      }
-    }
+    if (j.contains("set")) setOverrides(*o, j["set"], w, asTemplate, treeRoot, pending);
     if (j.contains("children")) {
       if (!j["children"].is_array()) w.fail("\"children\" must be an array");
-      for (auto& cj : j["children"]) buildObject(cj, file, o, asTemplate, treeRoot, pending);
+      for (auto& cj : j["children"]) buildObject(cj, file, o, asTemplate, treeRoot, depth + 1, pending);
     }
     return o;
   }
 
-  static Object* childPath(Object& from, const std::string& path) {
-    Object* cur = &from;
-    size_t pos = 0;
-    while (cur && pos < path.size()) {
-      size_t next = path.find('/', pos);
-      std::string part = path.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
-      cur = part == ".." ? cur->parent() : cur->child(part);
-      pos = next == std::string::npos ? path.size() : next + 1;
+  void makeRoomFor(size_t objects, const Where& w) {
+    if (scene_.objects().size() + scene_.templates().size() + objects > kMaxSceneObjects)
+      w.fail("the scene has more than " + std::to_string(kMaxSceneObjects) + " objects (template parts included)");
+  }
+
+  // Field overrides on components of an object copied from a template:
+  // "set": {"Type": {...}} or {"child/path#Type": {...}}.
+  void setOverrides(Object& o, const json& set, const Where& w, bool asTemplate, Object* treeRoot,
+                    std::vector<Pending>& pending) {
+    if (!set.is_object()) w.fail("\"set\" must be an object");
+    PathIndex parts;
+    bool indexed = false;
+    // The first component of each class on each object named, found once.
+    std::unordered_map<Object*, std::unordered_map<std::string_view, Component*>> byType;
+    for (auto& [key, fields] : set.items()) {
+      std::string target = key, type = key;
+      Object* on = &o;
+      if (auto hash = key.find('#'); hash != std::string::npos) {
+        target = key.substr(0, hash);
+        type = key.substr(hash + 1);
+        if (!indexed) parts.addTree(o), indexed = true;
+        on = parts.below(o, target);
+        if (!on) w.fail("\"set\" names no part \"" + target + "\"");
+      }
+      auto [types, fresh] = byType.try_emplace(on);
+      if (fresh)
+        for (auto& cc : on->components()) types->second.emplace(cc->typeName(), cc.get());
+      auto found = types->second.find(type);
+      if (found == types->second.end())
+        w.fail("\"set\" names component \"" + type + "\", which the object does not have");
+      Where cw = w;
+      cw.at = on;
+      cw.component = type;
+      setFields(*found->second, fields, cw, asTemplate, treeRoot, pending, false);
     }
-    return cur;
   }
 
   void addComponent(Object& o, const json& cj, Where w, bool asTemplate, Object* treeRoot,
@@ -429,14 +685,14 @@ class Builder {
         break;
       case FieldKind::Int: {
         expect(v.is_number_integer());
-        auto i = v.get<long long>();
-        if (i < INT32_MIN || i > INT32_MAX) w.fail(v, "integer out of range: " + describe(v));
-        *static_cast<int*>(p) = static_cast<int>(i);
+        if (!fitsInt(v)) w.fail(v, "integer out of range: " + describe(v));
+        const auto i = static_cast<int>(v.get<int64_t>());
+        if (i < f.min || i > f.max) w.fail(v, "expected " + rangeText(f.min, f.max) + ", found " + describe(v));
+        *static_cast<int*>(p) = i;
         break;
       }
       case FieldKind::Float:
-        expect(v.is_number());
-        *static_cast<float*>(p) = v.get<float>();
+        *static_cast<float*>(p) = number(v, w, kindName(f.kind), f.min, f.max);
         break;
       case FieldKind::String:
         expect(v.is_string());
@@ -494,7 +750,7 @@ class Builder {
         listCheck();
         auto& out = *static_cast<std::vector<float>*>(p);
         out.clear();
-        for (auto& e : v) out.push_back(number(e, w, "a number"));
+        for (auto& e : v) out.push_back(number(e, w, "a number", f.min, f.max));
         break;
       }
       case FieldKind::StringList: {
@@ -520,7 +776,7 @@ class Builder {
       }
       case FieldKind::Prefab: {
         expect(v.is_null() || v.is_string());
-        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : Prefab{ensureTemplate(v.get<std::string>(), w, &v)};
+        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : Prefab{ensureTemplate(v.get<std::string>(), w, &v).root};
         break;
       }
       case FieldKind::PrefabList: {
@@ -529,7 +785,7 @@ class Builder {
         out.clear();
         for (auto& e : v) {
           if (!e.is_null() && !e.is_string()) w.fail(e, "expected an array of template names, found " + describe(e));
-          out.push_back(e.is_null() ? Prefab{} : Prefab{ensureTemplate(e.get<std::string>(), w, &e)});
+          out.push_back(e.is_null() ? Prefab{} : Prefab{ensureTemplate(e.get<std::string>(), w, &e).root});
         }
         break;
       }
@@ -561,7 +817,19 @@ class Builder {
     }
   }
 
-  void resolve(std::vector<Pending>& pending) {
+  void resolve(std::vector<Pending>& pending, const PathIndex& index) {
+    // The component of a class on an object, found once however many references name it.
+    struct OnKey {
+      Object* target;
+      const FieldInfo* field;
+      bool operator==(const OnKey&) const = default;
+    };
+    struct OnHash {
+      size_t operator()(const OnKey& k) const {
+        return std::hash<const void*>()(k.target) ^ (std::hash<const void*>()(k.field) * 31);
+      }
+    };
+    std::unordered_map<OnKey, Component*, OnHash> found;
     for (auto& p : pending) {
       Component* c = p.component.get();
       if (!c) continue;
@@ -570,16 +838,16 @@ class Builder {
       if (path == ".")
         target = p.self.get();
       else if (path.rfind("./", 0) == 0)
-        target = childPath(*p.self.get(), path.substr(2));
+        target = index.below(*p.self.get(), std::string_view(path).substr(2));
       else if (path == "~")
         target = p.root.get();
       else if (path.rfind("~/", 0) == 0)
-        target = childPath(*p.root.get(), path.substr(2));
+        target = index.below(*p.root.get(), std::string_view(path).substr(2));
       else if (p.inTemplate)
         p.where.fail(*p.value, "a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" +
                                    path + "\"");
       else
-        target = scene_.findPath(path);
+        target = index.find(path);
       if (!target) p.where.fail(*p.value, "no object at \"" + path + "\"");
       bool list = p.field->kind == FieldKind::ObjectRefList || p.field->kind == FieldKind::ComponentRefList;
       if (p.field->kind == FieldKind::ObjectRef || p.field->kind == FieldKind::ObjectRefList) {
@@ -589,62 +857,38 @@ class Builder {
         else
           *static_cast<Handle<Object>*>(ptr) = target;
       } else {
-        Component* tc = p.field->findOn(*target);
-        if (!tc) p.where.fail(*p.value, "object \"" + target->path() + "\" has no " + p.field->refType);
-        p.field->setRef(*c, p.index, tc);
+        auto [it, fresh] = found.try_emplace(OnKey{target, p.field}, nullptr);
+        if (fresh) it->second = p.field->findOn(*target);
+        if (!it->second) p.where.fail(*p.value, "object \"" + target->path() + "\" has no " + p.field->refType);
+        p.field->setRef(*c, p.index, it->second);
       }
     }
     pending.clear();
+  }
+
+  // Finishes the components added since entry `from` of the list, and drops them from it.
+  void finishAll(size_t from) {
+    for (size_t i = from; i < afterLoad_.size(); ++i) finish(afterLoad_[i].first, afterLoad_[i].second);
+    afterLoad_.resize(from);
   }
 
   // Per-class work once the fields are set: clip libraries for animations.
   void finish(Handle<Component> h, const Where& w) {
     auto* a = dynamic_cast<Animation*>(h.get());
     if (!a || a->library.empty()) return;
-    const json* lib;
     Where lw = w;
     lw.field = "library";
-    std::string rel = "animations/" + a->library + ".json";
-    try {
-      lib = &loader_.file(rel);
-    } catch (const DataError& e) {
-      lw.fail(std::string("cannot use ") + e.what());
-    }
-    Where cw{rel, "", "", ""};
-    if (!lib->is_object() || !lib->contains("clips") || !(*lib)["clips"].is_object())
-      cw.fail("expected {\"clips\": {...}}");
-    for (auto& [name, cj] : (*lib)["clips"].items()) {
-      Where clw{rel, "", "clip " + name, ""};
-      Clip clip;
-      clip.name = name;
-      if (cj.contains("length")) clip.length = number(cj["length"], clw, "a number");
-      if (cj.contains("loop")) {
-        if (!cj["loop"].is_boolean()) clw.fail("\"loop\" must be true or false");
-        clip.loop = cj["loop"].get<bool>();
-      }
-      if (cj.contains("tracks")) {
-        if (!cj["tracks"].is_array()) clw.fail("\"tracks\" must be an array");
-        for (auto& tj : cj["tracks"]) {
-          Track t;
-          if (tj.contains("part")) {
-            if (!tj["part"].is_string()) clw.fail("\"part\" must be a path text");
-            t.part = tj["part"].get<std::string>();
-          }
-          if (!tj.contains("keys") || !tj["keys"].is_array()) clw.fail("every track needs \"keys\"");
-          for (auto& kj : tj["keys"]) {
-            Keyframe k;
-            if (!kj.contains("t")) clw.fail("every key needs \"t\"");
-            k.time = number(kj["t"], clw, "a number");
-            if (kj.contains("pos")) k.position = vec3Of(kj["pos"], clw), t.hasPosition = true;
-            if (kj.contains("rot")) k.euler = vec3Of(kj["rot"], clw), t.hasRotation = true;
-            if (kj.contains("scale")) k.scale = vec3Of(kj["scale"], clw), t.hasScale = true;
-            t.keys.push_back(k);
-          }
-          clip.tracks.push_back(std::move(t));
-        }
-      }
-      a->clips[name] = std::move(clip);
-    }
+    const std::string rel = "animations/" + a->library + ".json";
+    const Library& lib = library(rel, lw);
+    // Every part a track poses is a part of the animated object, found as the animation finds
+    // it every frame.
+    for (auto& [name, clip] : lib.clips)
+      for (const Track& t : clip.tracks)
+        if (!a->hasPart(t.part))
+          lw.fail("clip \"" + name + "\" of " + rel + " poses \"" + t.part + "\", which object \"" +
+                  a->object().path() + "\" does not have");
+    spend(lib.values, w.file);
+    a->clips = lib.clips;
     if (!a->defaultClip.empty()) {
       if (!a->hasClip(a->defaultClip)) {
         Where dw = w;
@@ -653,6 +897,75 @@ class Builder {
       }
       a->play(a->defaultClip);
     }
+  }
+
+  struct Library {
+    std::map<std::string, Clip> clips;
+    size_t values;
+  };
+
+  // A clip library, read and checked once per scene however many objects use it; user: the
+  // field that names it, where a file that cannot be read is reported.
+  const Library& library(const std::string& rel, const Where& user) {
+    if (auto it = libraries_.find(rel); it != libraries_.end()) return it->second;
+    const json& j = fileFor(rel, user);
+    const std::string file = loader_.dataDir() + "/" + rel;
+    Where lw{file};
+    auto only = [](const json& o, std::initializer_list<const char*> allowed, const Where& at, const char* what) {
+      for (auto& [k, v] : o.items()) {
+        (void)v;
+        bool known = false;
+        std::string list;
+        for (const char* a : allowed) {
+          known = known || k == a;
+          list += (list.empty() ? "" : ", ") + std::string(a);
+        }
+        if (!known) at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
+      }
+    };
+    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
+    only(j, {"clips", "about"}, lw, "a clip library");
+    Library lib{{}, valuesIn(j["clips"])};
+    for (auto& [name, cj] : j["clips"].items()) {
+      Where cw{file, nullptr, "", "clip " + name};
+      if (!cj.is_object()) cw.fail(cj, "a clip is an object {\"length\", \"loop\", \"tracks\"}, found " + describe(cj));
+      only(cj, {"length", "loop", "tracks"}, cw, "a clip");
+      Clip clip;
+      clip.name = name;
+      // A clip of no length would hold its first pose for ever; a positive one is the rule.
+      if (cj.contains("length")) clip.length = number(cj["length"], cw, "a number", 1e-3);
+      if (cj.contains("loop")) {
+        if (!cj["loop"].is_boolean()) cw.fail("\"loop\" must be true or false");
+        clip.loop = cj["loop"].get<bool>();
+      }
+      if (cj.contains("tracks")) {
+        if (!cj["tracks"].is_array()) cw.fail("\"tracks\" must be an array");
+        for (auto& tj : cj["tracks"]) {
+          if (!tj.is_object()) cw.fail(tj, "a track is an object {\"part\", \"keys\"}, found " + describe(tj));
+          only(tj, {"part", "keys"}, cw, "a track");
+          Track t;
+          if (tj.contains("part")) {
+            if (!tj["part"].is_string()) cw.fail("\"part\" must be a path text");
+            t.part = tj["part"].get<std::string>();
+          }
+          if (!tj.contains("keys") || !tj["keys"].is_array()) cw.fail("every track needs \"keys\"");
+          for (auto& kj : tj["keys"]) {
+            if (!kj.is_object()) cw.fail(kj, "a key is an object {\"t\", \"pos\", \"rot\", \"scale\"}");
+            only(kj, {"t", "pos", "rot", "scale"}, cw, "a key");
+            Keyframe k;
+            if (!kj.contains("t")) cw.fail("every key needs \"t\"");
+            k.time = number(kj["t"], cw, "a number", 0);
+            if (kj.contains("pos")) k.position = vec3Of(kj["pos"], cw), t.hasPosition = true;
+            if (kj.contains("rot")) k.euler = vec3Of(kj["rot"], cw), t.hasRotation = true;
+            if (kj.contains("scale")) k.scale = vec3Of(kj["scale"], cw), t.hasScale = true;
+            t.keys.push_back(k);
+          }
+          clip.tracks.push_back(std::move(t));
+        }
+      }
+      lib.clips[name] = std::move(clip);
+    }
+    return libraries_.emplace(rel, std::move(lib)).first->second;
   }
 
   // Marks sub and everything in it as the caller's variable name.
@@ -671,72 +984,23 @@ class Builder {
   std::map<std::string, Source> templates_;
   std::string prefix_;  // the namespace of what is being built
   std::vector<Source> objects_;
-  std::map<std::string, Object*> built_;
+  std::map<std::string, Built> built_;
   std::set<std::string> building_;
   std::vector<std::pair<Handle<Component>, Where>> afterLoad_;
+  std::map<std::string, Library> libraries_;
+  size_t values_ = 0;       // the scene's, so far
+  size_t innerValues_ = 0;  // what the templates built so far cost, each counted once
 };
 
 }  // namespace
-
-json substitute(const json& j, const json& vars, const std::string& fileName) {
-  if (j.is_string()) {
-    const std::string& s = j.get_ref<const std::string&>();
-    if (s.find("${") == std::string::npos) return j;
-    auto lookup = [&](const std::string& name) -> const json& {
-      if (!vars.is_object() || !vars.contains(name))
-        throw DataError(fileName + ": \"${" + name + "}\" names no variable of this scene");
-      return vars[name];
-    };
-    if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find("${", 2) == std::string::npos)
-      return lookup(s.substr(2, s.size() - 3));
-    std::string out;
-    size_t pos = 0;
-    while (pos < s.size()) {
-      size_t a = s.find("${", pos);
-      if (a == std::string::npos) {
-        out += s.substr(pos);
-        break;
-      }
-      size_t b = s.find('}', a);
-      if (b == std::string::npos) throw DataError(fileName + ": unclosed \"${\" in " + describe(j));
-      out += s.substr(pos, a - pos);
-      const json& v = lookup(s.substr(a + 2, b - a - 2));
-      out += v.is_string() ? v.get<std::string>() : v.dump();
-      pos = b + 1;
-    }
-    return out;
-  }
-  if (j.is_array()) {
-    json out = json::array();
-    for (auto& e : j) out.push_back(substitute(e, vars, fileName));
-    return out;
-  }
-  if (j.is_object()) {
-    json out = json::object();
-    for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, fileName);
-    return out;
-  }
-  return j;
-}
 
 const json& SceneLoader::file(const std::string& relPath) {
   if (auto it = cache_.find(relPath); it != cache_.end()) return it->second;
   if (relPath.find("..") != std::string::npos || (!relPath.empty() && relPath[0] == '/'))
     throw DataError(relPath + ": data files are named relative to the data directory");
   std::string full = dataDir_ + "/" + relPath;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) throw DataError(full + ": cannot read the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    auto [it, _] = cache_.emplace(relPath, json::parse(ss.str()));
-    return it->second;
-  } catch (const json::parse_error& e) {
-    // nlohmann's message carries the line and column.
-    std::string msg = e.what();
-    if (auto p = msg.find("parse error"); p != std::string::npos) msg = msg.substr(p);
-    throw DataError(full + ": bad JSON: " + msg);
-  }
+  std::string text = readFileText(full, kMaxDataFileBytes, "the file");
+  return cache_.emplace(relPath, parseJson(text, full)).first->second;
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
@@ -750,18 +1014,24 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
     for (auto& [k, v] : doc["vars"].items())
       if (!merged.contains(k)) merged[k] = v;
   }
-  json top = substitute(doc, merged, fileName);
   Builder b(*this, *scene, merged, origin);
-  b.record(doc, top);
+  json top;  // outlives the build: the builder keeps pointers into it
   try {
+    top = b.substitute(doc, merged, fileName);
+    b.record(doc, top);
     b.collect(top, fileName);
     b.buildAll();
   } catch (const BadValue& e) {
     // The value was written in the caller's row: say so there, and what it was used for.
     if (const std::string* var = b.variableOf(e.node))
-      throw DataError(origin.where + ", variable \"" + *var + "\": " + e.msg +
-                      (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")"));
+      throw DataError(oneLine(origin.where + ", variable \"" + *var + "\": " + e.msg +
+                              (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")")));
     throw;
+  } catch (const DataError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // Whatever went wrong is still this file's: say so in its one line.
+    throw DataError(fileName + ": cannot build the scene: " + e.what());
   }
   return scene;
 }

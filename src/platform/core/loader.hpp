@@ -1,7 +1,9 @@
 #pragma once
 // Scene data: JSON files under data/ describing objects, their components with editor-set
 // field values, references by path, and templates. Every error names the file, the object
-// and the field, and is thrown as a DataError.
+// and the field, and is thrown as a DataError. What a file can make the loader do is bounded:
+// its nesting, how deep templates use templates and objects nest, and how much one scene
+// holds, so that no data file can exhaust the stack or the memory.
 
 #include <map>
 #include <memory>
@@ -10,14 +12,24 @@
 #include <stdexcept>
 #include <string>
 
+#include "datafile.hpp"
 #include "scene.hpp"
 
 namespace eng {
 
-class DataError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// The bounds below are about ten times what the game's own scenes reach.
+// A template may use templates (in "use", in a Prefab field, in its parts) this deep; the
+// game's deepest chain is 3 (a district's view of segments of props).
+inline constexpr int kMaxTemplateDepth = 32;
+// Objects nest at most this deep in a scene, template copies included, since transforms and
+// copies walk the hierarchy by recursion; the game's deepest is 6.
+inline constexpr int kMaxObjectDepth = 64;
+// Objects in one scene, template parts included; the game's biggest scene has about 6,400.
+inline constexpr size_t kMaxSceneObjects = 100'000;
+// Values one scene may be made of: every JSON value of its files after substitution, each
+// template copy counted whole, texts by their length. It bounds what copies of copies can
+// build and what "${name}" can paste; the game's biggest scene is made of about 130,000.
+inline constexpr size_t kMaxSceneValues = 4'000'000;
 
 // Where some of a build's variables were written (the level table's row), so that a bad value
 // substituted from one of them is reported there, naming the variable, rather than in the file
@@ -47,9 +59,5 @@ class SceneLoader {
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
 };
-
-// Substitutes "${name}" in every text of j: a text that is exactly one "${name}" becomes the
-// value itself (of any type), otherwise the value is pasted as text.
-nlohmann::json substitute(const nlohmann::json& j, const nlohmann::json& vars, const std::string& fileName);
 
 }  // namespace eng

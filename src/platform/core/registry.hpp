@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,9 @@ struct FieldInfo {
   std::function<void(Component&, size_t)> resizeRefs;
   bool required = false;  // the scene data must give a present value
   size_t atLeast = 0;     // a list must have at least this many entries
+  // A number (or each number of a list) must lie in [min, max].
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
   // A text that names something made in code: the AssetKind bits it may name (any of them);
   // pictures for picture fields. Checked against the engine's asset table when loaded.
   uint8_t names = 0;
@@ -156,6 +160,12 @@ class ClassDef {
   // The last field, a list, must have at least n entries.
   ClassDef& atLeast(size_t n) {
     info_.fields.back().atLeast = n;
+    return *this;
+  }
+  // The last field, a number or a list of numbers, must lie in [lo, hi].
+  ClassDef& within(double lo, double hi) {
+    info_.fields.back().min = lo;
+    info_.fields.back().max = hi;
     return *this;
   }
   // The last field, a text, names a thing of this kind made in code (call again for another

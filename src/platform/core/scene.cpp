@@ -75,24 +75,27 @@ namespace {
 // Points references at parts of the copied tree to the copy's parts.
 void remapReferences(const std::vector<std::pair<Object*, Object*>>& map) {
   std::unordered_map<Object*, Object*> objects;
-  for (auto& [from, to] : map) objects[from] = to;
+  // A component of the source tree and its copy: the copy's list is the source's in order,
+  // without the source's components that were being destroyed.
+  std::unordered_map<Component*, Component*> components;
+  for (auto& [from, to] : map) {
+    objects[from] = to;
+    size_t di = 0;
+    for (auto& sc : from->components()) {
+      if (sc->pendingDestroy()) continue;
+      components[sc.get()] = di < to->components().size() ? to->components()[di].get() : nullptr;
+      ++di;
+    }
+  }
   auto mapObject = [&](Object* o) -> Object* {
     auto it = objects.find(o);
     return it == objects.end() ? o : it->second;
   };
   auto mapComponent = [&](Component* c) -> Component* {
     if (!c) return c;
-    auto it = objects.find(c->ownerPtr());
-    if (it == objects.end()) return c;
-    auto& srcList = it->first->components();
-    auto& dstList = it->second->components();
-    size_t di = 0;
-    for (auto& sc : srcList) {
-      if (sc->pendingDestroy()) continue;
-      if (sc.get() == c) return di < dstList.size() ? dstList[di].get() : nullptr;
-      ++di;
-    }
-    return nullptr;
+    if (!objects.count(c->ownerPtr())) return c;
+    auto it = components.find(c);
+    return it == components.end() ? nullptr : it->second;
   };
   auto& reg = Registry::instance();
   for (auto& [from, to] : map) {

@@ -61,6 +61,59 @@ bool validAdUnitId(const std::string& id) {
   return true;
 }
 
+bool isWebLink(std::string_view url) {
+  if (url.size() > kMaxLinkLength) return false;
+  size_t at;
+  if (url.rfind("https://", 0) == 0)
+    at = 8;
+  else if (url.rfind("http://", 0) == 0)
+    at = 7;
+  else
+    return false;
+  auto alnum = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80;
+  };
+  // The host: dot-separated labels, none empty, none starting or ending with a hyphen.
+  const size_t hostStart = at;
+  size_t labelStart = at;
+  for (; at < url.size() && url[at] != ':' && url[at] != '/' && url[at] != '?' && url[at] != '#'; ++at) {
+    const char c = url[at];
+    if (c == '.') {
+      if (at == labelStart || url[at - 1] == '-') return false;
+      labelStart = at + 1;
+    } else if (c == '-') {
+      if (at == labelStart) return false;
+    } else if (!alnum(c)) {
+      return false;  // a user ("@"), a space, a quote, ...
+    }
+  }
+  if (at == hostStart || at == labelStart || url[at - 1] == '-') return false;
+  if (at < url.size() && url[at] == ':') {
+    size_t digits = 0;
+    unsigned port = 0;
+    for (++at; at < url.size() && std::isdigit(static_cast<unsigned char>(url[at])); ++at, ++digits)
+      port = port * 10 + static_cast<unsigned>(url[at] - '0');
+    if (digits == 0 || digits > 5 || port == 0 || port > 65535) return false;
+  }
+  if (at < url.size() && url[at] != '/' && url[at] != '?' && url[at] != '#') return false;
+  // Path, query and fragment: unreserved and delimiter characters, and %XX escapes. The quote
+  // is left out although addresses allow it, as are spaces and anything a shell or a browser's
+  // command line could read as more than one argument.
+  static const std::string_view allowed = "-._~!$&()*+,;=:@/?#";
+  for (; at < url.size(); ++at) {
+    const char c = url[at];
+    if (c == '%') {
+      if (at + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[at + 1])) ||
+          !std::isxdigit(static_cast<unsigned char>(url[at + 2])))
+        return false;
+      at += 2;
+    } else if (!alnum(c) && allowed.find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 class OfflineInterstitial : public Interstitial {
  public:
   explicit OfflineInterstitial(OfflineAdService& s)

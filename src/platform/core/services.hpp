@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -25,6 +26,13 @@ class Random {
 // Critically damped smoothing of a position toward a target (smooth damp), no speed limit.
 glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
                      float dt);
+
+// Whether url is a web address a browser may be handed: "http://" or "https://", a host
+// (names of letters, digits and hyphens, or an IPv4 address), an optional port, then only the
+// characters an address may carry, escapes as %XX. No user before the host, no spaces, quotes,
+// backslashes, control characters or bytes past ASCII, at most kMaxLinkLength long.
+inline constexpr size_t kMaxLinkLength = 2048;
+bool isWebLink(std::string_view url);
 
 // Opens external links; only http(s) URLs that come from the configuration are opened.
 class LinkOpener {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "datafile.hpp"
+
 namespace eng {
 
 Settings::~Settings() { flush(); }
@@ -12,23 +14,46 @@ void Settings::openMemory() {
   dirty_.clear();
 }
 
+namespace {
+// How many times a locked store is read, each waiting for the lock as long as the store's wait
+// allows, before the game goes on without it.
+constexpr int kReadAttempts = 3;
+}  // namespace
+
 void Settings::open(std::unique_ptr<SettingsStore> store) {
+  using Read = SettingsStore::Read;
   store_ = std::move(store);
   values_.clear();
   dirty_.clear();
-  std::string error;
-  if (store_->read(values_, error)) return;
-
-  // Keep the damaged settings for whoever wants to look at them, and start afresh.
-  values_.clear();
-  std::string aside, error2;
-  if (store_->setAside(aside, error2) && store_->read(values_, error2)) {
-    std::fprintf(stderr, "lanerun: %s was unreadable (%s); moved it to %s and started from defaults\n",
-                 store_->name().c_str(), error.c_str(), aside.c_str());
+  SettingsStore::Outcome got = store_->read(values_);
+  for (int attempt = 1; attempt < kReadAttempts && got.read == Read::locked; ++attempt) got = store_->read(values_);
+  const std::string name = store_->name();
+  if (got.read == Read::ok) {
+    if (got.refused > 0)
+      std::fprintf(stderr, "lanerun: %s: %d stored value%s cannot be used (%s); %s as absent\n", name.c_str(),
+                   got.refused, got.refused == 1 ? "" : "s", oneLine(got.firstRefused).c_str(),
+                   got.refused == 1 ? "it reads" : "they read");
     return;
   }
-  std::fprintf(stderr, "lanerun: %s cannot be used (%s); playing with defaults, nothing will be saved\n",
-               store_->name().c_str(), error.c_str());
+  values_.clear();
+  const std::string reason = oneLine(got.reason);
+  if (got.read == Read::damaged) {
+    // Keep the damaged settings for whoever wants to look at them, and start afresh.
+    std::string aside, error;
+    if (store_->setAside(aside, error) && store_->read(values_).read == Read::ok) {
+      std::fprintf(stderr, "lanerun: %s was damaged (%s); moved it to %s and started from defaults\n", name.c_str(),
+                   reason.c_str(), aside.c_str());
+      return;
+    }
+  }
+  if (got.read == Read::locked)
+    std::fprintf(stderr,
+                 "lanerun: %s is locked by another program (%s); playing with defaults, the file is left as it is "
+                 "and nothing will be saved\n",
+                 name.c_str(), reason.c_str());
+  else
+    std::fprintf(stderr, "lanerun: %s cannot be used (%s); playing with defaults, nothing will be saved\n",
+                 name.c_str(), reason.c_str());
   values_.clear();
   store_.reset();
 }
@@ -72,7 +97,8 @@ void Settings::flush() {
   }
   // The keys stay dirty, so the next flush tries again; said once.
   if (!saidUnsaved_)
-    std::fprintf(stderr, "lanerun: could not save settings to %s: %s\n", store_->name().c_str(), error.c_str());
+    std::fprintf(stderr, "lanerun: could not save to %s: %s\n", store_->name().c_str(),
+                 oneLine(error).c_str());
   saidUnsaved_ = true;
 }
 

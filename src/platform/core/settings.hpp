@@ -21,10 +21,18 @@ using SettingKeys = std::set<std::string, std::less<>>;
 // paused or hidden, at most once a second otherwise, and the end.
 class SettingsStore {
  public:
+  // What reading the store found. Only a store that is itself damaged is set aside: one that
+  // is locked by another program or cannot be reached now is left as it is for the next run.
+  enum class Read { ok, damaged, locked, unusable };
+  struct Outcome {
+    Read read = Read::ok;
+    std::string reason;      // the store's own words, when not ok
+    int refused = 0;         // stored values the game cannot hold (read as absent)
+    std::string firstRefused;
+  };
   virtual ~SettingsStore() = default;
-  // Reads every stored key into out; false, with what is wrong, when the stored settings are
-  // damaged or cannot be reached.
-  virtual bool read(SettingValues& out, std::string& error) = 0;
+  // Reads every stored key into out (empty unless ok).
+  virtual Outcome read(SettingValues& out) = 0;
   // Keeps damaged settings aside for whoever wants to look at them and starts an empty store;
   // where says where they went. False when the store cannot be used at all.
   virtual bool setAside(std::string& where, std::string& error) = 0;
@@ -35,9 +43,13 @@ class SettingsStore {
   virtual std::string name() const = 0;
 };
 
+// How long a statement waits for another program's lock on the SQLite file before it gives up.
+inline constexpr int kSettingsLockWaitMs = 1000;
+
 // The settings file in SQLite at path (its folder made when missing), for builds that have
-// SQLite; the store reports a file it cannot open or read when it is read.
-std::unique_ptr<SettingsStore> sqliteStore(const std::string& path);
+// SQLite; the store reports a file it cannot open or read when it is read. A stored integer
+// past 32 bits or a text that is not UTF-8 is refused, never cut to fit.
+std::unique_ptr<SettingsStore> sqliteStore(const std::string& path, int lockWaitMs = kSettingsLockWaitMs);
 
 // The settings as one JSON document ({"key": 3, "other": "text"}) in a slot of text that the
 // platform keeps: the browser's storage on the web, memory in the tests.
@@ -60,11 +72,13 @@ class Settings {
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 
-  // Opens the store and reads every key. Damaged settings are kept aside and the game starts
-  // from defaults; the one line that says so goes to stderr (the console, in a browser).
+  // Opens the store and reads every key. A store found damaged is kept aside and the game
+  // starts from defaults; one that stays locked, or cannot be reached, is left alone and the
+  // game plays on defaults in memory. Either way the one line that says so, with the store's
+  // reason, goes to stderr (the console, in a browser).
   void open(std::unique_ptr<SettingsStore> store);
   // The SQLite file at path (builds with SQLite).
-  void open(const std::string& path) { open(sqliteStore(path)); }
+  void open(const std::string& path, int lockWaitMs = kSettingsLockWaitMs) { open(sqliteStore(path, lockWaitMs)); }
   // In-memory only (tests).
   void openMemory();
 

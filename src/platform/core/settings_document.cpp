@@ -18,14 +18,18 @@ class DocumentStore : public SettingsStore {
  public:
   explicit DocumentStore(std::unique_ptr<TextSlot> slot) : slot_(std::move(slot)) {}
 
-  bool read(SettingValues& out, std::string& error) override {
+  Outcome read(SettingValues& out) override {
     out.clear();
     std::optional<std::string> text = slot_->load();
-    if (!text) return true;  // never stored: the defaults
+    if (!text) return {};  // never stored: the defaults
     damaged_ = *text;
+    auto damaged = [&](std::string why) {
+      out.clear();
+      return Outcome{Read::damaged, std::move(why)};
+    };
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) return error = "not JSON", false;
-    if (!doc.is_object()) return error = "not an object of settings", false;
+    if (doc.is_discarded()) return damaged("not JSON");
+    if (!doc.is_object()) return damaged("not an object of settings");
     for (auto& [key, v] : doc.items()) {
       // Integers as the game stores them, and texts; anything else was not written by us.
       if (fitsInt(v)) {
@@ -33,13 +37,11 @@ class DocumentStore : public SettingsStore {
       } else if (v.is_string()) {
         out[key] = v.get<std::string>();
       } else {
-        out.clear();
-        error = "the value of \"" + key + "\" is " + v.dump();
-        return false;
+        return damaged("the value of \"" + key + "\" is " + v.dump());
       }
     }
     damaged_.clear();
-    return true;
+    return {};
   }
 
   bool setAside(std::string& where, std::string& error) override {

@@ -1,8 +1,13 @@
 #include "platform/headless/replay.hpp"
 
-#include <fstream>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/core/datafile.hpp"
 
 namespace headless {
 
@@ -55,6 +60,7 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
       ev.type = verb == "down" ? ReplayEvent::Type::PointerDown : ReplayEvent::Type::PointerMove;
       ev.x = readNumber<float>(in, where, "X and Y");
       ev.y = readNumber<float>(in, where, "X and Y");
+      if (!std::isfinite(ev.x) || !std::isfinite(ev.y)) throw std::runtime_error(where + ": expected X and Y");
       s.events_[frame].push_back(ev);
     } else if (verb == "up") {
       s.events_[frame].push_back({ReplayEvent::Type::PointerUp});
@@ -77,11 +83,7 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
 }
 
 ReplayScript ReplayScript::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot read the replay script");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path);
+  return parse(eng::readFileText(path, kMaxBytes, "the replay script"), path);
 }
 
 void ReplayScript::apply(uint64_t frame, eng::Engine& e) const {
@@ -117,11 +119,20 @@ void ReplayScript::apply(uint64_t frame, eng::Engine& e) const {
 
 Recorder::Recorder(const std::string& path) {
   out_ = std::fopen(path.c_str(), "w");
-  if (out_) std::fprintf(out_, "# lanerun replay\n");
+  if (!out_) error_ = std::strerror(errno);
+  line("# lanerun replay\n");
 }
 
 Recorder::~Recorder() {
   if (out_) std::fclose(out_);
+}
+
+void Recorder::line(const char* format, ...) {
+  if (!out_ || !ok()) return;
+  va_list args;
+  va_start(args, format);
+  if (std::vfprintf(out_, format, args) < 0) error_ = std::strerror(errno);
+  va_end(args);
 }
 
 void Recorder::keyDown(uint64_t frame, const std::string& key) {
@@ -131,35 +142,38 @@ void Recorder::keyDown(uint64_t frame, const std::string& key) {
 
 void Recorder::keyUp(uint64_t frame, const std::string& key) {
   auto it = held_.find(key);
-  if (it == held_.end() || !out_) return;
+  if (it == held_.end()) return;
   uint64_t n = frame > it->second ? frame - it->second : 1;
   if (n == 1)
-    std::fprintf(out_, "%llu key %s\n", static_cast<unsigned long long>(it->second), key.c_str());
+    line("%llu key %s\n", static_cast<unsigned long long>(it->second), key.c_str());
   else
-    std::fprintf(out_, "%llu hold %s %llu\n", static_cast<unsigned long long>(it->second), key.c_str(),
-                 static_cast<unsigned long long>(n));
+    line("%llu hold %s %llu\n", static_cast<unsigned long long>(it->second), key.c_str(),
+         static_cast<unsigned long long>(n));
   held_.erase(it);
 }
 
 void Recorder::pointer(uint64_t frame, const eng::PointerInput& p) {
-  if (!out_) return;
   auto f = static_cast<unsigned long long>(frame);
   switch (p.type) {
     case eng::PointerInput::Type::Down:
-      std::fprintf(out_, "%llu down %.1f %.1f\n", f, p.position.x, p.position.y);
+      line("%llu down %.1f %.1f\n", f, p.position.x, p.position.y);
       break;
     case eng::PointerInput::Type::Move:
-      std::fprintf(out_, "%llu move %.1f %.1f\n", f, p.position.x, p.position.y);
+      line("%llu move %.1f %.1f\n", f, p.position.x, p.position.y);
       break;
     case eng::PointerInput::Type::Up:
-      std::fprintf(out_, "%llu up\n", f);
+      line("%llu up\n", f);
       break;
   }
 }
 
-void Recorder::finish(uint64_t frame) {
+bool Recorder::finish(uint64_t frame) {
   while (!held_.empty()) keyUp(frame, held_.begin()->first);
-  if (out_) std::fflush(out_);
+  if (out_) {
+    if (std::fclose(out_) != 0 && error_.empty()) error_ = std::strerror(errno);
+    out_ = nullptr;
+  }
+  return error_.empty();
 }
 
 void Recorder::attach(eng::Engine& e) {
@@ -176,7 +190,7 @@ void Recorder::attach(eng::Engine& e) {
 }
 
 void Recorder::click(uint64_t frame, const std::string& path) {
-  if (out_) std::fprintf(out_, "%llu click %s\n", static_cast<unsigned long long>(frame), path.c_str());
+  line("%llu click %s\n", static_cast<unsigned long long>(frame), path.c_str());
 }
 
 }  // namespace headless

@@ -27,6 +27,9 @@ class ReplayScript {
  public:
   // Parses a script; throws std::runtime_error "FILE:LINE: what is wrong".
   static ReplayScript parse(const std::string& text, const std::string& fileName);
+  // Reads a script from a regular file of at most kMaxBytes (a recorded half hour of play is a
+  // few hundred kilobytes); throws eng::DataError for any other.
+  static constexpr size_t kMaxBytes = size_t{16} << 20;
   static ReplayScript load(const std::string& path);
 
   // Queues the events of a frame into the engine.
@@ -43,18 +46,23 @@ class Recorder {
  public:
   explicit Recorder(const std::string& path);
   ~Recorder();
-  bool ok() const { return out_ != nullptr; }
+  // Opened, and every write so far went through; error() says why not.
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
   void keyDown(uint64_t frame, const std::string& key);
   void keyUp(uint64_t frame, const std::string& key);
   void pointer(uint64_t frame, const eng::PointerInput& p);
   void click(uint64_t frame, const std::string& path);
-  // Writes the keys still held as held until this frame.
-  void finish(uint64_t frame);
+  // Writes the keys still held as held until this frame and closes the file; false when
+  // anything failed to reach it.
+  bool finish(uint64_t frame);
   // Records everything queued into the engine's input from now on.
   void attach(eng::Engine& e);
 
  private:
+  void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
   std::FILE* out_ = nullptr;
+  std::string error_;
   std::map<std::string, uint64_t> held_;
 };
 
