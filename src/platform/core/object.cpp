@@ -4,12 +4,44 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "behaviour.hpp"
 #include "components.hpp"
 #include "scene.hpp"
 
 namespace eng {
+
+namespace kinds {
+namespace {
+std::unordered_map<std::type_index, uint32_t>& table() {
+  static std::unordered_map<std::type_index, uint32_t> t;
+  return t;
+}
+uint64_t nextSequence = 1;
+}  // namespace
+
+uint32_t of(std::type_index t) {
+  auto& tb = table();
+  auto [it, fresh] = tb.try_emplace(t, static_cast<uint32_t>(tb.size() + 1));
+  return it->second;
+}
+
+uint32_t addQuery(bool (*test)(const Component&)) {
+  queries.push_back({test, {}});
+  return static_cast<uint32_t>(queries.size() - 1);
+}
+
+bool learn(uint32_t q, const Component& c) {
+  Query& query = queries[q];
+  bool yes = query.test(c);
+  // A component not attached yet has no kind: answer without learning.
+  if (c.kind() == 0) return yes;
+  if (query.answers.size() <= c.kind()) query.answers.resize(c.kind() + 1, -1);
+  query.answers[c.kind()] = yes ? 1 : 0;
+  return yes;
+}
+}  // namespace kinds
 
 bool Component::isActiveAndEnabled() const { return enabled && owner_ && owner_->activeInHierarchy(); }
 
@@ -62,8 +94,9 @@ Component* Object::add(std::string_view typeName) {
   if (!info) throw std::runtime_error("unknown component class \"" + std::string(typeName) + "\"");
   Component* c = attach(info->make(), typeName);
   if (!template_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) b->awake();
-    if (auto* a = dynamic_cast<AudioSource*>(c); a && a->playOnAwake) a->play();
+    if (c->is<Behaviour>()) static_cast<Behaviour*>(c)->awake();
+    if (c->is<AudioSource>())
+      if (auto* a = static_cast<AudioSource*>(c); a->playOnAwake) a->play();
   }
   return c;
 }
@@ -71,6 +104,8 @@ Component* Object::add(std::string_view typeName) {
 Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName) {
   c->owner_ = this;
   c->typeName_ = std::string(typeName);
+  c->kind_ = kinds::of(typeid(*c));
+  c->sequence_ = kinds::nextSequence++;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (scene_ && !template_) scene_->registerComponent(raw);

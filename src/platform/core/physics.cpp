@@ -85,7 +85,7 @@ template <class F>
 void notify(Object* o, F&& f) {
   if (!o) return;
   for (auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->pendingDestroy()) f(*b);
+    if (c->is<Behaviour>() && c->enabled && !c->pendingDestroy()) f(static_cast<Behaviour&>(*c));
 }
 }  // namespace
 
@@ -115,8 +115,8 @@ void CapsuleCollider::bounds(glm::vec3& lo, glm::vec3& hi) const {
 }
 
 bool overlap(const Collider& a, const Collider& b, glm::vec3& push) {
-  auto* ca = dynamic_cast<const CapsuleCollider*>(&a);
-  auto* cb = dynamic_cast<const CapsuleCollider*>(&b);
+  auto* ca = a.is<CapsuleCollider>() ? static_cast<const CapsuleCollider*>(&a) : nullptr;
+  auto* cb = b.is<CapsuleCollider>() ? static_cast<const CapsuleCollider*>(&b) : nullptr;
   if (ca && cb) {
     glm::vec3 a0, a1, b0, b1;
     float ar, br;
