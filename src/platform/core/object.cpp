@@ -1,6 +1,7 @@
 #include "object.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
@@ -50,12 +51,32 @@ Object::Object(std::string n) : name(std::move(n)) {}
 Object::~Object() {
   // Components go first, while their object still exists.
   components_.clear();
+  // Its children, if any outlive it, lose their parent.
+  ++hierarchyStamp_;
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_.get())
-    if (!o->active_) return false;
-  return true;
+bool Object::computeActive() const {
+  const Object* p = parent_.get();
+  activeCached_ = active_ && (!p || p->activeInHierarchy());
+  activeStamp_ = hierarchyStamp_;
+  return activeCached_;
+}
+
+const Object::World& Object::world() const {
+  const Object* p = parent_.get();
+  const World* pw = p ? &p->world() : nullptr;
+  World& w = world_;
+  if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) &&
+      std::memcmp(&w.from, &transform, sizeof(TransformData)) == 0)
+    return w;
+  // The same products as a walk up the parents would make, so the values are the same.
+  w.matrix = pw ? pw->matrix * localMatrix() : localMatrix();
+  w.rotation = pw ? pw->rotation * transform.localRotation : transform.localRotation;
+  w.from = transform;
+  w.parent = p;
+  w.parentStamp = pw ? pw->stamp : 0;
+  w.stamp = ++worldStamp_;
+  return w;
 }
 
 void Object::setParent(Object* p, bool keepWorld) {
@@ -70,6 +91,7 @@ void Object::setParent(Object* p, bool keepWorld) {
       }
   }
   parent_ = p;
+  ++hierarchyStamp_;
   if (p) p->children_.push_back(this);
   if (keepWorld) {
     setPosition(wp);
@@ -119,31 +141,26 @@ glm::mat4 Object::localMatrix() const {
   return m;
 }
 
-glm::mat4 Object::worldMatrix() const {
-  if (Object* p = parent_.get()) return p->worldMatrix() * localMatrix();
-  return localMatrix();
-}
-
 glm::vec3 Object::position() const {
-  if (Object* p = parent_.get()) return glm::vec3(p->worldMatrix() * glm::vec4(transform.localPosition, 1.0f));
+  if (Object* p = parent_.get()) return glm::vec3(p->world().matrix * glm::vec4(transform.localPosition, 1.0f));
   return transform.localPosition;
 }
 
 void Object::setPosition(const glm::vec3& world) {
   if (Object* p = parent_.get())
-    transform.localPosition = glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(world, 1.0f));
+    transform.localPosition = glm::vec3(glm::inverse(p->world().matrix) * glm::vec4(world, 1.0f));
   else
     transform.localPosition = world;
 }
 
 glm::quat Object::rotation() const {
-  if (Object* p = parent_.get()) return p->rotation() * transform.localRotation;
+  if (Object* p = parent_.get()) return p->world().rotation * transform.localRotation;
   return transform.localRotation;
 }
 
 void Object::setRotation(const glm::quat& world) {
   if (Object* p = parent_.get())
-    transform.localRotation = glm::normalize(glm::inverse(p->rotation()) * world);
+    transform.localRotation = glm::normalize(glm::inverse(p->world().rotation) * world);
   else
     transform.localRotation = glm::normalize(world);
 }

@@ -122,8 +122,15 @@ class Object : public Tracked {
 
   // --- activity
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
-  void setActive(bool on) { active_ = on; }
+  // Cached: the answer holds until any object's activity or parent changes.
+  bool activeInHierarchy() const {
+    return activeStamp_ == hierarchyStamp_ ? activeCached_ : computeActive();
+  }
+  void setActive(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    ++hierarchyStamp_;
+  }
 
   // --- hierarchy
   Object* parent() const { return parent_.get(); }
@@ -161,7 +168,7 @@ class Object : public Tracked {
   // --- transform
   TransformData transform;
   glm::mat4 localMatrix() const;
-  glm::mat4 worldMatrix() const;
+  glm::mat4 worldMatrix() const { return world().matrix; }
   glm::vec3 position() const;
   void setPosition(const glm::vec3& world);
   glm::quat rotation() const;
@@ -200,6 +207,27 @@ class Object : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   uint64_t creationIndex_ = 0;
+
+  // Any change of activity or parent anywhere ends every cached activeInHierarchy.
+  static inline uint64_t hierarchyStamp_ = 1;
+  bool computeActive() const;
+  mutable uint64_t activeStamp_ = 0;
+  mutable bool activeCached_ = false;
+
+  // The world matrix and rotation, with what they were made from: the local transform (the
+  // rules write it directly, so it is compared rather than flagged), the parent and the
+  // parent's own stamp. Every rebuild takes a new stamp, so a child knows its parent moved.
+  struct World {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    TransformData from;
+    const Object* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // 0: never built
+  };
+  static inline uint64_t worldStamp_ = 0;
+  const World& world() const;
+  mutable World world_;
 };
 
 // Quaternion from Euler angles in degrees, applied z, then x, then y.

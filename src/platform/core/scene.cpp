@@ -88,7 +88,7 @@ void Scene::awaken(Object& root) {
 Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate) {
   Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
   dst->tag = src.tag;
-  dst->active_ = src.active_;
+  dst->setActive(src.active_);
   dst->transform = src.transform;
   map.emplace_back(&src, dst);
   auto& reg = Registry::instance();
@@ -205,6 +205,7 @@ void Scene::unlink(Object* o) {
     s.erase(std::remove_if(s.begin(), s.end(), [o](const Handle<Object>& h) { return h.get() == o; }), s.end());
   }
   o->parent_ = nullptr;
+  ++Object::hierarchyStamp_;
 }
 
 void Scene::flushDestroys() {
