@@ -1,7 +1,8 @@
 #include "object.hpp"
 
 #include <cmath>
-#include <cstring>
+#include <array>
+#include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
@@ -62,12 +63,24 @@ bool Object::computeActive() const {
   return activeCached_;
 }
 
+namespace {
+// Bit for bit, so that -0 and 0 (which can turn out differently further on) count as changes.
+bool sameBits(const TransformData& a, const TransformData& b) {
+  static_assert(sizeof(TransformData) == 10 * sizeof(uint32_t));
+  auto x = std::bit_cast<std::array<uint32_t, 10>>(a);
+  auto y = std::bit_cast<std::array<uint32_t, 10>>(b);
+  uint32_t diff = 0;
+  for (int i = 0; i < 10; ++i) diff |= x[i] ^ y[i];
+  return diff == 0;
+}
+}  // namespace
+
 const Object::World& Object::world() const {
   const Object* p = parent_.get();
   const World* pw = p ? &p->world() : nullptr;
   World& w = world_;
   if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) &&
-      std::memcmp(&w.from, &transform, sizeof(TransformData)) == 0)
+      sameBits(w.from, transform))
     return w;
   // The same products as a walk up the parents would make, so the values are the same.
   w.matrix = pw ? pw->matrix * localMatrix() : localMatrix();

@@ -15,12 +15,14 @@ namespace eng {
 
 class Scene {
  public:
-  explicit Scene(std::string name = "") : name_(std::move(name)) {}
+  explicit Scene(std::string name = "") : name_(std::move(name)), serial_(++serials_) {}
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+  // Tells this scene from every other made in the process, a reload of the same name included.
+  uint64_t serial() const { return serial_; }
 
   // Creates an empty live object, optionally under a parent.
   Object* create(const std::string& name, Object* parent = nullptr);
@@ -94,6 +96,8 @@ class Scene {
   PhysicsWorld physics_;
   uint64_t eligibleFrame_ = 0;
   uint64_t nextCreation_ = 1;
+  uint64_t serial_;
+  static inline uint64_t serials_ = 0;
 };
 
 }  // namespace eng
