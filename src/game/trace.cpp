@@ -107,7 +107,12 @@ std::string traceLine(eng::Engine& e) {
 
 TraceWriter::TraceWriter(const std::string& path) {
   out_ = std::fopen(path.c_str(), "w");
-  if (!out_) error_ = std::strerror(errno);
+  if (!out_) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  // A line a frame: write to the file in large pieces, not one call every few lines.
+  std::setvbuf(out_, nullptr, _IOFBF, 1 << 20);
 }
 
 TraceWriter::~TraceWriter() { close(); }
