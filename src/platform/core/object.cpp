@@ -1,8 +1,7 @@
 #include "object.hpp"
 
 #include <cmath>
-#include <array>
-#include <bit>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
@@ -67,8 +66,9 @@ namespace {
 // Bit for bit, so that -0 and 0 (which can turn out differently further on) count as changes.
 bool sameBits(const TransformData& a, const TransformData& b) {
   static_assert(sizeof(TransformData) == 10 * sizeof(uint32_t));
-  auto x = std::bit_cast<std::array<uint32_t, 10>>(a);
-  auto y = std::bit_cast<std::array<uint32_t, 10>>(b);
+  uint32_t x[10], y[10];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
   uint32_t diff = 0;
   for (int i = 0; i < 10; ++i) diff |= x[i] ^ y[i];
   return diff == 0;
@@ -139,7 +139,8 @@ Component* Object::add(std::string_view typeName) {
 Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName) {
   c->owner_ = this;
   c->typeName_ = std::string(typeName);
-  c->kind_ = kinds::of(typeid(*c));
+  Component& attached = *c;
+  c->kind_ = kinds::of(typeid(attached));
   c->sequence_ = kinds::nextSequence++;
   Component* raw = c.get();
   components_.push_back(std::move(c));
