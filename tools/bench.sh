@@ -12,20 +12,25 @@ BENCH=$BUILD/bench/lanerun_engine_bench
 FRAMES=9000
 [ -x "$GAME" ] || { echo "bench: no $GAME; build first" >&2; exit 1; }
 
-# Nanoseconds of the best of three headless runs of the first level, extra options appended.
+# "wall cpu" nanoseconds of the best of three headless runs of the first level (best by
+# wall time), extra options appended. CPU time (user and system) reads truer on a busy machine.
 level_ns() {
-  local best="" d s e t
+  local best="" bestcpu="" d s e t tf cpu
+  tf=$(mktemp)
   for _ in 1 2 3; do
     d=$(mktemp -d)
     s=$(date +%s%N)
-    "$GAME" --headless --scene fase01_3 --set personagem=3 --autoplay --frames $FRAMES --seed 3 \
-      --data-dir "$d" "$@" >/dev/null || { echo "bench: the level run failed" >&2; exit 1; }
+    /usr/bin/time -o "$tf" -f "%U %S" "$GAME" --headless --scene fase01_3 --set personagem=3 --autoplay \
+      --frames $FRAMES --seed 3 --data-dir "$d" "$@" >/dev/null || { echo "bench: the level run failed" >&2; exit 1; }
     e=$(date +%s%N)
     rm -rf "$d"
     t=$((e - s))
+    cpu=$(awk '{printf "%.0f", ($1 + $2) * 1e9}' "$tf")
     if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+    if [ -z "$bestcpu" ] || [ "$cpu" -lt "$bestcpu" ]; then bestcpu=$cpu; fi
   done
-  echo "$best"
+  rm -f "$tf"
+  echo "$best $bestcpu"
 }
 
 echo "== headless: $GAME --headless --scene fase01_3 --set personagem=3 --autoplay --frames $FRAMES --seed 3"
@@ -34,14 +39,21 @@ tracefile=$(mktemp)
 traced=$(level_ns --trace "$tracefile")
 rm -f "$tracefile"
 awk -v p="$plain" -v t="$traced" -v n=$FRAMES 'BEGIN {
+  split(p, P, " "); split(t, T, " ")
   game = n / 60.0
-  printf "whole process, no trace:  %.0fx real time, %.1f us a frame (goal: 2000x, 8 us)\n", game / (p / 1e9), p / 1e3 / n
-  printf "whole process, --trace:   %.0fx real time, %.1f us a frame; the trace adds %.1f us a frame (goal: 2 us)\n",
-    game / (t / 1e9), t / 1e3 / n, (t - p) / 1e3 / n
+  printf "whole process, no trace:  %.0fx real time, %.1f us a frame (CPU time: %.0fx, %.1f us) (goal: 2000x, 8 us)\n",
+    game / (P[1] / 1e9), P[1] / 1e3 / n, game / (P[2] / 1e9), P[2] / 1e3 / n
+  printf "whole process, --trace:   %.0fx real time, %.1f us a frame (CPU time: %.0fx, %.1f us)\n",
+    game / (T[1] / 1e9), T[1] / 1e3 / n, game / (T[2] / 1e9), T[2] / 1e3 / n
+  printf "the trace adds:           %.1f us a frame (CPU time: %.1f us) (goal: 2 us)\n", (T[1] - P[1]) / 1e3 / n, (T[2] - P[2]) / 1e3 / n
 }'
+d=$(mktemp -d)
+/usr/bin/time -o /dev/stdout -f "start-up and one frame:   %e s wall, %U s user, %S s system" \
+  "$GAME" --headless --scene fase01_3 --set personagem=3 --autoplay --frames 1 --seed 3 --data-dir "$d" >/dev/null
+rm -rf "$d"
 
 if [ -x "$BENCH" ]; then
-  echo "== $BENCH (engine and level frames, allocations a frame)"
+  echo "== $BENCH (engine and level frames, CPU time, median of 3; allocations a frame)"
   json=$(mktemp)
   "$BENCH" --benchmark_filter='BM_Level|BM_Frame/|BM_FrameBodies|BM_TraceLine' --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true --benchmark_format=json --benchmark_out="$json" \
@@ -53,9 +65,10 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         rows[b["run_name"]] = b
 def us(name):
+    # CPU time of the (single-threaded) frame: on a quiet machine the same as the wall time.
     b = rows[name]
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b["cpu_time"] * scale
 def allocs(name):
     return rows[name].get("allocs/frame", float("nan"))
 lv0, lv1 = "BM_Level/autoplay:0/iterations:2000", "BM_Level/autoplay:1/iterations:2000"
