@@ -48,9 +48,11 @@ awk -v p="$plain" -v t="$traced" -v n=$FRAMES 'BEGIN {
   printf "the trace adds:           %.1f us a frame (CPU time: %.1f us) (goal: 2 us)\n", (T[1] - P[1]) / 1e3 / n, (T[2] - P[2]) / 1e3 / n
 }'
 d=$(mktemp -d)
-/usr/bin/time -o /dev/stdout -f "start-up and one frame:   %e s wall, %U s user, %S s system" \
+tf=$(mktemp)
+/usr/bin/time -o "$tf" -f "start-up and one frame:   %e s wall, %U s user, %S s system (in the figures above)" \
   "$GAME" --headless --scene fase01_3 --set personagem=3 --autoplay --frames 1 --seed 3 --data-dir "$d" >/dev/null
-rm -rf "$d"
+cat "$tf"
+rm -rf "$d" "$tf"
 
 if [ -x "$BENCH" ]; then
   echo "== $BENCH (engine and level frames, CPU time, median of 3; allocations a frame)"
