@@ -1,20 +1,82 @@
-// Cost of the engine's frame for scenes of the size a level reaches.
+// Cost of the engine's frame for scenes of the size a level reaches, of a level as the game
+// plays it, and of a trace line; each with the allocations it makes (allocs/frame).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "game/options.hpp"
+#include "game/run.hpp"
+#include "game/trace.hpp"
 #include "platform/core/engine.hpp"
 
+// Every allocation of the process is counted; the benches read the count around their loops.
 namespace {
+unsigned long long gAllocations = 0;
+}
+
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+  ++gAllocations;
+  std::size_t al = static_cast<std::size_t>(a);
+  if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+// Counts the allocations of the timed loop and reports them per iteration.
+class AllocationCounter {
+ public:
+  explicit AllocationCounter(benchmark::State& st) : st_(st), from_(gAllocations) {}
+  ~AllocationCounter() {
+    st_.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(gAllocations - from_), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& st_;
+  unsigned long long from_;
+};
 
 class Spinner : public eng::Behaviour {
  public:
   void update() override { object().rotate({0, 90 * eng::deltaTime(), 0}); }
 };
 
+void registerAll() {
+  eng::registerEngineComponents();
+  eng::Registry::instance().define<Spinner>("Spinner");
+}
+
+eng::Object* street(eng::Engine& e) {
+  eng::Object* s = e.scene().create("street");
+  s->setPosition({0, -0.5f, 0});
+  s->add<eng::BoxCollider>()->size = {6, 1, 4000};
+  return s;
+}
+
+// A street, a runner and N spinning things with a part each, one in four with a collider.
 void buildScene(eng::Engine& e, int objects) {
-  eng::Object* street = e.scene().create("street");
-  street->setPosition({0, -0.5f, 0});
-  street->add<eng::BoxCollider>()->size = {6, 1, 1000};
+  street(e);
   eng::Object* runner = e.scene().create("runner");
   runner->setPosition({0, 1, 0});
   runner->add<eng::RigidBody>();
@@ -29,15 +91,49 @@ void buildScene(eng::Engine& e, int objects) {
   }
 }
 
+// N bodies with colliders resting on the street in three lanes, each apart from the others.
+void buildBodies(eng::Engine& e, int bodies) {
+  street(e);
+  for (int i = 0; i < bodies; ++i) {
+    eng::Object* o = e.scene().create("body");
+    o->setPosition({float(i % 3) * 2 - 2, 1.0f, float(i / 3) * 2});
+    o->add<eng::RigidBody>();
+    o->add<eng::CapsuleCollider>();
+  }
+}
+
 void BM_Frame(benchmark::State& st) {
-  eng::registerEngineComponents();
-  eng::Registry::instance().define<Spinner>("Spinner");
+  registerAll();
   eng::Engine e;
   buildScene(e, static_cast<int>(st.range(0)));
+  for (int i = 0; i < 10; ++i) e.frame(1.0f / 60);  // the buffers grow in the first frames
+  AllocationCounter count(st);
   for (auto _ : st) e.frame(1.0f / 60);
   st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(400)->Arg(1600);
+
+// A frame of 50 physics steps' worth is not what a level does: one frame (about one step).
+void BM_FrameBodies(benchmark::State& st) {
+  registerAll();
+  eng::Engine e;
+  buildBodies(e, static_cast<int>(st.range(0)));
+  for (int i = 0; i < 60; ++i) e.frame(1.0f / 60);  // landed and resting
+  AllocationCounter count(st);
+  for (auto _ : st) e.frame(1.0f / 60);
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_FrameBodies)->Arg(100)->Arg(400)->Arg(1600);
+
+void BM_SceneBuild(benchmark::State& st) {
+  registerAll();
+  for (auto _ : st) {
+    eng::Engine e;
+    buildScene(e, static_cast<int>(st.range(0)));
+    benchmark::DoNotOptimize(e.scene().objects().size());
+  }
+}
+BENCHMARK(BM_SceneBuild)->Arg(400);
 
 void BM_Instantiate(benchmark::State& st) {
   eng::registerEngineComponents();
@@ -55,6 +151,42 @@ void BM_Instantiate(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_Instantiate);
+
+void BM_TraceLine(benchmark::State& st) {
+  eng::registerEngineComponents();
+  eng::Engine e;
+  game::TraceFormatter f;
+  f.line(e);
+  AllocationCounter count(st);
+  for (auto _ : st) benchmark::DoNotOptimize(f.line(e).size());
+}
+BENCHMARK(BM_TraceLine);
+
+// The first level as the game plays it, headless, with or without the autoplayer: the
+// frames after the opening (1..2001 of the level), each a whole frame of the run.
+void BM_Level(benchmark::State& st) {
+  const bool autoplay = st.range(0) != 0;
+  std::string dir = (std::filesystem::temp_directory_path() / "lanerun-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) {
+    st.SkipWithError("no temporary directory");
+    return;
+  }
+  std::vector<std::string> args = {"lanerun",  "--headless", "--scene", "fase01_3", "--set",
+                                    "personagem=3", "--seed", "3",       "--data-dir", dir};
+  if (autoplay) args.push_back("--autoplay");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  game::Options o = game::parseOptions(static_cast<int>(argv.size()), argv.data());
+  {
+    game::Run run(o, false);
+    for (int i = 0; i < 120; ++i) run.frame(o.dt);
+    AllocationCounter count(st);
+    for (auto _ : st) run.frame(o.dt);
+    st.SetItemsProcessed(st.iterations());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Level)->ArgName("autoplay")->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -40,6 +40,12 @@ constexpr float kCatchFrom = 1.85f, kHoldEnds = 3.05f;
 // A warned lane is kept clear of over this stretch ahead, and what standing in it costs a step.
 constexpr float kWarnedFrom = 12.0f, kWarnedTo = 40.0f, kWarnedCost = 3.0f;
 
+// The kind of a registered class, 0 (no component's) when there is none of that name.
+uint32_t kindNamed(const char* name) {
+  const eng::ClassInfo* info = eng::Registry::instance().find(name);
+  return info ? eng::kinds::of(info->type) : 0;
+}
+
 bool armed(eng::Component& c) {
   const bool* atv = fieldOf<bool>(c, "atv", eng::FieldKind::Bool);
   return !atv || *atv;
@@ -54,6 +60,36 @@ void Autoplayer::press(eng::Engine& e, const char* key) {
   ++presses_;
 }
 
+void Autoplayer::refreshIndex(eng::Scene& scene) {
+  if (!kindsKnown_) {
+    kinds_ = {kindNamed("player"),         kindNamed("fase"),          kindNamed("manga"),
+              kindNamed("obstaculoBAIXO"), kindNamed("obstaculoALTO"), kindNamed("Sofa"),
+              kindNamed("placaAÇAÍ"),      kindNamed("cobra_atacando")};
+    kindsKnown_ = true;
+  }
+  if (scene.serial() != indexedScene_) {
+    indexedScene_ = scene.serial();
+    indexedUpTo_ = 0;
+    watched_.clear();
+  }
+  watched_.erase(std::remove_if(watched_.begin(), watched_.end(), [](const auto& h) { return !h; }), watched_.end());
+  const auto& objects = scene.objects();
+  size_t first = objects.size();
+  while (first > 0 && objects[first - 1]->creationIndex() > indexedUpTo_) --first;
+  for (size_t i = first; i < objects.size(); ++i) {
+    eng::Object& o = *objects[i];
+    bool watch = o.name == "parede" || o.name == "buraco" || o.name == "faixa_aviso";
+    for (auto& c : o.components()) {
+      uint32_t k = c->kind();
+      if (k == kinds_.player || k == kinds_.fase || k == kinds_.manga || k == kinds_.low || k == kinds_.high ||
+          k == kinds_.sofa || k == kinds_.sign || k == kinds_.snake)
+        watch = true;
+    }
+    if (watch) watched_.push_back(&o);
+  }
+  if (!objects.empty()) indexedUpTo_ = std::max(indexedUpTo_, objects.back()->creationIndex());
+}
+
 void Autoplayer::frame(eng::Engine& e) {
   if (!e.hasScene()) return;
   // An advert over the game is closed as a player closes it: a tap on its close button.
@@ -66,12 +102,14 @@ void Autoplayer::frame(eng::Engine& e) {
   }
   ++sceneFrames_;
 
+  refreshIndex(e.scene());
   eng::Object* runner = nullptr;
   eng::Component* controller = nullptr;
-  for (auto& o : e.scene().objects()) {
+  for (auto& h : watched_) {
+    eng::Object* o = h.get();
     if (!o->activeInHierarchy()) continue;
-    if (!runner && findComponent(*o, "player")) runner = o.get();
-    if (!controller) controller = findComponent(*o, "fase");
+    if (!runner && o->getKind(kinds_.player)) runner = o;
+    if (!controller) controller = o->getKind(kinds_.fase);
     if (runner && controller) break;
   }
   if (!runner || !controller) {
@@ -102,7 +140,7 @@ void Autoplayer::resultScreen(eng::Engine& e) {
 
 void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&) {
   if (sp::parede) return;
-  eng::Component* brain = findComponent(runner, "player");
+  eng::Component* brain = runner.getKind(kinds_.player);
   std::vector<float> laneX;
   if (auto* pts = fieldOf<std::vector<eng::Handle<eng::Object>>>(*brain, "pontos", eng::FieldKind::ObjectRefList)) {
     const bool* three = fieldOf<bool>(*brain, "tipo_FASE_3corredores", eng::FieldKind::Bool);
@@ -118,7 +156,7 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
 
   // What lies ahead.
   things_.clear();
-  for (auto& op : e.scene().objects()) {
+  for (auto& op : watched_) {
     eng::Object& o = *op;
     if (!o.activeInHierarchy() || o.pendingDestroy()) continue;
     glm::vec3 p = o.position();
@@ -137,7 +175,7 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
       things_.push_back({Thing::Warned, p.x, p.x, zr + kWarnedFrom, zr + kWarnedTo, 0, true});
       continue;
     }
-    if (eng::Component* snake = findComponent(o, "cobra_atacando")) {
+    if (eng::Component* snake = o.getKind(kinds_.snake)) {
       // Its catch comes at a fixed age, in its lane: be out of that lane over the stretch of
       // street the runner covers from just before the catch to the end of the hold.
       const int* lane = fieldOf<int>(*snake, "dir", eng::FieldKind::Int);
@@ -153,16 +191,16 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
     for (auto& cp : o.components()) {
       eng::Component& c = *cp;
       if (c.pendingDestroy() || !c.enabled) continue;
-      const std::string& t = c.typeName();
-      if (t == "manga")
+      const uint32_t t = c.kind();
+      if (t == kinds_.manga)
         things_.push_back({Thing::Item, p.x, p.x, p.z, p.z, p.y, true});
-      else if (t == "obstaculoBAIXO")
+      else if (t == kinds_.low)
         things_.push_back({Thing::Low, p.x, p.x, p.z, p.z, p.y, armed(c)});
-      else if (t == "obstaculoALTO")
+      else if (t == kinds_.high)
         things_.push_back({Thing::High, p.x, p.x, p.z, p.z, p.y, armed(c)});
-      else if (t == "Sofa")
+      else if (t == kinds_.sofa)
         things_.push_back({Thing::Sofa, p.x, p.x, p.z, p.z, p.y, true});
-      else if (t == "placaAÇAÍ") {
+      else if (t == kinds_.sign) {
         glm::vec3 q = p;
         if (auto* pv = fieldOf<eng::Handle<eng::Object>>(c, "pivo", eng::FieldKind::ObjectRef); pv && pv->get())
           q = pv->get()->position();

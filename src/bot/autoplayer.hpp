@@ -46,6 +46,19 @@ class Autoplayer {
   // The lane to head for next: -1 left, +1 right, 0 stay.
   int planLane(const std::vector<float>& laneX, int lane, float x, float z, bool canChange) const;
 
+  // The objects the planner may look at (named walls, holes and warnings, and those with a
+  // component of a watched class), in creation order. New objects are looked at once, when
+  // they appear at the end of the scene's list; gone ones drop out.
+  void refreshIndex(eng::Scene& scene);
+  struct Watch {
+    uint32_t player = 0, fase = 0, manga = 0, low = 0, high = 0, sofa = 0, sign = 0, snake = 0;
+  };
+  Watch kinds_;
+  bool kindsKnown_ = false;
+  std::vector<eng::Handle<eng::Object>> watched_;
+  uint64_t indexedScene_ = 0;
+  uint64_t indexedUpTo_ = 0;  // creation index of the newest object looked at
+
   int character_;
   std::vector<Thing> things_;
   std::string scene_;

@@ -4,10 +4,28 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.hpp"
 
 namespace game {
+
+// Writes trace lines into one buffer that it keeps, so that a line costs no allocation once
+// the buffer has grown: numbers go straight into it, and a text is escaped again only when
+// it differs from what that field held the line before.
+class TraceFormatter {
+ public:
+  // The line of the current state, without the trailing newline; valid until the next call.
+  const std::string& line(eng::Engine& e);
+
+ private:
+  friend struct LineVisitor;
+  struct Text {
+    std::string value, escaped;
+  };
+  std::string line_;
+  std::vector<Text> texts_;  // by the order texts come in a line
+};
 
 class TraceWriter {
  public:
@@ -24,6 +42,7 @@ class TraceWriter {
  private:
   std::FILE* out_ = nullptr;
   std::string error_;
+  TraceFormatter format_;
 };
 
 // The trace line of the current state, without the trailing newline.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/engine.hpp"
 #include "platform/core/loader.hpp"
 #include "state/state.hpp"
@@ -104,6 +106,107 @@ TEST_F(FrameTest, RemovedComponentLeavesItsObject) {
   e.frame(1.0f / 60);
   EXPECT_FALSE(h);
   EXPECT_TRUE(o->components().empty());
+}
+
+// The scene's lists by class, kept from the first ask on, against a walk of every object with
+// dynamic_cast, through attachments to old objects, removals, destroys, copies and activity.
+TEST_F(FrameTest, ComponentListsByClassFollowEveryChangeInSceneOrder) {
+  eng::Scene& s = e.scene();
+  auto walk = [&] {
+    std::vector<eng::Collider*> out;
+    for (auto& o : s.objects())
+      if (o->activeInHierarchy())
+        for (auto& c : o->components())
+          if (auto* t = dynamic_cast<eng::Collider*>(c.get()); t && !c->pendingDestroy()) out.push_back(t);
+    return out;
+  };
+  auto check = [&](const char* when) {
+    EXPECT_EQ(s.all<eng::Collider>(), walk()) << when;
+    for (auto& o : s.objects()) {
+      eng::Collider* first = nullptr;
+      for (auto& c : o->components())
+        if (auto* t = dynamic_cast<eng::Collider*>(c.get()); t && !c->pendingDestroy() && !first) first = t;
+      EXPECT_EQ(o->get<eng::Collider>(), first) << when << ": " << o->name;
+    }
+  };
+  eng::Object* a = s.create("a");
+  a->add<eng::MeshRenderer>();
+  eng::Object* b = s.create("b");
+  b->add<eng::CapsuleCollider>();
+  eng::Object* c = s.create("c", b);
+  c->add<eng::BoxCollider>();
+  check("built");
+  a->add<eng::BoxCollider>();  // an older object's goes before b's
+  b->add<eng::BoxCollider>();  // after b's capsule, before its child's box
+  check("added to older objects");
+  eng::Object* copy = s.instantiate(*b, {0, 0, 5}, glm::quat(1, 0, 0, 0));
+  check("copied");
+  s.destroy(b->get<eng::CapsuleCollider>());
+  check("removal queued");
+  e.frame(1.0f / 60);
+  check("removed");
+  b->setActive(false);
+  check("a parent switched off");
+  b->setActive(true);
+  s.destroy(copy);
+  s.destroy(a);
+  e.frame(1.0f / 60);
+  check("destroyed");
+  EXPECT_EQ(s.all<eng::Collider>().size(), 2u) << "b's box and c's";
+}
+
+// Cached world transforms and activity, against the walk up the parents they stand for,
+// after each kind of change the rules make: a local field written directly, a re-parent, a
+// switch of an ancestor, a parent destroyed.
+TEST_F(FrameTest, CachedWorldTransformsAndActivityFollowEveryChange) {
+  eng::Scene& s = e.scene();
+  eng::Object* root = s.create("root");
+  eng::Object* mid = s.create("mid", root);
+  eng::Object* leaf = s.create("leaf", mid);
+  eng::Object* other = s.create("other");
+  leaf->transform.localPosition = {1, 2, 3};
+  auto walkMatrix = [](const eng::Object* o) {
+    glm::mat4 m = o->localMatrix();
+    for (const eng::Object* p = o->parent(); p; p = p->parent()) m = p->localMatrix() * m;
+    return m;
+  };
+  auto walkActive = [](const eng::Object* o) {
+    for (; o; o = o->parent())
+      if (!o->activeSelf()) return false;
+    return true;
+  };
+  auto check = [&](const char* when) {
+    for (eng::Object* o : {root, mid, leaf, other}) {
+      const glm::mat4 want = walkMatrix(o);
+      const glm::mat4 got = o->worldMatrix();
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[c][r], want[c][r], 1e-5f) << when << ": " << o->name;
+      EXPECT_EQ(o->activeInHierarchy(), walkActive(o)) << when << ": " << o->name;
+    }
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"start", [] {}},
+      {"root moved", [&] { root->transform.localPosition = {0, 0, 10}; }},
+      {"mid turned", [&] { mid->transform.localRotation = eng::eulerToQuat({0, 90, 0}); }},
+      {"root scaled", [&] { root->transform.localScale = {2, 2, 2}; }},
+      {"root switched off", [&] { root->setActive(false); }},
+      {"mid re-parented to other", [&] { mid->setParent(other, false); }},
+      {"root switched on", [&] { root->setActive(true); }},
+      {"other moved and switched off", [&] {
+         other->transform.localPosition = {-4, 0, 0};
+         other->setActive(false);
+       }},
+      {"mid back under root, keeping its place", [&] { mid->setParent(root); }},
+      {"leaf moved by a rule", [&] { leaf->translate({0, 0, 1}); }},
+  };
+  for (auto& [when, change] : changes) {
+    change();
+    check(when);
+  }
+  s.destroy(mid);
+  e.frame(1.0f / 60);
+  ASSERT_EQ(s.objects().size(), 2u) << "mid went with its child";
+  for (eng::Object* o : {root, other}) EXPECT_EQ(o->worldMatrix(), walkMatrix(o)) << o->name;
 }
 
 TEST_F(FrameTest, FrameDeltaIsCappedAndScaled) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/core/engine.hpp"
 #include "support/probe.hpp"
 
@@ -110,6 +114,89 @@ TEST_F(PhysicsTest, StepsFollowScaledTime) {
     steps += e.scene().physics().stepsRun();
   }
   EXPECT_EQ(steps, 10) << "0.2 s of scaled time in 0.02 s steps";
+}
+
+// A crowd of boxes and capsules along a street, a third of them on kinematic bodies moved
+// about every step (kinematic: nothing is pushed, so positions after a step are the ones the
+// contacts were found at). Every pair that overlaps, with a body on at least one side and not
+// the same body on both, is in touch from both sides, and a pair that comes apart ends: the
+// search for candidates along the street misses none of them and invents none.
+TEST_F(PhysicsTest, ACrowdTouchesInExactlyThePairsThatOverlap) {
+  struct Part {
+    eng::Object* object;
+    eng::Collider* collider;
+    bool moving;
+  };
+  std::vector<Part> parts;
+  uint32_t seed = 12345;
+  auto next = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  eng::Object* street = box("street", {0, -0.5f, 20}, {8, 1, 60});
+  parts.push_back({street, street->get<eng::Collider>(), false});
+  for (int i = 0; i < 80; ++i) {
+    std::string name = "p" + std::to_string(i);
+    eng::Object* o = e.scene().create(name);
+    o->setPosition({next(-3, 3), next(-0.5f, 1.5f), next(-2, 42)});
+    // Scale, which the colliders' world bounds take into account.
+    o->transform.localScale = glm::vec3(next(0.5f, 1.5f));
+    eng::Collider* c;
+    if (i % 2) {
+      auto* cap = o->add<eng::CapsuleCollider>();
+      cap->radius = next(0.2f, 0.6f);
+      cap->height = next(0.5f, 2.5f);
+      c = cap;
+    } else {
+      auto* b = o->add<eng::BoxCollider>();
+      b->size = {next(0.2f, 2), next(0.2f, 2), next(0.2f, 3)};
+      c = b;
+    }
+    c->center = {0, next(-0.3f, 0.3f), 0};
+    bool moving = i % 3 == 0;
+    if (moving) o->add<eng::RigidBody>()->isKinematic = true;
+    auto* p = o->add<Probe>();
+    p->label = name;
+    p->logUpdates = false;
+    parts.push_back({o, c, moving});
+  }
+  auto expected = [&] {
+    std::set<std::string> touching;
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = 0; j < parts.size(); ++j) {
+        glm::vec3 push;
+        if (i == j || !(parts[i].moving || parts[j].moving) || !eng::overlap(*parts[i].collider, *parts[j].collider, push))
+          continue;
+        if (parts[i].object != street) touching.insert(parts[i].object->name + ":" + parts[j].object->name);
+      }
+    return touching;
+  };
+  std::set<std::string> before;
+  int ended = 0, touched = 0;
+  for (int step = 0; step < 40; ++step) {
+    for (auto& p : parts)
+      if (p.moving) p.object->translateWorld({next(-0.4f, 0.4f), next(-0.1f, 0.1f), next(-0.6f, 0.6f)});
+    calls().clear();
+    e.frame(eng::PhysicsWorld::kFixedStep);
+    ASSERT_EQ(e.scene().physics().stepsRun(), 1);
+    std::set<std::string> now, ends;
+    for (const std::string& c : calls()) {
+      size_t dot = c.find('.'), colon = c.find(':');
+      if (colon == std::string::npos) continue;  // start, on the first frame
+      std::string pair = c.substr(0, dot) + c.substr(colon);
+      (c.compare(dot, 5, ".end:") == 0 ? ends : now).insert(pair);
+    }
+    std::set<std::string> want = expected(), left;
+    for (const std::string& p : before)
+      if (!want.count(p)) left.insert(p);
+    EXPECT_EQ(now, want) << "step " << step;
+    EXPECT_EQ(ends, left) << "step " << step;
+    touched += static_cast<int>(want.size());
+    ended += static_cast<int>(left.size());
+    before = want;
+  }
+  EXPECT_GT(touched, 200) << "the crowd is dense enough to touch often";
+  EXPECT_GT(ended, 20) << "and moves enough to come apart";
 }
 
 }  // namespace

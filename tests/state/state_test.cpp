@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "game/trace.hpp"
@@ -65,6 +67,61 @@ TEST(RunState, EveryFieldIsTracedAndResetToZero) {
   state::resetAll();
   nlohmann::json reset = stateOf(e);
   for (auto& [k, v] : reset.items()) EXPECT_TRUE(isZero(v)) << k << " is " << v << " after a reset";
+}
+
+// The line as a JSON document of the same keys would dump it.
+struct ToJson : state::FieldVisitor {
+  nlohmann::ordered_json& j;
+  explicit ToJson(nlohmann::ordered_json& out) : j(out) {}
+  void visit(const char* n, bool v) override { j[n] = v; }
+  void visit(const char* n, int v) override { j[n] = v; }
+  void visit(const char* n, float v) override { j[n] = v; }
+  void visit(const char* n, const glm::vec3& v) override { j[n] = {v.x, v.y, v.z}; }
+  void visit(const char* n, const std::string& v) override { j[n] = v; }
+};
+
+std::string documentLine(eng::Engine& e) {
+  nlohmann::ordered_json j;
+  j["frame"] = e.frameCount();
+  j["scene"] = e.scene().name();
+  j["dt"] = e.deltaTime();
+  j["timeScale"] = e.timeScale();
+  j["load"] = nullptr;
+  ToJson v(j);
+  state::visitAll(v);
+  return j.dump();
+}
+
+TEST(RunState, TraceLinesReadAsTheDocumentWouldDump) {
+  eng::registerEngineComponents();
+  eng::Engine e;
+  struct Case {
+    float number;
+    int integer;
+    glm::vec3 point;
+    std::string text;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {0.0f, 0, {0, 0, 0}, ""},
+      {-0.0f, -1, {-0.0f, 1e-30f, 3.4e38f}, "plain"},
+      {1.0f / 3.0f, 2147483647, {0.1f, -2.5f, 1e7f}, "quote \" and back\\slash"},
+      {std::nanf(""), -2147483647 - 1, {inf, -inf, 5e-324f}, "line\nfeed\ttab\x01\x1f\x7f"},
+      {123456789.0f, 3, {1.5f, 0, 6}, "açaí — ração"},
+      {1e-7f, 4, {2, 2, 2}, "açaí — ração"},  // the same text again: from the formatter's memory
+      {2.0f, 5, {2, 2, 2}, ""},
+  };
+  game::TraceFormatter f;
+  for (const Case& c : cases) {
+    state::fase::tempo = c.number;
+    state::player::vida = c.integer;
+    state::player::posicao_player = c.point;
+    state::balao_aviso::texto = c.text;
+    EXPECT_EQ(f.line(e), documentLine(e)) << "text \"" << c.text << "\"";
+  }
+  state::balao_aviso::texto = "\xff\xfe";  // not UTF-8: refused as the document refuses it
+  EXPECT_THROW(f.line(e), nlohmann::json::type_error);
+  state::resetAll();
 }
 
 }  // namespace

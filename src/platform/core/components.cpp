@@ -109,13 +109,13 @@ float clipTime(const Clip& c, float t) {
   return c.loop ? std::fmod(t, c.length) : std::min(t, c.length);
 }
 
-Object* partOf(Object& root, const std::string& path) {
+Object* partOf(Object& root, std::string_view path) {
   Object* cur = &root;
   size_t pos = 0;
   while (cur && pos < path.size()) {
     size_t next = path.find('/', pos);
-    cur = cur->child(path.substr(pos, next == std::string::npos ? std::string::npos : next - pos));
-    pos = next == std::string::npos ? path.size() : next + 1;
+    cur = cur->child(path.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos));
+    pos = next == std::string_view::npos ? path.size() : next + 1;
   }
   return cur;
 }

@@ -108,18 +108,21 @@ void Engine::updatePhase() {
 
 // Engine-driven components: animation time and sound templates.
 void Engine::enginePhase() {
-  for (auto& o : scene_->objects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components()) {
-      if (!c->enabled || c->pendingDestroy()) continue;
-      if (auto* a = dynamic_cast<Animation*>(c.get())) {
-        a->advance(delta_);
-      } else if (auto* s = dynamic_cast<AudioSource*>(c.get())) {
-        if (s->playing_) {
-          s->age += delta_;
-          if (s->removeAfter > 0 && s->age > s->removeAfter) scene_->destroy(o.get());
-        }
-      }
+  // Index loops: nothing here attaches a component, but a destroy is only queued.
+  const auto& animations = scene_->listOf<Animation>();
+  for (size_t i = 0; i < animations.size(); ++i) {
+    Component* c = animations[i];
+    if (!c->enabled || c->pendingDestroy() || !c->ownerPtr()->activeInHierarchy()) continue;
+    static_cast<Animation*>(c)->advance(delta_);
+  }
+  const auto& sources = scene_->listOf<AudioSource>();
+  for (size_t i = 0; i < sources.size(); ++i) {
+    Component* c = sources[i];
+    if (!c->enabled || c->pendingDestroy() || !c->ownerPtr()->activeInHierarchy()) continue;
+    auto* s = static_cast<AudioSource*>(c);
+    if (s->playing_) {
+      s->age += delta_;
+      if (s->removeAfter > 0 && s->age > s->removeAfter) scene_->destroy(c->ownerPtr());
     }
   }
 }
@@ -232,7 +235,7 @@ template <class F>
 void forBehaviours(Object* o, F&& f) {
   if (!o || !o->activeInHierarchy()) return;
   for (auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->pendingDestroy()) f(*b);
+    if (c->is<Behaviour>() && c->enabled && !c->pendingDestroy()) f(static_cast<Behaviour&>(*c));
 }
 }  // namespace
 

@@ -11,45 +11,26 @@ void checkFailed(const char* message, const char* condition, const char* file, i
   std::abort();
 }
 
-std::vector<SlotTable::Entry>& SlotTable::entries() {
-  static std::vector<Entry> e(1);  // slot 0 is never used
-  return e;
-}
-
-std::vector<uint32_t>& SlotTable::freeSlots() {
-  static std::vector<uint32_t> f;
-  return f;
-}
-
 uint32_t SlotTable::acquire(Tracked* t, uint32_t& generation) {
-  auto& e = entries();
-  auto& f = freeSlots();
+  if (entries_.empty()) entries_.emplace_back();  // slot 0
   uint32_t slot;
-  if (!f.empty()) {
-    slot = f.back();
-    f.pop_back();
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
   } else {
-    slot = static_cast<uint32_t>(e.size());
-    e.push_back({});
+    slot = static_cast<uint32_t>(entries_.size());
+    entries_.push_back({});
   }
-  e[slot].ptr = t;
-  generation = e[slot].generation;
+  entries_[slot].ptr = t;
+  generation = entries_[slot].generation;
   return slot;
 }
 
 void SlotTable::release(uint32_t slot) {
-  auto& e = entries();
-  if (slot == 0 || slot >= e.size()) return;
-  e[slot].ptr = nullptr;
-  if (++e[slot].generation == 0) e[slot].generation = 1;
-  freeSlots().push_back(slot);
-}
-
-Tracked* SlotTable::lookup(uint32_t slot, uint32_t generation) {
-  auto& e = entries();
-  if (slot == 0 || slot >= e.size()) return nullptr;
-  const Entry& en = e[slot];
-  return en.generation == generation ? en.ptr : nullptr;
+  if (slot == 0 || slot >= entries_.size()) return;
+  entries_[slot].ptr = nullptr;
+  if (++entries_[slot].generation == 0) entries_[slot].generation = 1;
+  free_.push_back(slot);
 }
 
 }  // namespace eng

@@ -17,15 +17,22 @@ class SlotTable {
  public:
   static uint32_t acquire(Tracked* t, uint32_t& generation);
   static void release(uint32_t slot);
-  static Tracked* lookup(uint32_t slot, uint32_t generation);
+  // Inline: every handle followed, every parent step, goes through here.
+  static Tracked* lookup(uint32_t slot, uint32_t generation) {
+    if (slot >= entries_.size()) return nullptr;
+    const Entry& en = entries_[slot];
+    return en.generation == generation ? en.ptr : nullptr;
+  }
 
  private:
   struct Entry {
     Tracked* ptr = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Entry>& entries();
-  static std::vector<uint32_t>& freeSlots();
+  // Constant-initialised (empty), so objects made before main may use them. Slot 0 is never
+  // handed out: a handle of generation 0 is the null handle.
+  static inline std::vector<Entry> entries_;
+  static inline std::vector<uint32_t> free_;
 };
 
 class Tracked {

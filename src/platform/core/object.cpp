@@ -1,15 +1,48 @@
 #include "object.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "behaviour.hpp"
 #include "components.hpp"
 #include "scene.hpp"
 
 namespace eng {
+
+namespace kinds {
+namespace {
+std::unordered_map<std::type_index, uint32_t>& table() {
+  static std::unordered_map<std::type_index, uint32_t> t;
+  return t;
+}
+uint64_t nextSequence = 1;
+}  // namespace
+
+uint32_t of(std::type_index t) {
+  auto& tb = table();
+  auto [it, fresh] = tb.try_emplace(t, static_cast<uint32_t>(tb.size() + 1));
+  return it->second;
+}
+
+uint32_t addQuery(bool (*test)(const Component&)) {
+  queries.push_back({test, {}});
+  return static_cast<uint32_t>(queries.size() - 1);
+}
+
+bool learn(uint32_t q, const Component& c) {
+  Query& query = queries[q];
+  bool yes = query.test(c);
+  // A component not attached yet has no kind: answer without learning.
+  if (c.kind() == 0) return yes;
+  if (query.answers.size() <= c.kind()) query.answers.resize(c.kind() + 1, -1);
+  query.answers[c.kind()] = yes ? 1 : 0;
+  return yes;
+}
+}  // namespace kinds
 
 bool Component::isActiveAndEnabled() const { return enabled && owner_ && owner_->activeInHierarchy(); }
 
@@ -18,12 +51,45 @@ Object::Object(std::string n) : name(std::move(n)) {}
 Object::~Object() {
   // Components go first, while their object still exists.
   components_.clear();
+  // Its children, if any outlive it, lose their parent.
+  ++hierarchyStamp_;
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_.get())
-    if (!o->active_) return false;
-  return true;
+bool Object::computeActive() const {
+  const Object* p = parent_.get();
+  activeCached_ = active_ && (!p || p->activeInHierarchy());
+  activeStamp_ = hierarchyStamp_;
+  return activeCached_;
+}
+
+namespace {
+// Bit for bit, so that -0 and 0 (which can turn out differently further on) count as changes.
+bool sameBits(const TransformData& a, const TransformData& b) {
+  static_assert(sizeof(TransformData) == 10 * sizeof(uint32_t));
+  uint32_t x[10], y[10];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  uint32_t diff = 0;
+  for (int i = 0; i < 10; ++i) diff |= x[i] ^ y[i];
+  return diff == 0;
+}
+}  // namespace
+
+const Object::World& Object::world() const {
+  const Object* p = parent_.get();
+  const World* pw = p ? &p->world() : nullptr;
+  World& w = world_;
+  if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) &&
+      sameBits(w.from, transform))
+    return w;
+  // The same products as a walk up the parents would make, so the values are the same.
+  w.matrix = pw ? pw->matrix * localMatrix() : localMatrix();
+  w.rotation = pw ? pw->rotation * transform.localRotation : transform.localRotation;
+  w.from = transform;
+  w.parent = p;
+  w.parentStamp = pw ? pw->stamp : 0;
+  w.stamp = ++worldStamp_;
+  return w;
 }
 
 void Object::setParent(Object* p, bool keepWorld) {
@@ -38,6 +104,7 @@ void Object::setParent(Object* p, bool keepWorld) {
       }
   }
   parent_ = p;
+  ++hierarchyStamp_;
   if (p) p->children_.push_back(this);
   if (keepWorld) {
     setPosition(wp);
@@ -62,8 +129,9 @@ Component* Object::add(std::string_view typeName) {
   if (!info) throw std::runtime_error("unknown component class \"" + std::string(typeName) + "\"");
   Component* c = attach(info->make(), typeName);
   if (!template_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) b->awake();
-    if (auto* a = dynamic_cast<AudioSource*>(c); a && a->playOnAwake) a->play();
+    if (c->is<Behaviour>()) static_cast<Behaviour*>(c)->awake();
+    if (c->is<AudioSource>())
+      if (auto* a = static_cast<AudioSource*>(c); a->playOnAwake) a->play();
   }
   return c;
 }
@@ -71,6 +139,9 @@ Component* Object::add(std::string_view typeName) {
 Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName) {
   c->owner_ = this;
   c->typeName_ = std::string(typeName);
+  Component& attached = *c;
+  c->kind_ = kinds::of(typeid(attached));
+  c->sequence_ = kinds::nextSequence++;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (scene_ && !template_) scene_->registerComponent(raw);
@@ -84,31 +155,26 @@ glm::mat4 Object::localMatrix() const {
   return m;
 }
 
-glm::mat4 Object::worldMatrix() const {
-  if (Object* p = parent_.get()) return p->worldMatrix() * localMatrix();
-  return localMatrix();
-}
-
 glm::vec3 Object::position() const {
-  if (Object* p = parent_.get()) return glm::vec3(p->worldMatrix() * glm::vec4(transform.localPosition, 1.0f));
+  if (Object* p = parent_.get()) return glm::vec3(p->world().matrix * glm::vec4(transform.localPosition, 1.0f));
   return transform.localPosition;
 }
 
 void Object::setPosition(const glm::vec3& world) {
   if (Object* p = parent_.get())
-    transform.localPosition = glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(world, 1.0f));
+    transform.localPosition = glm::vec3(glm::inverse(p->world().matrix) * glm::vec4(world, 1.0f));
   else
     transform.localPosition = world;
 }
 
 glm::quat Object::rotation() const {
-  if (Object* p = parent_.get()) return p->rotation() * transform.localRotation;
+  if (Object* p = parent_.get()) return p->world().rotation * transform.localRotation;
   return transform.localRotation;
 }
 
 void Object::setRotation(const glm::quat& world) {
   if (Object* p = parent_.get())
-    transform.localRotation = glm::normalize(glm::inverse(p->rotation()) * world);
+    transform.localRotation = glm::normalize(glm::inverse(p->world().rotation) * world);
   else
     transform.localRotation = glm::normalize(world);
 }

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "handle.hpp"
@@ -15,6 +18,40 @@ namespace eng {
 class Object;
 class Scene;
 class Behaviour;
+class Component;
+
+// Component classes as small numbers. Every concrete class gets a kind the first time one of
+// its components is attached; a class asked about by get<T> or all<T> (a query, which may be
+// a base class) learns once per kind whether that kind is one of it, so lookups made every
+// frame compare numbers instead of walking type descriptions.
+namespace kinds {
+// The kind of a concrete class (1, 2, ...); 0 is no kind.
+uint32_t of(std::type_index t);
+struct Query {
+  bool (*test)(const Component&);
+  std::vector<int8_t> answers;  // by kind: -1 not asked yet, 0 no, 1 yes
+};
+inline std::vector<Query> queries;
+uint32_t addQuery(bool (*test)(const Component&));
+bool learn(uint32_t q, const Component& c);
+template <class T>
+bool isA(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
+template <class T>
+uint32_t query() {
+  static const uint32_t q = addQuery(&isA<T>);
+  return q;
+}
+inline bool matches(uint32_t q, const Component& c);
+template <class T>
+T* cast(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}
+}  // namespace kinds
 
 class Component : public Tracked {
  public:
@@ -35,6 +72,14 @@ class Component : public Tracked {
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool pendingDestroy() const { return pendingDestroy_; }
+  // The kind of its class (see kinds), known once attached.
+  uint32_t kind() const { return kind_; }
+  uint64_t sequence() const { return sequence_; }
+  // Whether it is a T (or of a class derived from T).
+  template <class T>
+  bool is() const {
+    return kinds::matches(kinds::query<T>(), *this);
+  }
 
   bool enabled = true;
 
@@ -45,7 +90,17 @@ class Component : public Tracked {
   Object* owner_ = nullptr;
   std::string typeName_;
   bool pendingDestroy_ = false;
+  uint32_t kind_ = 0;
+  uint64_t sequence_ = 0;  // order of attachment, across the process
 };
+
+namespace kinds {
+inline bool matches(uint32_t q, const Component& c) {
+  const auto& a = queries[q].answers;
+  if (c.kind() < a.size() && a[c.kind()] >= 0) return a[c.kind()] != 0;
+  return learn(q, c);
+}
+}  // namespace kinds
 
 // Position, rotation and scale relative to the parent; world values are derived on demand.
 // Axes as the game reads them: x right, y up, z forward.
@@ -67,8 +122,15 @@ class Object : public Tracked {
 
   // --- activity
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
-  void setActive(bool on) { active_ = on; }
+  // Cached: the answer holds until any object's activity or parent changes.
+  bool activeInHierarchy() const {
+    return activeStamp_ == hierarchyStamp_ ? activeCached_ : computeActive();
+  }
+  void setActive(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    ++hierarchyStamp_;
+  }
 
   // --- hierarchy
   Object* parent() const { return parent_.get(); }
@@ -85,9 +147,15 @@ class Object : public Tracked {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* get() const {
+    const uint32_t q = kinds::query<T>();
     for (auto& c : components_)
-      if (!c->pendingDestroy_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (!c->pendingDestroy_ && kinds::matches(q, *c)) return kinds::cast<T>(c.get());
+    return nullptr;
+  }
+  // The first live component of the given kind, or null.
+  Component* getKind(uint32_t kind) const {
+    for (auto& c : components_)
+      if (!c->pendingDestroy_ && c->kind_ == kind) return c.get();
     return nullptr;
   }
   // Attaches a registered component by class name; runs a behaviour's creation routine.
@@ -100,7 +168,7 @@ class Object : public Tracked {
   // --- transform
   TransformData transform;
   glm::mat4 localMatrix() const;
-  glm::mat4 worldMatrix() const;
+  glm::mat4 worldMatrix() const { return world().matrix; }
   glm::vec3 position() const;
   void setPosition(const glm::vec3& world);
   glm::quat rotation() const;
@@ -139,6 +207,27 @@ class Object : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   uint64_t creationIndex_ = 0;
+
+  // Any change of activity or parent anywhere ends every cached activeInHierarchy.
+  static inline uint64_t hierarchyStamp_ = 1;
+  bool computeActive() const;
+  mutable uint64_t activeStamp_ = 0;
+  mutable bool activeCached_ = false;
+
+  // The world matrix and rotation, with what they were made from: the local transform (the
+  // rules write it directly, so it is compared rather than flagged), the parent and the
+  // parent's own stamp. Every rebuild takes a new stamp, so a child knows its parent moved.
+  struct World {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    TransformData from;
+    const Object* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // 0: never built
+  };
+  static inline uint64_t worldStamp_ = 0;
+  const World& world() const;
+  mutable World world_;
 };
 
 // Quaternion from Euler angles in degrees, applied z, then x, then y.

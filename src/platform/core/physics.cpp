@@ -85,7 +85,7 @@ template <class F>
 void notify(Object* o, F&& f) {
   if (!o) return;
   for (auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->pendingDestroy()) f(*b);
+    if (c->is<Behaviour>() && c->enabled && !c->pendingDestroy()) f(static_cast<Behaviour&>(*c));
 }
 }  // namespace
 
@@ -115,8 +115,8 @@ void CapsuleCollider::bounds(glm::vec3& lo, glm::vec3& hi) const {
 }
 
 bool overlap(const Collider& a, const Collider& b, glm::vec3& push) {
-  auto* ca = dynamic_cast<const CapsuleCollider*>(&a);
-  auto* cb = dynamic_cast<const CapsuleCollider*>(&b);
+  auto* ca = a.is<CapsuleCollider>() ? static_cast<const CapsuleCollider*>(&a) : nullptr;
+  auto* cb = b.is<CapsuleCollider>() ? static_cast<const CapsuleCollider*>(&b) : nullptr;
   if (ca && cb) {
     glm::vec3 a0, a1, b0, b1;
     float ar, br;
@@ -153,10 +153,63 @@ void PhysicsWorld::advance(Scene& scene, float scaledDelta) {
   if (stepsRun_ == kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedStep);
 }
 
+bool PhysicsWorld::hasKey(const std::vector<Pair>& sorted, const PairKey& k) {
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), k, [](const Pair& p, const PairKey& x) { return p.key < x; });
+  return it != sorted.end() && it->key == k;
+}
+
+void PhysicsWorld::broadPhase() {
+  const size_t n = entries_.size();
+  // A margin over the bounds, so that rounding in the exact tests can never find a touch the
+  // sweep ruled out.
+  auto margin = [](float v) { return 1e-3f + std::fabs(v) * 1e-5f; };
+  auto near = [&](const Entry& a, const Entry& b) {
+    for (int i = 0; i < 3; ++i)
+      if (a.lo[i] - margin(a.lo[i]) > b.hi[i] + margin(b.hi[i]) || b.lo[i] - margin(b.lo[i]) > a.hi[i] + margin(a.hi[i]))
+        return false;
+    return true;
+  };
+  auto pairUp = [&](uint32_t i, uint32_t j) {
+    if (moverOf_[i] >= 0) candidates_[moverOf_[i]].push_back({j, false});
+    if (moverOf_[j] >= 0) candidates_[moverOf_[j]].push_back({i, false});
+  };
+  order_.clear();
+  wild_.clear();
+  for (uint32_t i = 0; i < n; ++i) (entries_[i].wild ? wild_ : order_).push_back(i);
+  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    return entries_[a].lo.z != entries_[b].lo.z ? entries_[a].lo.z < entries_[b].lo.z : a < b;
+  });
+  active_.clear();
+  for (uint32_t i : order_) {
+    const Entry& e = entries_[i];
+    const float from = e.lo.z - margin(e.lo.z);
+    size_t keep = 0;
+    for (uint32_t j : active_) {
+      const Entry& o = entries_[j];
+      if (o.hi.z + margin(o.hi.z) < from) continue;  // behind everything still to come
+      active_[keep++] = j;
+      if ((e.moving || o.moving) && near(e, o)) pairUp(std::min(i, j), std::max(i, j));
+    }
+    active_.resize(keep);
+    active_.push_back(i);
+  }
+  for (uint32_t w : wild_)
+    for (uint32_t j = 0; j < n; ++j)
+      if (j != w && (entries_[w].moving || entries_[j].moving) && !(entries_[j].wild && j < w))
+        pairUp(std::min(w, j), std::max(w, j));
+  // Each mover meets its candidates in scene order, as a walk over every collider would.
+  for (auto& list : candidates_)
+    std::sort(list.begin(), list.end(), [](const Candidate& x, const Candidate& y) { return x.other < y.other; });
+}
+
 void PhysicsWorld::step(Scene& scene) {
   const float dt = kFixedStep;
   // Integrate bodies.
-  for (RigidBody* rb : scene.all<RigidBody>()) {
+  const auto& bodies = scene.listOf<RigidBody>();
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    Component* c = bodies[i];
+    if (c->pendingDestroy() || !c->ownerPtr()->activeInHierarchy()) continue;
+    auto* rb = static_cast<RigidBody*>(c);
     if (!rb->enabled) continue;
     if (!rb->isKinematic) {
       glm::vec3 acc = rb->pendingForce / std::max(rb->mass, 1e-6f);
@@ -167,40 +220,58 @@ void PhysicsWorld::step(Scene& scene) {
     rb->pendingForce = glm::vec3(0);
   }
 
-  std::vector<Collider*> all;
-  for (Collider* c : scene.all<Collider>())
-    if (c->enabled) all.push_back(c);
-  std::vector<std::pair<Collider*, RigidBody*>> moving;
-  for (Collider* c : all)
-    if (RigidBody* rb = bodyOf(*c); rb && rb->enabled) moving.emplace_back(c, rb);
+  entries_.clear();
+  movers_.clear();
+  moverOf_.clear();
+  for (Component* c : scene.listOf<Collider>()) {
+    if (c->pendingDestroy() || !c->enabled || !c->ownerPtr()->activeInHierarchy()) continue;
+    auto* col = static_cast<Collider*>(c);
+    Entry e{col, bodyOf(*col), false, false, {}, {}};
+    e.moving = e.body && e.body->enabled;
+    col->bounds(e.lo, e.hi);
+    e.wild = !(std::isfinite(e.lo.x) && std::isfinite(e.lo.y) && std::isfinite(e.lo.z) && std::isfinite(e.hi.x) &&
+               std::isfinite(e.hi.y) && std::isfinite(e.hi.z));
+    moverOf_.push_back(e.moving ? static_cast<int32_t>(movers_.size()) : -1);
+    if (e.moving) movers_.push_back(static_cast<uint32_t>(entries_.size()));
+    entries_.push_back(e);
+  }
+  if (candidates_.size() < movers_.size()) candidates_.resize(movers_.size());
+  for (auto& list : candidates_) list.clear();
+  broadPhase();
 
   // Contacts are found against the positions of this step before anything is pushed, so a
   // body resting across two solids touches both.
-  std::map<PairKey, PairState> now;
-  struct Solid {
-    Collider* a;
-    RigidBody* ra;
-    Collider* b;
-    RigidBody* rb;
-  };
-  std::vector<Solid> solids;
-  for (auto& [a, ra] : moving) {
-    for (Collider* b : all) {
-      if (a == b) continue;
-      RigidBody* rbB = bodyOf(*b);
+  now_.clear();
+  solids_.clear();
+  for (size_t m = 0; m < movers_.size(); ++m) {
+    const Entry& ea = entries_[movers_[m]];
+    Collider* a = ea.collider;
+    RigidBody* ra = ea.body;
+    for (Candidate& cand : candidates_[m]) {
+      const Entry& eb = entries_[cand.other];
+      Collider* b = eb.collider;
+      RigidBody* rbB = eb.body;
       if (rbB == ra) continue;  // parts of one body do not touch each other
+      // Already found from b's side, when b moved too and came first.
+      if (int32_t mb = moverOf_[cand.other]; mb >= 0 && static_cast<size_t>(mb) < m) {
+        const auto& theirs = candidates_[mb];
+        auto it = std::lower_bound(theirs.begin(), theirs.end(), movers_[m],
+                                   [](const Candidate& x, uint32_t v) { return x.other < v; });
+        if (it != theirs.end() && it->other == movers_[m] && it->found) continue;
+      }
       PairKey key = a->slot() < b->slot() ? PairKey{a->slot(), a->generation(), b->slot(), b->generation()}
                                           : PairKey{b->slot(), b->generation(), a->slot(), a->generation()};
-      if (now.count(key)) continue;  // already found from b's side
       glm::vec3 push;
       if (!overlap(*a, *b, push)) continue;
       bool trigger = a->isTrigger || b->isTrigger;
-      now[key] = PairState{a, b, trigger};
-      if (!trigger) solids.push_back({a, ra, b, rbB && rbB->enabled ? rbB : nullptr});
+      cand.found = true;
+      now_.push_back({key, PairState{a, b, trigger}});
+      if (!trigger) solids_.push_back({a, ra, b, rbB && rbB->enabled ? rbB : nullptr});
     }
   }
+  std::sort(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
   // Solids push dynamic bodies out of each other.
-  for (auto& s : solids) {
+  for (auto& s : solids_) {
     glm::vec3 push;
     if (!overlap(*s.a, *s.b, push)) continue;  // an earlier push already separated them
     bool aDyn = !s.ra->isKinematic;
@@ -254,12 +325,12 @@ void PhysicsWorld::step(Scene& scene) {
 
   // Begin, then persist, then end: a contact left in this step is reported after the
   // ones that go on.
-  for (auto& [k, p] : now)
-    if (!previous_.count(k)) report(p, 0);
-  for (auto& [k, p] : now)
-    if (previous_.count(k)) report(p, 1);
+  for (auto& [k, p] : now_)
+    if (!hasKey(previous_, k)) report(p, 0);
+  for (auto& [k, p] : now_)
+    if (hasKey(previous_, k)) report(p, 1);
   for (auto& [k, p] : previous_)
-    if (!now.count(k)) {
+    if (!hasKey(now_, k)) {
       // A collider that was destroyed or switched off leaves without a report.
       Collider* a = p.a.get();
       Collider* b = p.b.get();
@@ -268,7 +339,7 @@ void PhysicsWorld::step(Scene& scene) {
         continue;
       report(p, 2);
     }
-  previous_ = std::move(now);
+  std::swap(previous_, now_);
 }
 
 }  // namespace eng

@@ -3,7 +3,6 @@
 // contacts reported per fixed step. It does what the game asks and nothing more.
 
 #include <glm/glm.hpp>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -76,9 +75,45 @@ class PhysicsWorld {
     Handle<Collider> a, b;
     bool trigger;
   };
+  struct Pair {
+    PairKey key;
+    PairState state;
+  };
+  // A collider taking part in this step, with its body and its bounds along the axes.
+  struct Entry {
+    Collider* collider;
+    RigidBody* body;  // its own or an ancestor's, enabled or not
+    bool moving;      // on an enabled body
+    bool wild;        // bounds that are not numbers: tested against everything
+    glm::vec3 lo, hi;
+  };
+  struct Candidate {
+    uint32_t other;  // index into entries_
+    bool found;      // the pair was taken from this side
+  };
+  struct Solid {
+    Collider* a;
+    RigidBody* ra;
+    Collider* b;
+    RigidBody* rb;
+  };
+  // Finds each moving collider's candidates: the colliders whose bounds it may touch, by a
+  // sweep along the street (z).
+  void broadPhase();
+  static bool hasKey(const std::vector<Pair>& sorted, const PairKey& k);
+
   float accumulator_ = 0;
   int stepsRun_ = 0;
-  std::map<PairKey, PairState> previous_;
+  // Sorted by key: the pairs in touch after the last step.
+  std::vector<Pair> previous_;
+  // Buffers of a step, kept so that a step allocates nothing once they have grown.
+  std::vector<Pair> now_;
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> movers_;      // indices into entries_, in scene order
+  std::vector<int32_t> moverOf_;      // by entry: its place in movers_, or -1
+  std::vector<std::vector<Candidate>> candidates_;  // by mover
+  std::vector<uint32_t> order_, active_, wild_;
+  std::vector<Solid> solids_;
 };
 
 // Overlap of two colliders; on overlap, push is the smallest move of a out of b.

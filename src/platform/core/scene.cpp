@@ -8,6 +8,7 @@
 namespace eng {
 
 Scene::~Scene() {
+  lists_.clear();
   // Objects may hold handles to each other; handles make the order irrelevant.
   objects_.clear();
   templates_.clear();
@@ -33,18 +34,50 @@ Object* Scene::createTemplate(const std::string& name, Object* parent) {
   return raw;
 }
 
+namespace {
+// Scene order: objects by creation, then components by attachment.
+bool before(const Component* a, const Component* b) {
+  uint64_t oa = a->ownerPtr()->creationIndex(), ob = b->ownerPtr()->creationIndex();
+  return oa != ob ? oa < ob : a->sequence() < b->sequence();
+}
+}  // namespace
+
+const std::vector<Component*>& Scene::listOf(uint32_t query) const {
+  if (lists_.size() <= query) lists_.resize(query + 1);
+  auto& slot = lists_[query];
+  if (!slot) {
+    slot = std::make_unique<std::vector<Component*>>();
+    for (auto& o : objects_)
+      for (auto& c : o->components_)
+        if (kinds::matches(query, *c)) slot->push_back(c.get());
+  }
+  return *slot;
+}
+
 void Scene::registerComponent(Component* c) {
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (c->is<Behaviour>()) {
+    auto* b = static_cast<Behaviour*>(c);
     b->eligibleFrame_ = eligibleFrame_;
     behaviours_.push_back(b);
+  }
+  for (uint32_t q = 0; q < lists_.size(); ++q) {
+    auto* list = lists_[q].get();
+    if (!list || !kinds::matches(q, *c)) continue;
+    // Usually the newest object's: at the end; a component added to an older object goes
+    // to its object's place.
+    if (list->empty() || before(list->back(), c))
+      list->push_back(c);
+    else
+      list->insert(std::upper_bound(list->begin(), list->end(), c, before), c);
   }
 }
 
 void Scene::awaken(Object& root) {
   if (root.template_) return;
   for (auto& c : root.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->awake();
-    if (auto* a = dynamic_cast<AudioSource*>(c.get()); a && a->playOnAwake) a->play();
+    if (c->is<Behaviour>()) static_cast<Behaviour*>(c.get())->awake();
+    if (c->is<AudioSource>())
+      if (auto* a = static_cast<AudioSource*>(c.get()); a->playOnAwake) a->play();
   }
   // Children may be added by an awake routine; iterate over a copy.
   auto kids = root.children_;
@@ -55,7 +88,7 @@ void Scene::awaken(Object& root) {
 Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate) {
   Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
   dst->tag = src.tag;
-  dst->active_ = src.active_;
+  dst->setActive(src.active_);
   dst->transform = src.transform;
   map.emplace_back(&src, dst);
   auto& reg = Registry::instance();
@@ -172,19 +205,13 @@ void Scene::unlink(Object* o) {
     s.erase(std::remove_if(s.begin(), s.end(), [o](const Handle<Object>& h) { return h.get() == o; }), s.end());
   }
   o->parent_ = nullptr;
+  ++Object::hierarchyStamp_;
 }
 
 void Scene::flushDestroys() {
   if (destroyObjects_.empty() && destroyComponents_.empty()) return;
-  for (auto& h : destroyComponents_) {
-    Component* c = h.get();
-    if (!c) continue;
-    auto& list = c->owner_->components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
-  }
-  destroyComponents_.clear();
-
-  // Mark whole subtrees, then drop them in one pass over the object list.
+  // Mark whole subtrees, and every component that goes with them, before anything goes, so
+  // that the component lists drop what goes in one pass each.
   std::vector<Object*> stack;
   for (auto& h : destroyObjects_)
     if (Object* o = h.get()) {
@@ -197,9 +224,22 @@ void Scene::flushDestroys() {
     Object* o = stack.back();
     stack.pop_back();
     o->pendingDestroy_ = true;
+    for (auto& c : o->components_) c->pendingDestroy_ = true;
     for (auto& k : o->children_)
       if (Object* c = k.get()) stack.push_back(c);
   }
+  for (auto& list : lists_)
+    if (list)
+      list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->pendingDestroy_; }),
+                  list->end());
+
+  for (auto& h : destroyComponents_) {
+    Component* c = h.get();
+    if (!c) continue;
+    auto& list = c->owner_->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+  }
+  destroyComponents_.clear();
   if (any)
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& p) { return p->pendingDestroy_; }),
                    objects_.end());

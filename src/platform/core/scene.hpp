@@ -15,12 +15,14 @@ namespace eng {
 
 class Scene {
  public:
-  explicit Scene(std::string name = "") : name_(std::move(name)) {}
+  explicit Scene(std::string name = "") : name_(std::move(name)), serial_(++serials_) {}
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+  // Tells this scene from every other made in the process, a reload of the same name included.
+  uint64_t serial() const { return serial_; }
 
   // Creates an empty live object, optionally under a parent.
   Object* create(const std::string& name, Object* parent = nullptr);
@@ -56,11 +58,18 @@ class Scene {
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (auto& o : objects_)
-      if (o->activeInHierarchy())
-        for (auto& c : o->components())
-          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy()) out.push_back(t);
+    for (Component* c : listOf(kinds::query<T>()))
+      if (!c->pendingDestroy() && c->ownerPtr()->activeInHierarchy()) out.push_back(kinds::cast<T>(c));
     return out;
+  }
+  // Every component of the scene's live objects that a query (kinds::query<T>()) matches, in
+  // the order of their objects' creation and then of their attachment, active or not, with
+  // those being destroyed until the end of the frame. Kept up to date from the first ask on;
+  // a component attached or destroyed while it is walked invalidates it.
+  const std::vector<Component*>& listOf(uint32_t query) const;
+  template <class T>
+  const std::vector<Component*>& listOf() const {
+    return listOf(kinds::query<T>());
   }
 
   PhysicsWorld& physics() { return physics_; }
@@ -82,9 +91,13 @@ class Scene {
   std::vector<Handle<Behaviour>> behaviours_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
+  // Component lists by query, built on the first ask (null until then).
+  mutable std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
   PhysicsWorld physics_;
   uint64_t eligibleFrame_ = 0;
   uint64_t nextCreation_ = 1;
+  uint64_t serial_;
+  static inline uint64_t serials_ = 0;
 };
 
 }  // namespace eng
