@@ -106,7 +106,7 @@ TEST(RunState, TraceLinesReadAsTheDocumentWouldDump) {
       {0.0f, 0, {0, 0, 0}, ""},
       {-0.0f, -1, {-0.0f, 1e-30f, 3.4e38f}, "plain"},
       {1.0f / 3.0f, 2147483647, {0.1f, -2.5f, 1e7f}, "quote \" and back\\slash"},
-      {std::nanf(""), -2147483647 - 1, {inf, -inf, 5e-324f}, "line\nfeed\ttab\x01\x1f\x7f"},
+      {std::nanf(""), -2147483647 - 1, {inf, -inf, 1.4e-45f}, "line\nfeed\ttab\x01\x1f\x7f"},
       {123456789.0f, 3, {1.5f, 0, 6}, "açaí — ração"},
       {1e-7f, 4, {2, 2, 2}, "açaí — ração"},  // the same text again: from the formatter's memory
       {2.0f, 5, {2, 2, 2}, ""},
