@@ -7,6 +7,8 @@ where the rules refuse both the jump and the slide: their layouts are checked he
 lane changes alone, and their sky is carried along with the runner.
 """
 
+import chase
+import layout_route
 from common import comp, mesh, obj
 from level import START_Z
 from street import BLOCK, use
@@ -29,6 +31,59 @@ def lane_changes_only(page, layouts):
             raise ValueError("%s: trecho%d needs a jump or a slide (kinds %s); a final level is passed by lane "
                              "changes alone" % (page, n, ", ".join(bad)))
     return layouts
+
+
+# Room the runner needs to leave a lane before a strike: a lane change (2, and the late start
+# play shows) and the autoplayer's margin in front of the catch.
+LEAVE = 2.75
+MARGIN = 1.6
+
+
+def strike_ground(page, layouts):
+    """Refuses a layout that leaves no way out of a strike. Every strike falls in the same
+    stretch of a segment (chase.strike_ground): there no items lie (one in the struck lane
+    could be neither taken nor let pass without a lost star), no obstacle asks for a jump, a
+    slide or a sofa's bounce, and walls and holes stand in at most one lane, an outer one, so
+    that whichever lane is struck the runner has another free one to be in, and can reach it
+    from both others. The stretch runs on into the next segment's start, which stays clear."""
+    lo, hi = chase.strike_ground()
+    items_to = lo - LEAVE
+    clear_from = lo - LEAVE - MARGIN
+    start = hi - chase.SEGMENT + 1.0
+    for n, layout in enumerate(layouts):
+        where = "%s: trecho%d" % (page, n)
+        ground_lanes = set()
+        for e in layout:
+            z, lane, kind = e[0], e[1], e[2]
+            if kind == "u":
+                continue
+            end = z + (e[3] if len(e) > 3 else 0)
+            if kind in "mM" and not start <= z <= items_to:
+                raise ValueError("%s: item at z %g, lane %d: items lie from %g to %g, clear of the strike ground" % (
+                    where, z, lane, start, items_to))
+            if kind in "basp" and z > clear_from:
+                raise ValueError("%s: %s at z %g stands in the strike ground (from %g)" % (where, kind, z, clear_from))
+            if kind in "wh":
+                if z < start:
+                    raise ValueError("%s: %s at z %g: the strike ground runs on to %g of the next segment" % (
+                        where, kind, z, start))
+                if end > clear_from:
+                    ground_lanes.add(lane)
+        if ground_lanes - {1, 3} or len(ground_lanes) > 1:
+            raise ValueError("%s: walls or holes in lanes %s of the strike ground (from %g): at most one, an outer "
+                             "one" % (where, sorted(ground_lanes), clear_from))
+    return layouts
+
+
+class ChaseLayouts:
+    """Mixed into a chase level's page before District: before its file is written, its
+    layouts are checked for the strike ground and for a route through every pair of segments
+    with the autoplayer's margins (layout_route)."""
+
+    def document(self):
+        strike_ground(type(self).__name__, self.layouts)
+        layout_route.check(self)
+        return super().document()
 
 
 class StripGround:
