@@ -37,41 +37,41 @@ def lane_changes_only(page, layouts):
 # play shows) and the autoplayer's margin in front of the catch.
 LEAVE = 2.75
 MARGIN = 1.6
+GROUND_LANE = 1  # the one lane of the strike ground that walls and holes may shut
 
 
 def strike_ground(page, layouts):
     """Refuses a layout that leaves no way out of a strike. Every strike falls in the same
-    stretch of a segment (chase.strike_ground): there no items lie (one in the struck lane
-    could be neither taken nor let pass without a lost star), no obstacle asks for a jump, a
-    slide or a sofa's bounce, and walls and holes stand in at most one lane, an outer one, so
-    that whichever lane is struck the runner has another free one to be in, and can reach it
-    from both others. The stretch runs on into the next segment's start, which stays clear."""
-    lo, hi = chase.strike_ground()
-    items_to = lo - LEAVE
-    clear_from = lo - LEAVE - MARGIN
-    start = hi - chase.SEGMENT + 1.0
+    stretch of a segment (chase.strike_ground), which runs on into the start of the next one.
+    There no items lie (one in the struck lane could be neither taken nor let pass without a
+    lost star), no obstacle asks for a jump, a slide or a sofa's bounce, and walls and holes
+    stand in the left lane alone (GROUND_LANE), whatever the segments laid before and after:
+    whichever lane is struck, one of the two others is free for the whole strike, and the
+    runner can reach it."""
+    lo, hi = (round(v, 2) for v in chase.strike_ground())
+    items_to = round(lo - LEAVE, 2)
+    clear_from = round(lo - LEAVE - MARGIN, 2)
+    walls_from = round(hi - chase.SEGMENT + 1.0, 2)  # even in the left lane
+    items_from = round(hi - chase.SEGMENT + LEAVE, 2)  # back in the struck lane after the hold
+    others_from = round(hi - chase.SEGMENT + LEAVE + MARGIN, 2)
     for n, layout in enumerate(layouts):
         where = "%s: trecho%d" % (page, n)
-        ground_lanes = set()
         for e in layout:
             z, lane, kind = e[0], e[1], e[2]
             if kind == "u":
                 continue
             end = z + (e[3] if len(e) > 3 else 0)
-            if kind in "mM" and not start <= z <= items_to:
+            if kind in "mM" and not items_from <= z <= items_to:
                 raise ValueError("%s: item at z %g, lane %d: items lie from %g to %g, clear of the strike ground" % (
-                    where, z, lane, start, items_to))
+                    where, z, lane, items_from, items_to))
             if kind in "basp" and z > clear_from:
                 raise ValueError("%s: %s at z %g stands in the strike ground (from %g)" % (where, kind, z, clear_from))
             if kind in "wh":
-                if z < start:
-                    raise ValueError("%s: %s at z %g: the strike ground runs on to %g of the next segment" % (
-                        where, kind, z, start))
-                if end > clear_from:
-                    ground_lanes.add(lane)
-        if ground_lanes - {1, 3} or len(ground_lanes) > 1:
-            raise ValueError("%s: walls or holes in lanes %s of the strike ground (from %g): at most one, an outer "
-                             "one" % (where, sorted(ground_lanes), clear_from))
+                first = walls_from if lane == GROUND_LANE else others_from
+                if z < first or (lane != GROUND_LANE and end > clear_from):
+                    raise ValueError("%s: %s at z %g, lane %d: in the strike ground (to %g of a segment and from %g) "
+                                     "walls and holes stand in lane %d alone" % (
+                                         where, kind, z, lane, others_from, clear_from, GROUND_LANE))
     return layouts
 
 
