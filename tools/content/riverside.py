@@ -86,23 +86,6 @@ class ChaseLayouts:
         return super().document()
 
 
-class StripGround:
-    """Mixed into a page before District: the lane strips the street lays around holes become
-    props placed by "use" (one per length) instead of being written out at each place, since
-    a page with many holes has many strips."""
-
-    def ground_with_holes(self, block):
-        out = []
-        for piece in super().ground_with_holes(block):
-            if "use" in piece:
-                out.append(piece)
-                continue
-            strip = {k: v for k, v in piece.items() if k != "position"}
-            strip["name"] = "chao_%g" % strip["components"][0]["size"][2]
-            out.append(use(self.prop(strip["name"], lambda: strip), piece["position"], name="chao"))
-        return out
-
-
 def water(colour, x, width, length=BLOCK, y=-0.6, name="rio"):
     """The river's surface beside the street, a block long."""
     return mesh(name, "plane", colour, (x, y, 0), (width, 1, length))

@@ -12,8 +12,9 @@ so the street holds only items, walls (flower stands, a parked van, a delivery t
 import random
 
 from common import comp, mesh, obj
-from riverside import ChaseLayouts, StripGround, lane_changes_only, sky_rig
+from riverside import ChaseLayouts, lane_changes_only, sky_rig
 from street import BLOCK, District, Street, use
+from street_kit import GroundStrips
 
 STREET = Street(lanes=(-1.5, 1.5, 4.5), asphalt=(0.46, 0.44, 0.42, 1), stripe=(0.96, 0.93, 0.8, 1),
                 pavement=(0.78, 0.72, 0.62, 1), curb=(0.92, 0.9, 0.86, 1))
@@ -273,7 +274,7 @@ FRONTS = 5  # variants of a block's right side
 GRAVES = 4  # and of the cemetery behind the wall
 
 
-class Cremacao(ChaseLayouts, StripGround, District):
+class Cremacao(ChaseLayouts, GroundStrips, District):
     about = "CREMAÇÃO: the hot, busy district by the cemetery."
     street = STREET
     layouts = LAYOUTS

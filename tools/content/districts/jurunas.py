@@ -15,9 +15,10 @@ import math
 import random
 
 from common import comp, mesh, obj
-from riverside import ChaseLayouts, StripGround, canoe, lane_changes_only, passenger_boat, sky_rig, water
+from riverside import ChaseLayouts, canoe, lane_changes_only, passenger_boat, sky_rig, water
 import chase
 from street import BLOCK, District, Street, use, wrap
+from street_kit import GroundStrips
 
 STREET = Street(lanes=(-1.5, 1.5, 4.5), asphalt=(0.27, 0.26, 0.3, 1), stripe=(0.95, 0.84, 0.55, 1),
                 pavement=(0.6, 0.52, 0.5, 1), curb=(0.72, 0.64, 0.6, 1))
@@ -274,7 +275,7 @@ def sunset():
 FRONTS = 5  # variants of a block's right side
 
 
-class Jurunas(ChaseLayouts, StripGround, District):
+class Jurunas(ChaseLayouts, GroundStrips, District):
     about = "JURUNAS: the old riverside quarter in the evening light."
     street = STREET
     layouts = LAYOUTS

@@ -12,8 +12,9 @@ of muddy water the holes. Three lanes (x = -1.5, 1.5, 4.5).
 import random
 
 from common import comp, mesh, obj
-from riverside import ChaseLayouts, StripGround, canoe, water
+from riverside import ChaseLayouts, canoe, water
 from street import BLOCK, District, Street, use
+from street_kit import GroundStrips
 
 STREET = Street(lanes=(-1.5, 1.5, 4.5), asphalt=(0.3, 0.29, 0.28, 1), stripe=(0.82, 0.76, 0.5, 1),
                 pavement=(0.6, 0.58, 0.55, 1), curb=(0.68, 0.67, 0.64, 1), pavement_width=1.4)
@@ -298,7 +299,7 @@ FRONTS = 5  # variants of a block's right side
 STILTS = 4  # and of its left side
 
 
-class TerraFirme(ChaseLayouts, StripGround, District):
+class TerraFirme(ChaseLayouts, GroundStrips, District):
     about = "TERRA FIRME: the dense neighbourhood on the river's edge."
     street = STREET
     layouts = LAYOUTS

@@ -13,8 +13,9 @@ import math
 import random
 
 from common import comp, mesh, obj
-from riverside import ChaseLayouts, StripGround, canoe, fishing_boat, passenger_boat, water
+from riverside import ChaseLayouts, canoe, fishing_boat, passenger_boat, water
 from street import BLOCK, District, Street, use
+from street_kit import GroundStrips
 
 STREET = Street(lanes=(-1.5, 1.5, 4.5), asphalt=(0.4, 0.38, 0.36, 1), stripe=(0.93, 0.93, 0.9, 1),
                 pavement=(0.74, 0.72, 0.67, 1), curb=(0.58, 0.58, 0.6, 1), pavement_width=3.8)
@@ -362,7 +363,7 @@ def cargo_boom():
         mesh("rede", "sphere", (0.6, 0.65, 0.7, 1), (0, -1.3, 2.7), (0.6, 0.5, 0.6))])
 
 
-class VerOPeso(ChaseLayouts, StripGround, District):
+class VerOPeso(ChaseLayouts, GroundStrips, District):
     about = "VER O PESO: the riverside market."
     street = STREET
     layouts = LAYOUTS
