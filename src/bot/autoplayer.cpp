@@ -39,6 +39,8 @@ constexpr float kDelay = 0.15f;  // cost of putting a lane change off by one ste
 constexpr float kCatchFrom = 1.85f, kHoldEnds = 3.05f;
 // A warned lane is kept clear of over this stretch ahead, and what standing in it costs a step.
 constexpr float kWarnedFrom = 12.0f, kWarnedTo = 40.0f, kWarnedCost = 3.0f;
+// The striking snake comes out this long after its lane's warning was made.
+constexpr float kWarnedLead = 5.0f;
 
 // The kind of a registered class, 0 (no component's) when there is none of that name.
 uint32_t kindNamed(const char* name) {
@@ -171,8 +173,19 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
       continue;
     }
     if (o.name == "faixa_aviso") {
-      // A warned lane: the strike comes some seconds on, somewhere ahead; keep out of it.
-      things_.push_back({Thing::Warned, p.x, p.x, zr + kWarnedFrom, zr + kWarnedTo, 0, true});
+      // A warned lane. Its striking snake comes out a fixed time after the warning, so the
+      // warning's age says when the strike falls: keep out of the lane over the stretch the
+      // runner covers then, as for a snake already out, from well before it is out.
+      eng::Component* clock = o.parent() ? findComponent(*o.parent(), "autoDESTROY") : nullptr;
+      const float* age = clock ? fieldOf<float>(*clock, "tempo", eng::FieldKind::Float) : nullptr;
+      if (age) {
+        float snakeAge = *age - kWarnedLead;
+        float from = std::max(kCatchFrom - snakeAge, 0.0f), to = kHoldEnds - snakeAge;
+        things_.push_back({Thing::Strike, p.x, p.x, zr + kRun * from - 1.0f, zr + kRun * to + 1.0f, 0, true});
+      } else {
+        // The strike comes some seconds on, somewhere ahead; keep out of it.
+        things_.push_back({Thing::Warned, p.x, p.x, zr + kWarnedFrom, zr + kWarnedTo, 0, true});
+      }
       continue;
     }
     if (eng::Component* snake = o.getKind(kinds_.snake)) {

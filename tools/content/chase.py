@@ -16,8 +16,36 @@ lane, turns half round under the root that runs it.
 from common import obj, comp, mesh
 from creatures import head, segment, snake, STEP
 from animations import SNAKE_SEGMENTS
+from level import START_Z
 
 LANES = (1, 2, 3)
+
+# The director's clock as src/chase/ runs it: a cycle lasts intervalo + 16 s, its striking
+# snake comes out 7 s after the calm and catches a runner in its lane from 1.9 s to 3 s after
+# that (the warning goes up 5 s before the snake comes out).
+CYCLE_AFTER_CALM = 16.0
+STRIKE_AFTER_CALM = 7.0
+CATCH_FROM, HOLD_UNTIL = 1.9, 3.0
+RUN_SPEED = 5.5  # the runner, units per second
+START_GATE = 1.0  # seconds a level entered fresh holds the runner at the start
+SEGMENT = 30  # the spawner lays a segment every 30 units
+# Four segments to a cycle, so that every strike falls at the same place of whatever segment
+# is under the runner then: the layouts keep that stretch, the strike ground, open enough to
+# leave the struck lane. A hair under the exact 5.82 s: a cycle ends in the frame after its
+# time is up, which lengthens it.
+SEGMENTS_PER_CYCLE = 4
+INTERVALO = round(SEGMENTS_PER_CYCLE * SEGMENT / RUN_SPEED - CYCLE_AFTER_CALM, 1)
+
+
+def strike_ground():
+    """Where in a segment a strike may catch the runner, (from, to), to past the segment's end
+    when it runs into the next one: from the catch in a level entered fresh to the end of the
+    hold in one entered with its start gate already open (after another level), which runs a
+    second ahead."""
+    catch = START_Z + RUN_SPEED * (INTERVALO + STRIKE_AFTER_CALM + CATCH_FROM - START_GATE)
+    hold = RUN_SPEED * (HOLD_UNTIL - CATCH_FROM)
+    lo = catch % SEGMENT
+    return lo, lo + RUN_SPEED * START_GATE + hold
 RIG_BEHIND = -5  # where the body rests, from the runner
 STRIKE_BEHIND = -20  # pos_cobra: the body rests 15 units ahead of it
 WARNING = (0.95, 0.12, 0.1, 0.55)
@@ -78,7 +106,7 @@ def body():
              cobra1="cobra_faixa1", cobra2="cobra_faixa2", cobra3="cobra_faixa3",
              # The warnings pair crosswise with the strikes: the first warns the third lane.
              ind_cobra1="aviso_faixa3", ind_cobra2="aviso_faixa2", ind_cobra3="aviso_faixa1",
-             intervalo=4, fase_final2=True)], children=[tongue(), wall])
+             intervalo=INTERVALO, fase_final2=True)], children=[tongue(), wall])
 
 
 def document():

@@ -7,6 +7,8 @@ where the rules refuse both the jump and the slide: their layouts are checked he
 lane changes alone, and their sky is carried along with the runner.
 """
 
+import chase
+import layout_route
 from common import comp, mesh, obj
 from level import START_Z
 from street import BLOCK, use
@@ -31,21 +33,57 @@ def lane_changes_only(page, layouts):
     return layouts
 
 
-class StripGround:
-    """Mixed into a page before District: the lane strips the street lays around holes become
-    props placed by "use" (one per length) instead of being written out at each place, since
-    a page with many holes has many strips."""
+# Room the runner needs to leave a lane before a strike: a lane change (2, and the late start
+# play shows) and the autoplayer's margin in front of the catch.
+LEAVE = 2.75
+MARGIN = 1.6
+GROUND_LANE = 1  # the one lane of the strike ground that walls and holes may shut
 
-    def ground_with_holes(self, block):
-        out = []
-        for piece in super().ground_with_holes(block):
-            if "use" in piece:
-                out.append(piece)
+
+def strike_ground(page, layouts):
+    """Refuses a layout that leaves no way out of a strike. Every strike falls in the same
+    stretch of a segment (chase.strike_ground), which runs on into the start of the next one.
+    There no items lie (one in the struck lane could be neither taken nor let pass without a
+    lost star), no obstacle asks for a jump, a slide or a sofa's bounce, and walls and holes
+    stand in the left lane alone (GROUND_LANE), whatever the segments laid before and after:
+    whichever lane is struck, one of the two others is free for the whole strike, and the
+    runner can reach it."""
+    lo, hi = (round(v, 2) for v in chase.strike_ground())
+    items_to = round(lo - LEAVE, 2)
+    clear_from = round(lo - LEAVE - MARGIN, 2)
+    walls_from = round(hi - chase.SEGMENT + 1.0, 2)  # even in the left lane
+    items_from = round(hi - chase.SEGMENT + LEAVE, 2)  # back in the struck lane after the hold
+    others_from = round(hi - chase.SEGMENT + LEAVE + MARGIN, 2)
+    for n, layout in enumerate(layouts):
+        where = "%s: trecho%d" % (page, n)
+        for e in layout:
+            z, lane, kind = e[0], e[1], e[2]
+            if kind == "u":
                 continue
-            strip = {k: v for k, v in piece.items() if k != "position"}
-            strip["name"] = "chao_%g" % strip["components"][0]["size"][2]
-            out.append(use(self.prop(strip["name"], lambda: strip), piece["position"], name="chao"))
-        return out
+            end = z + (e[3] if len(e) > 3 else 0)
+            if kind in "mM" and not items_from <= z <= items_to:
+                raise ValueError("%s: item at z %g, lane %d: items lie from %g to %g, clear of the strike ground" % (
+                    where, z, lane, items_from, items_to))
+            if kind in "basp" and z > clear_from:
+                raise ValueError("%s: %s at z %g stands in the strike ground (from %g)" % (where, kind, z, clear_from))
+            if kind in "wh":
+                first = walls_from if lane == GROUND_LANE else others_from
+                if z < first or (lane != GROUND_LANE and end > clear_from):
+                    raise ValueError("%s: %s at z %g, lane %d: in the strike ground (to %g of a segment and from %g) "
+                                     "walls and holes stand in lane %d alone" % (
+                                         where, kind, z, lane, others_from, clear_from, GROUND_LANE))
+    return layouts
+
+
+class ChaseLayouts:
+    """Mixed into a chase level's page before District: before its file is written, its
+    layouts are checked for the strike ground and for a route through every pair of segments
+    with the autoplayer's margins (layout_route)."""
+
+    def document(self):
+        strike_ground(type(self).__name__, self.layouts)
+        layout_route.check(self)
+        return super().document()
 
 
 def water(colour, x, width, length=BLOCK, y=-0.6, name="rio"):

@@ -16,18 +16,28 @@ class GroundStrips:
     named by their length, placed by "use", instead of being written out at every hole. The
     street is the same; the file is smaller where a layout has many holes."""
 
+    def strip_name(self, size):
+        return "chao_%g" % size[2]
+
     def ground_with_holes(self, block):
         out = []
         for o in super().ground_with_holes(block):
             if "use" in o:
                 out.append(o)
                 continue
-            length = o["components"][0]["size"][2]
-            name = "chao_%g" % length
+            name = self.strip_name(o["components"][0]["size"])
             template = {k: v for k, v in o.items() if k != "position"}
             template["name"] = name
             out.append(use(self.prop(name, lambda: template), o.get("position"), name="chao"))
         return out
+
+
+class GroundStripsBySize(GroundStrips):
+    """GroundStrips whose props are named by the strip's width and length, for a street whose
+    strips around holes differ in width too."""
+
+    def strip_name(self, size):
+        return "chao_%gx%g" % (size[0], size[2])
 
 
 def bird(name, body, wing, beak=None, span=0.9, tail=None):

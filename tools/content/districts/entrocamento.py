@@ -12,9 +12,9 @@ are the trenches of the bus corridor's works.
 
 import calcada
 import layout_check
-from chao import StripsAsProps
 from common import comp, mesh, obj
 from street import BLOCK, District, Street, use
+from street_kit import GroundStripsBySize
 
 STREET = Street(lanes=(-1.5, 1.5, 4.5), width=9.0, asphalt=(0.34, 0.34, 0.35, 1), stripe=(0.93, 0.93, 0.9, 1),
                 pavement=(0.67, 0.63, 0.57, 1), curb=(0.96, 0.8, 0.18, 1))
@@ -295,7 +295,7 @@ def island():
         mesh("bandeira", "box", (0.1, 0.5, 0.25, 1), (3.2, 7.5, 1), (1.4, 0.9, 0.04))])
 
 
-class Entrocamento(StripsAsProps, District):
+class Entrocamento(GroundStripsBySize, District):
     about = "ENTROCAMENTO: the crossroads of buses."
     street = STREET
     layouts = LAYOUTS

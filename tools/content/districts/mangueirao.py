@@ -13,9 +13,9 @@ import math
 
 import calcada
 import layout_check
-from chao import StripsAsProps
 from common import comp, mesh, obj
 from street import BLOCK, District, Street, use
+from street_kit import GroundStripsBySize
 
 STREET = Street(lanes=(-1.5, 1.5), width=6.0, asphalt=(0.21, 0.21, 0.24, 1), stripe=(0.96, 0.96, 0.96, 1),
                 pavement=(0.6, 0.59, 0.57, 1), curb=(0.32, 0.58, 0.92, 1))
@@ -362,7 +362,7 @@ SHIRTS = {"torcedor_azul": AZUL, "torcedor_celeste": CELESTE, "torcedor_branco":
           "torcedor_amarelo": (0.95, 0.8, 0.2, 1)}
 
 
-class Mangueirao(StripsAsProps, District):
+class Mangueirao(GroundStripsBySize, District):
     about = "MANGUEIRÃO: the avenue to the stadium on a match evening."
     street = STREET
     layouts = LAYOUTS
