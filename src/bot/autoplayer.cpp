@@ -143,7 +143,8 @@ void Autoplayer::resultScreen(eng::Engine& e) {
 void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&) {
   if (sp::parede) return;
   eng::Component* brain = runner.getKind(kinds_.player);
-  std::vector<float> laneX;
+  std::vector<float>& laneX = laneX_;
+  laneX.clear();
   if (auto* pts = fieldOf<std::vector<eng::Handle<eng::Object>>>(*brain, "pontos", eng::FieldKind::ObjectRefList)) {
     const bool* three = fieldOf<bool>(*brain, "tipo_FASE_3corredores", eng::FieldKind::Bool);
     size_t lanes = (three && *three) ? 3 : 2;
@@ -276,12 +277,18 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
 
 int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float zr, bool canChange) const {
   const int lanes = static_cast<int>(laneX.size());
-  // Per lane and step of the grid: what standing in that lane over that step meets.
-  std::vector<std::vector<float>> blocked(lanes, std::vector<float>(kSteps + 8, 0.0f));
-  std::vector<std::vector<float>> gain(lanes, std::vector<float>(kSteps + 8, 0.0f));
-  std::vector<std::vector<float>> risk(lanes, std::vector<float>(kSteps + 8, 0.0f));
-  std::vector<std::vector<bool>> locked(lanes, std::vector<bool>(kSteps + 8, false));
-  std::vector<float> items(kSteps + 8, 0.0f);
+  // Per lane and step of the grid: what standing in that lane over that step meets. The grids
+  // are the planner's own, cleared each frame, so planning allocates nothing once warmed up.
+  auto clear = [](auto& grid, size_t rows, size_t cols, auto zero) {
+    grid.resize(rows);
+    for (auto& row : grid) row.assign(cols, zero);
+  };
+  auto& [blocked, gain, risk, best, locked, items] = grids_;
+  clear(blocked, lanes, kSteps + 8, 0.0f);
+  clear(gain, lanes, kSteps + 8, 0.0f);
+  clear(risk, lanes, kSteps + 8, 0.0f);
+  clear(locked, lanes, kSteps + 8, false);
+  items.assign(kSteps + 8, 0.0f);
   const float miss = sp::itens ? 1000.0f : 20.0f;
   auto stepOf = [&](float z) { return static_cast<int>(std::floor((z - zr) / kStep)); };
   auto inLane = [&](float x0, float x1, int l, float half) { return x1 > laneX[l] - half && x0 < laneX[l] + half; };
@@ -343,7 +350,7 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
   }
 
   // Cheapest way to the end of the grid from step i settled in lane l.
-  std::vector<std::vector<float>> best(kSteps + 1, std::vector<float>(lanes, 0.0f));
+  clear(best, kSteps + 1, lanes, 0.0f);
   auto settledCost = [&](int l, int i) { return blocked[l][i] + risk[l][i] + items[i] - gain[l][i]; };
   auto changeSteps = [&](int from, int to) {
     float t = std::fabs(laneX[to] - laneX[from]) / kSteer;

@@ -61,6 +61,13 @@ class Autoplayer {
 
   int character_;
   std::vector<Thing> things_;
+  std::vector<float> laneX_;
+  struct Grids {
+    std::vector<std::vector<float>> blocked, gain, risk, best;
+    std::vector<std::vector<bool>> locked;
+    std::vector<float> items;
+  };
+  mutable Grids grids_;  // planLane's working space, kept between frames
   std::string scene_;
   long long sceneFrames_ = 0;
   long long resultFrames_ = 0;

@@ -1,5 +1,7 @@
 #include "runner/fase.hpp"
 
+#include <cstdio>
+
 #include "ads/InterstitialAdvert.hpp"
 #include "platform/core/engine.hpp"
 #include "state/catalogue.hpp"
@@ -181,8 +183,12 @@ void fase::update() {
   for (int n = 1; n <= 4; ++n) {
     if (personagem() != n) continue;
     paint(texto, *corTEXTO[n - 1]);
-    if (auto* x = texto.get())
-      x->text = kPrefix[n - 1] + std::to_string(state::player::mangas) + " / " + std::to_string(objetivo);
+    if (auto* x = texto.get()) {
+      // Written into the text only when the count changes: a level frame allocates nothing.
+      char count[64];
+      std::snprintf(count, sizeof count, "%s%d / %d", kPrefix[n - 1], state::player::mangas, objetivo);
+      if (x->text != count) x->text = count;
+    }
   }
 
   // 3. Life icon, result buttons and control graphics.
