@@ -326,6 +326,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, n);
     ++stats_.meshDraws;
     stats_.instances += n;
+    stats_.triangles += static_cast<long long>(m.count / 3) * n;
   };
   glDisable(GL_BLEND);
   for (auto& [name, m] : meshes_) submit(*m, m->opaque);

@@ -20,6 +20,7 @@ namespace gfx {
 
 struct RenderStats {
   int meshDraws = 0, instances = 0, culled = 0, uiDraws = 0, particles = 0;
+  long long triangles = 0;  // of the meshes drawn
 };
 
 class Renderer {
