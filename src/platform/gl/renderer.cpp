@@ -11,6 +11,7 @@
 
 #include "platform/core/assets.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/scene_pictures.hpp"
 #include "platform/gl/shaders.hpp"
 
 namespace gfx {
@@ -132,7 +133,29 @@ void Renderer::init() {
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
 
-  pictureWorker_ = std::make_unique<PictureWorker>();
+  if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+}
+
+void Renderer::paintPicturesOf(eng::Engine& e) {
+  if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+  pictureSceneSeen_ = true;
+  pictureScene_ = e.hasScene() ? e.scene().name() : std::string();
+  pictureSceneMark_ = e.hasScene() && !e.scene().objects().empty() ? e.scene().objects().front().get() : nullptr;
+  std::vector<std::string> names = scenePictures(e);
+  // The pictures of the last scene that this one does not show go, so the memory they hold
+  // follows the scene shown; the rest stay uploaded.
+  std::set<std::string> shown(names.begin(), names.end());
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (!shown.count(it->first)) {
+      if (it->second != white_) glDeleteTextures(1, &it->second);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  names.erase(std::remove_if(names.begin(), names.end(), [&](const std::string& n) { return pictures_.count(n) > 0; }),
+              names.end());
+  pictureWorker_->want(names);
 }
 
 Renderer::Mesh* Renderer::mesh(const std::string& name) {
@@ -178,6 +201,10 @@ Renderer::Mesh* Renderer::mesh(const std::string& name) {
 
 void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   stats_ = {};
+  bool sameScene = e.hasScene() && pictureSceneSeen_ && e.scene().name() == pictureScene_ &&
+                   (e.scene().objects().empty() ? !pictureSceneMark_.get()
+                                                : pictureSceneMark_.get() == e.scene().objects().front().get());
+  if (!sameScene) paintPicturesOf(e);
   glViewport(0, 0, size.x, size.y);
   drawScene(e, size, dt);
   drawUI(e, size);

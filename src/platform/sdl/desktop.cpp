@@ -129,7 +129,10 @@ class SystemBrowser : public eng::LinkOpener {
 
 class Window {
  public:
-  explicit Window(const Settings& o) {
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  void open(const Settings& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a finger, not also a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -371,10 +374,14 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
 
 int run(eng::FrameDriver& d, const Settings& o) {
   eng::Engine& e = d.engine();
-  Window window(o);
+  // The renderer goes before the window, which it needs open: the pictures the first frame
+  // shows are painted while the window and its context open.
+  Window window;
+  Renderer renderer;
+  renderer.paintPicturesOf(e);
+  window.open(o);
   const bool fixedStep = o.fixedStep;
   SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
-  Renderer renderer;
   renderer.init();
   audio::Mixer mixer;
   AudioDevice speaker(mixer);
