@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/scene_pictures.hpp"
 #include "platform/gl/shaders.hpp"
@@ -158,14 +159,16 @@ void Renderer::paintPicturesOf(eng::Engine& e) {
   pictureWorker_->want(names);
 }
 
-Renderer::Mesh* Renderer::mesh(const std::string& name) {
-  auto it = meshes_.find(name);
+Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
+  std::string key = level == 0 ? name : name + "#" + std::to_string(level);
+  auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second.get();
   eng::MeshData data;
   // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
   // drawn as a box.
   if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
     std::fprintf(stderr, "lanerun: no mesh named \"%s\"\n", name.c_str());
+  if (level > 0) data = coarser(data, kLevelCells[level]);
   auto m = std::make_unique<Mesh>();
   glGenVertexArrays(1, &m->vao);
   glBindVertexArray(m->vao);
@@ -195,7 +198,7 @@ Renderer::Mesh* Renderer::mesh(const std::string& name) {
   attr(9, 4);
   glBindVertexArray(0);
   Mesh* raw = m.get();
-  meshes_[name] = std::move(m);
+  meshes_[key] = std::move(m);
   return raw;
 }
 
@@ -243,6 +246,8 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
                                          std::max(cam->farPlane, cam->nearPlane + 0.1f));
   glm::mat4 viewProj = proj * view;
   glm::vec3 eye = camObj->position();
+  // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
+  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(glm::radians(cam->fieldOfView) / 2));
 
   // The view's six planes (normals inward, normalised), for culling.
   std::array<glm::vec4, 6> planes;
@@ -289,7 +294,10 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
             ++stats_.culled;
             continue;
           }
-          Mesh* m = mesh(mr->mesh);
+          Mesh* m = mesh(mr->mesh, 0);
+          float distance = std::max(glm::length(centre - eye), 0.01f);
+          if (int level = meshLevel(radius * pixelsPerUnit / distance, static_cast<size_t>(m->count / 3)))
+            m = mesh(mr->mesh, level);
           bool mirrored = glm::determinant(glm::mat3(world)) < 0;
           auto& list = col.a < 0.999f ? (mirrored ? m->blendedMirrored : m->blended)
                                       : (mirrored ? m->opaqueMirrored : m->opaque);

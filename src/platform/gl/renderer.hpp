@@ -54,7 +54,8 @@ class Renderer {
   struct Emitter;
   struct Glyph;
 
-  Mesh* mesh(const std::string& name);
+  // The named mesh at a level of detail (0: as made; see mesh_detail.hpp).
+  Mesh* mesh(const std::string& name, int level);
   void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
   void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
   void drawUI(eng::Engine& e, glm::ivec2 size);
