@@ -327,6 +327,15 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     sunDir = glm::normalize(glm::vec3(0.35f, -1.0f, 0.6f));
     sunColor = glm::vec3(0.9f);
   }
+  // A point light whose reach lies wholly outside the view lights nothing drawn: it neither
+  // costs the vertices their loop nor takes the place of one that does.
+  points.erase(std::remove_if(points.begin(), points.end(),
+                              [&](const Point& p) {
+                                for (const glm::vec4& pl : planes)
+                                  if (glm::dot(glm::vec3(pl), p.pos) + pl.w < -p.range) return true;
+                                return false;
+                              }),
+               points.end());
   std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.dist < b.dist; });
   if (points.size() > 4) points.resize(4);
 
