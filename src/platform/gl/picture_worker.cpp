@@ -11,9 +11,10 @@
 namespace gfx {
 
 namespace {
-// More threads than this only fight the software renderer and the game for the cores, and
-// each holds a canvas of its own.
-constexpr unsigned kMostThreads = 4;
+// The first frame needs two or three pictures; more threads than this only fight the
+// software renderer's threads and the game for the cores, and each holds a canvas and a heap
+// of its own.
+constexpr unsigned kMostThreads = 2;
 }  // namespace
 
 struct PictureWorker::State {

@@ -7,6 +7,9 @@
 
 #include <time.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -374,6 +377,12 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
 
 int run(eng::FrameDriver& d, const Settings& o) {
   eng::Engine& e = d.engine();
+#if defined(__GLIBC__)
+  // The pictures are painted into blocks of a megabyte or more and freed once uploaded; glibc
+  // would raise its threshold past them after the first and keep the rest in the heap. A fixed
+  // threshold hands every such block back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   // The renderer goes before the window, which it needs open: the pictures the first frame
   // shows are painted while the window and its context open.
   Window window;
