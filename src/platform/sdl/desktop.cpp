@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -375,20 +376,25 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
 
 }  // namespace
 
-int run(eng::FrameDriver& d, const Settings& o) {
-  eng::Engine& e = d.engine();
+int run(const DriverBuilder& build, const Settings& o) {
 #if defined(__GLIBC__)
   // The pictures are painted into blocks of a megabyte or more and freed once uploaded; glibc
   // would raise its threshold past them after the first and keep the rest in the heap. A fixed
   // threshold hands every such block back to the system when it is freed.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-  // The renderer goes before the window, which it needs open: the pictures the first frame
-  // shows are painted while the window and its context open.
+  // The renderer goes before the window, which it needs open: the game's data loads, and the
+  // pictures its first frame shows are painted, while the window and its context open.
   Window window;
   Renderer renderer;
-  renderer.paintPicturesOf(e);
+  auto built = std::async(std::launch::async, [&]() -> eng::FrameDriver* {
+    eng::FrameDriver& d = build();
+    renderer.paintPicturesOf(d.engine());
+    return &d;
+  });
   window.open(o);
+  eng::FrameDriver& d = *built.get();
+  eng::Engine& e = d.engine();
   const bool fixedStep = o.fixedStep;
   SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
   renderer.init();
