@@ -341,7 +341,7 @@ std::vector<double> bareFrames(Window& w, Events& events, long long n, long long
   return out;
 }
 
-// One "name: value" a line, for scripts to grep.
+// One "bench_name: value" a line, for scripts to grep.
 void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2 size, double firstFrameMs,
                 const RenderStats& s) {
   double median = percentile(t.frame, 0.5), p99 = percentile(t.frame, 0.99);
@@ -349,28 +349,28 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
   std::printf("bench_frames: %zu\n", t.frame.size());
   std::printf("bench_warm_up_frames: %lld\n", kBenchWarmUp);
   std::printf("bench_size: %dx%d\n", size.x, size.y);
-  std::printf("frame_median_ms: %.3f\n", median);
-  std::printf("frame_p99_ms: %.3f\n", p99);
-  std::printf("frame_p99_over_median: %.2f\n", p99 / std::max(median, 1e-6));
-  std::printf("frame_fps_at_median: %.1f\n", 1000.0 / std::max(median, 1e-6));
-  std::printf("game_median_ms: %.3f\n", percentile(t.update, 0.5));
-  std::printf("game_p99_ms: %.3f\n", percentile(t.update, 0.99));
-  std::printf("draw_median_ms: %.3f\n", percentile(t.draw, 0.5));
-  std::printf("draw_p99_ms: %.3f\n", percentile(t.draw, 0.99));
-  std::printf("swap_median_ms: %.3f\n", percentile(t.swap, 0.5));
-  std::printf("swap_p99_ms: %.3f\n", percentile(t.swap, 0.99));
-  std::printf("bare_frames: %zu\n", bare.size());
-  std::printf("bare_median_ms: %.3f\n", bareMedian);
-  std::printf("bare_p99_ms: %.3f\n", percentile(bare, 0.99));
-  std::printf("frame_over_bare: %.2f\n", median / std::max(bareMedian, 1e-6));
-  std::printf("first_frame_ms: %.1f\n", firstFrameMs);
-  std::printf("peak_rss_mb: %.1f\n", peakResidentMb());
-  std::printf("last_frame_mesh_draws: %d\n", s.meshDraws);
-  std::printf("last_frame_instances: %d\n", s.instances);
-  std::printf("last_frame_culled: %d\n", s.culled);
-  std::printf("last_frame_triangles: %lld\n", s.triangles);
-  std::printf("last_frame_ui_draws: %d\n", s.uiDraws);
-  std::printf("last_frame_particles: %d\n", s.particles);
+  std::printf("bench_frame_median_ms: %.3f\n", median);
+  std::printf("bench_frame_p99_ms: %.3f\n", p99);
+  std::printf("bench_frame_p99_over_median: %.2f\n", p99 / std::max(median, 1e-6));
+  std::printf("bench_frame_fps_at_median: %.1f\n", 1000.0 / std::max(median, 1e-6));
+  std::printf("bench_game_median_ms: %.3f\n", percentile(t.update, 0.5));
+  std::printf("bench_game_p99_ms: %.3f\n", percentile(t.update, 0.99));
+  std::printf("bench_draw_median_ms: %.3f\n", percentile(t.draw, 0.5));
+  std::printf("bench_draw_p99_ms: %.3f\n", percentile(t.draw, 0.99));
+  std::printf("bench_swap_median_ms: %.3f\n", percentile(t.swap, 0.5));
+  std::printf("bench_swap_p99_ms: %.3f\n", percentile(t.swap, 0.99));
+  std::printf("bench_bare_frames: %zu\n", bare.size());
+  std::printf("bench_bare_median_ms: %.3f\n", bareMedian);
+  std::printf("bench_bare_p99_ms: %.3f\n", percentile(bare, 0.99));
+  std::printf("bench_frame_over_bare: %.2f\n", median / std::max(bareMedian, 1e-6));
+  std::printf("bench_first_frame_ms: %.1f\n", firstFrameMs);
+  std::printf("bench_peak_rss_mb: %.1f\n", peakResidentMb());
+  std::printf("bench_last_frame_mesh_draws: %d\n", s.meshDraws);
+  std::printf("bench_last_frame_instances: %d\n", s.instances);
+  std::printf("bench_last_frame_culled: %d\n", s.culled);
+  std::printf("bench_last_frame_triangles: %lld\n", s.triangles);
+  std::printf("bench_last_frame_ui_draws: %d\n", s.uiDraws);
+  std::printf("bench_last_frame_particles: %d\n", s.particles);
   std::fflush(stdout);
 }
 
