@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "game/options.hpp"
@@ -74,15 +75,19 @@ int runGame(const game::Options& o) {
 #endif
   // Started without --headless and fell back here: the story plays itself.
   bool story = !o.headless && !window;
-  game::Run run(o, story);
+  std::optional<game::Run> run;
   int rc = 0;
 #ifdef LANERUN_HAS_DESKTOP
-  if (window) rc = desktop::run(run, windowSettings(o));
+  // The window builds the game while it opens.
+  if (window) rc = desktop::run([&]() -> eng::FrameDriver& { return run.emplace(o, story); }, windowSettings(o));
 #endif
-  if (!window) headless::run(run, o.dt);
-  run.end();
-  if (!run.failure().empty()) {
-    std::fprintf(stderr, "lanerun: %s\n", eng::oneLine(run.failure()).c_str());
+  if (!window) {
+    run.emplace(o, story);
+    headless::run(*run, o.dt);
+  }
+  run->end();
+  if (!run->failure().empty()) {
+    std::fprintf(stderr, "lanerun: %s\n", eng::oneLine(run->failure()).c_str());
     return 2;
   }
   return rc;

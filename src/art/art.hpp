@@ -12,8 +12,6 @@ namespace art {
 // Fills the engine's table with every mesh, picture, sound and music (idempotent).
 inline void registerAll(eng::Assets& a = eng::Assets::instance()) {
   registerMeshes(a);
-  // The game opens on the front end, so its pictures come first in the table's order, the
-  // order in which a backend may paint them.
   registerMenuPictures(a);
   registerPictures(a);
   registerPhoto(a);

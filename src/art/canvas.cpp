@@ -25,12 +25,12 @@ void Canvas::paint(const std::function<float(vec2)>& dist, vec4 c, vec4 box) {
 eng::PictureImage Canvas::finish() const {
   eng::PictureImage img;
   img.width = w_, img.height = h_;
-  img.rgba.resize(px_.size() * 4);
-  for (size_t i = 0; i < px_.size(); ++i) {
-    vec4 p = px_[i];
-    glm::vec3 rgb = p.a > 1e-5f ? glm::vec3(p) / p.a : glm::vec3(0);
-    vec4 s(glm::clamp(rgb, 0.0f, 1.0f), std::clamp(p.a, 0.0f, 1.0f));
-    for (int k = 0; k < 4; ++k) img.rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(s[k] * 255));
+  img.rgba.resize(px_.size());
+  for (size_t i = 0; i < px_.size(); i += 4) {
+    unsigned a = px_[i + 3];
+    for (int k = 0; k < 3; ++k)
+      img.rgba[i + k] = a ? static_cast<uint8_t>(std::min(255u, (px_[i + k] * 255u + a / 2) / a)) : 0;
+    img.rgba[i + 3] = static_cast<uint8_t>(a);
   }
   return img;
 }

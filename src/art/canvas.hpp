@@ -4,6 +4,7 @@
 // than one picture file draws.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
@@ -23,11 +24,12 @@ constexpr float kPi = glm::pi<float>();
 // The dark outline round the banners, buttons and captions.
 inline const vec4 kInk(0.12f, 0.06f, 0.10f, 1);
 
-// A canvas of premultiplied float colour, y down, painted with signed distances so every
-// edge is antialiased.
+// A canvas of premultiplied colour, 8 bits a channel (what the picture is uploaded as, and a
+// quarter of the memory of float colour), y down, painted with signed distances so every edge
+// is antialiased.
 class Canvas {
  public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, vec4(0)) {}
+  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h * 4, 0) {}
   int w() const { return w_; }
   int h() const { return h_; }
 
@@ -38,14 +40,17 @@ class Canvas {
   void paint(const std::function<float(vec2)>& dist, vec4 c, vec4 box = {0, 0, 1e9f, 1e9f});
   void blend(int x, int y, vec4 c, float cov) {
     float a = std::clamp(c.a, 0.0f, 1.0f) * cov;
-    vec4& d = px_[static_cast<size_t>(y) * w_ + x];
-    d = vec4(glm::vec3(c) * a, a) + d * (1 - a);
+    uint8_t* d = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+    float keep = 1 - a, k = a * 255.0f;
+    for (int i = 0; i < 3; ++i)
+      d[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * k + d[i] * keep + 0.5f);
+    d[3] = static_cast<uint8_t>(k + d[3] * keep + 0.5f);
   }
   eng::PictureImage finish() const;
 
  private:
   int w_, h_;
-  std::vector<vec4> px_;
+  std::vector<uint8_t> px_;
 };
 
 // --- distances, negative inside, in pixels

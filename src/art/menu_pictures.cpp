@@ -450,7 +450,7 @@ void registerMenuPictures(eng::Assets& a) {
     return Entry{"carregando_" + std::to_string(i), 256, 256,
                  [i](Canvas& c, const Font*, const Font*) { spinner(c, i - 1); }};
   };
-  // In the order the game shows them: the logo first, while the rest are still being painted.
+  // In the order the game shows them.
   const std::vector<Entry> entries = {
       {"logo_estudio", 1024, 512, [](Canvas& c, const Font*, const Font* b) { studioLogo(c, b); }},
       {"logo_apresenta", 1024, 160,

@@ -158,7 +158,7 @@ void registerPictures(eng::Assets& a) {
     int w, h;
     std::function<void(Canvas&, const Font* regular, const Font* bold)> paint;
   };
-  // The ones a level shows first come first: a backend may paint them in this order.
+  // A backend paints the ones a scene shows in the order that scene draws them, not in this one.
   const Entry entries[] = {
       {"capa", 960, 540, [](Canvas& c, const Font*, const Font*) { cover(c); }},
       {"carregando", 960, 540, [](Canvas& c, const Font*, const Font* b) { loading(c, b); }},

@@ -1,16 +1,31 @@
 #include "platform/audio/mixer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/core/assets.hpp"
 
 namespace audio {
 
+struct Mixer::Making {
+  std::vector<float> samples;
+  std::atomic<bool> done{false};
+  std::thread thread;
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() {
+  for (auto& [name, m] : making_) m->thread.join();
+}
+
 void Mixer::mix(float* out, int frames) {
   std::fill(out, out + frames * 2, 0.0f);
   std::lock_guard<std::mutex> lock(m_);
   for (auto& v : voices_) {
+    if (!v.clip) continue;
     const auto& c = *v.clip;
     for (int i = 0; i < frames; ++i) {
       if (v.pos >= c.size()) {
@@ -23,17 +38,33 @@ void Mixer::mix(float* out, int frames) {
     }
   }
   voices_.erase(
-      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop && v.pos >= v.clip->size(); }),
+      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip && !v.loop && v.pos >= v.clip->size(); }),
       voices_.end());
   // A soft ceiling: many effects at once bend instead of clipping.
   for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
 }
 
-const std::vector<float>* Mixer::clip(const std::string& name) {
+const std::vector<float>* Mixer::clip(const std::string& name, bool& making) {
+  making = false;
   auto it = clips_.find(name);
   if (it == clips_.end()) {
+    if (making_.count(name)) {
+      making = true;
+      return nullptr;
+    }
+    const eng::Assets& a = eng::Assets::instance();
+    if (kMakeMusicOnThread && a.has(eng::AssetKind::Music, name)) {
+      auto m = std::make_unique<Making>();
+      m->thread = std::thread([m = m.get(), name, rate = rate_] {
+        eng::Assets::instance().makeAudio(name, rate, m->samples);
+        m->done = true;
+      });
+      making_.emplace(name, std::move(m));
+      making = true;
+      return nullptr;
+    }
     std::vector<float> samples;
-    eng::Assets::instance().makeAudio(name, rate_, samples);
+    a.makeAudio(name, rate_, samples);
     it = clips_.emplace(name, std::move(samples)).first;
   }
   return it->second.empty() ? nullptr : &it->second;
@@ -41,12 +72,34 @@ const std::vector<float>* Mixer::clip(const std::string& name) {
 
 uint64_t Mixer::start(const std::string& name, bool loop, float volume) {
   if (rate_ <= 0) return 0;
-  const auto* c = clip(name);
-  if (!c) return 0;
+  bool making = false;
+  const auto* c = clip(name, making);
+  if (!c && !making) return 0;
   std::lock_guard<std::mutex> lock(m_);
   uint64_t id = nextId_++;
-  voices_.push_back({c, 0, loop, volume, id});
+  voices_.push_back({c, 0, loop, volume, id, c ? std::string() : name});
   return id;
+}
+
+void Mixer::collect(bool wait) {
+  for (auto it = making_.begin(); it != making_.end();) {
+    Making& m = *it->second;
+    if (!wait && !m.done) {
+      ++it;
+      continue;
+    }
+    m.thread.join();
+    const std::vector<float>& c = clips_.emplace(it->first, std::move(m.samples)).first->second;
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      for (auto& v : voices_)
+        if (!v.clip && v.waiting == it->first) v.clip = &c, v.waiting.clear();
+      // An empty music plays nothing: its voices go.
+      voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip && v.clip->empty(); }),
+                    voices_.end());
+    }
+    it = making_.erase(it);
+  }
 }
 
 void Mixer::stop(uint64_t id) {
@@ -70,6 +123,14 @@ size_t Mixer::playing() {
 
 void Mixer::update(eng::Engine& e) {
   if (rate_ <= 0) return;
+  collect();
+  // The scene's musics are made from now on, before any of them is played.
+  if (kMakeMusicOnThread)
+    for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
+      bool making = false;
+      if (!s->clip.empty() && !clips_.count(s->clip) && eng::Assets::instance().has(eng::AssetKind::Music, s->clip))
+        clip(s->clip, making);
+    }
   follower_.update(e, *this);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -46,11 +47,22 @@ class SourceFollower {
   std::map<std::pair<uint32_t, uint32_t>, Followed> followed_;
 };
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kMakeMusicOnThread = false;
+#else
+inline constexpr bool kMakeMusicOnThread = true;
+#endif
+
 // Mixes the voices into interleaved stereo floats. mix() may run on the device's own thread
 // while the game's thread starts and stops voices: the voices are guarded by a lock.
+// Effects are made when first played (a millisecond or two); a music takes a tenth of a
+// second, so where there are threads it is made on one of its own, from the first frame its
+// scene holds it: a voice started before then waits silent and begins, from its start, once
+// its clip is there, and the frame does not wait.
 class Mixer : public Voices {
  public:
-  Mixer() = default;
+  Mixer();
+  ~Mixer() override;
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
@@ -58,7 +70,7 @@ class Mixer : public Voices {
   // without a device) nothing plays.
   void setRate(int rate) { rate_ = rate; }
   int rate() const { return rate_; }
-  // Follows the scene's sources after a frame.
+  // Follows the scene's sources after a frame, and starts making the musics they name.
   void update(eng::Engine& e);
   // Fills frames stereo frames (2 floats each), voices played on and finished ones dropped.
   void mix(float* out, int frames);
@@ -67,19 +79,27 @@ class Mixer : public Voices {
   void stop(uint64_t id) override;
   void setVolume(uint64_t id, float volume, bool loop) override;
   size_t playing();
+  // Hands the musics made since the last call to the voices waiting for them; with wait,
+  // first waits until every music being made is done.
+  void collect(bool wait = false);
 
  private:
   struct Voice {
-    const std::vector<float>* clip;
+    const std::vector<float>* clip;  // null while its music is being made
     size_t pos = 0;
     bool loop = false;
     float volume = 1;
     uint64_t id = 0;
+    std::string waiting;  // the music it waits for
   };
-  const std::vector<float>* clip(const std::string& name);
+  struct Making;
+  // The clip made at the device's rate; null for an unknown or empty clip, or while a music is
+  // being made (making then true).
+  const std::vector<float>* clip(const std::string& name, bool& making);
 
   int rate_ = 0;
   std::map<std::string, std::vector<float>> clips_;  // the game's thread only
+  std::map<std::string, std::unique_ptr<Making>> making_;  // the game's thread only
   std::mutex m_;
   std::vector<Voice> voices_;  // guarded by m_
   SourceFollower follower_;

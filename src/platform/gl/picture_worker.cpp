@@ -1,89 +1,177 @@
 #include "platform/gl/picture_worker.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace gfx {
 
-struct PictureWorker::State {
-  std::mutex m;
-  std::condition_variable cv;
-  std::map<std::string, eng::PictureImage> done;
-  std::map<std::string, bool> queued;  // name -> still to come
-  std::atomic<bool> stop{false};
-  std::thread thread;
-  size_t next = 0;  // without a thread: the next name of the table to paint ahead
+namespace {
+// The first frame needs two or three pictures; more threads than this only fight the
+// software renderer's threads and the game for the cores, and each holds a canvas and a heap
+// of its own.
+constexpr unsigned kMostThreads = 2;
+}  // namespace
 
-  // Paints the table's next picture; false once all are.
-  bool paintNext() {
-    const auto& names = eng::Assets::instance().names(eng::AssetKind::Picture);
-    while (next < names.size()) {
-      const std::string& n = names[next++];
-      {
-        std::lock_guard<std::mutex> lock(m);
-        auto q = queued.find(n);
-        if (q == queued.end() || !q->second) continue;  // already taken
+struct PictureWorker::State {
+  enum class Stage { Waiting, Painting, Done };
+  struct Entry {
+    Stage stage = Stage::Waiting;
+    bool wanted = true;  // false: let go once its painting ends
+    eng::PictureImage image;
+  };
+  mutable std::mutex m;
+  std::condition_variable cv;
+  std::map<std::string, Entry, std::less<>> entries;
+  std::deque<std::string> queue;  // names waiting, in the order asked for
+  bool stop = false;
+  std::vector<std::thread> threads;
+
+  // Under the lock: the next name waiting, marked as being painted; empty when none.
+  std::string claimNext() {
+    while (!queue.empty()) {
+      std::string n = std::move(queue.front());
+      queue.pop_front();
+      auto it = entries.find(n);
+      if (it != entries.end() && it->second.stage == Stage::Waiting) {
+        it->second.stage = Stage::Painting;
+        return n;
       }
-      eng::PictureImage img;
-      eng::Assets::instance().makePicture(n, img);
-      std::lock_guard<std::mutex> lock(m);
-      done[n] = std::move(img);
-      queued[n] = false;
-      cv.notify_all();
-      return true;
     }
-    return false;
+    return {};
+  }
+
+  // Paints a claimed name without the lock and files the result under it.
+  void paint(const std::string& name, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    eng::PictureImage img;
+    eng::Assets::instance().makePicture(name, img);
+    lock.lock();
+    auto it = entries.find(name);
+    if (it != entries.end()) {
+      if (it->second.wanted) {
+        it->second.stage = Stage::Done;
+        it->second.image = std::move(img);
+      } else {
+        entries.erase(it);
+      }
+    }
+    cv.notify_all();
+  }
+
+  void run() {
+    std::unique_lock<std::mutex> lock(m);
+    while (true) {
+      cv.wait(lock, [&] { return stop || !queue.empty(); });
+      if (stop) return;
+      std::string n = claimNext();
+      if (!n.empty()) paint(n, lock);
+    }
+  }
+
+  bool busy() const {
+    return std::any_of(entries.begin(), entries.end(), [](auto& e) { return e.second.stage != Stage::Done; });
   }
 };
 
-PictureWorker::PictureWorker() : s_(std::make_unique<State>()) {
-  const auto& names = eng::Assets::instance().names(eng::AssetKind::Picture);
-  for (const auto& n : names) s_->queued[n] = true;
+PictureWorker::PictureWorker(unsigned threads) : s_(std::make_unique<State>()) {
   if (!kPaintOnThread) return;
-  s_->thread = std::thread([st = s_.get()] {
-    while (!st->stop && st->paintNext()) {
-    }
-  });
+  if (threads == 0) {
+    unsigned cores = std::thread::hardware_concurrency();
+    threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostThreads);
+  }
+  for (unsigned i = 0; i < threads; ++i) s_->threads.emplace_back([st = s_.get()] { st->run(); });
 }
 
 PictureWorker::~PictureWorker() {
-  s_->stop = true;
-  if (s_->thread.joinable()) s_->thread.join();
+  {
+    std::lock_guard<std::mutex> lock(s_->m);
+    s_->stop = true;
+  }
+  s_->cv.notify_all();
+  for (auto& t : s_->threads) t.join();
 }
 
-void PictureWorker::paintAhead() {
-  if (!kPaintOnThread) s_->paintNext();
-}
-
-void PictureWorker::finish() {
-  if (s_->thread.joinable()) s_->thread.join();
-  if (!kPaintOnThread)
-    while (s_->paintNext()) {
-    }
+void PictureWorker::want(const std::vector<std::string>& names) {
+  std::lock_guard<std::mutex> lock(s_->m);
+  std::set<std::string, std::less<>> keep(names.begin(), names.end());
+  for (auto it = s_->entries.begin(); it != s_->entries.end();) {
+    bool on = keep.count(it->first) > 0;
+    it->second.wanted = on;
+    if (!on && it->second.stage != State::Stage::Painting)
+      it = s_->entries.erase(it);
+    else
+      ++it;
+  }
+  s_->queue.clear();
+  for (const std::string& n : names) {
+    auto [it, added] = s_->entries.try_emplace(n);
+    if (it->second.stage == State::Stage::Waiting) s_->queue.push_back(n);
+  }
+  s_->cv.notify_all();
 }
 
 bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
-  {
-    std::unique_lock<std::mutex> lock(s_->m);
-    auto q = s_->queued.find(name);
-    if (q != s_->queued.end()) {
-      if (q->second && !kPaintOnThread) {
-        // Not reached yet: painted here, and the worker passes it by.
-        s_->queued.erase(q);
-        lock.unlock();
-        return eng::Assets::instance().makePicture(name, out);
-      }
-      s_->cv.wait(lock, [&] { return !s_->queued[name]; });
-      out = std::move(s_->done[name]);
-      s_->done.erase(name);
-      s_->queued.erase(name);
-      return true;
-    }
+  std::unique_lock<std::mutex> lock(s_->m);
+  auto it = s_->entries.find(name);
+  if (it != s_->entries.end() && it->second.stage == State::Stage::Waiting) {
+    // Not started: painted here rather than waited for behind others.
+    it->second.stage = State::Stage::Painting;
+    it->second.wanted = false;
+    lock.unlock();
+    bool known = eng::Assets::instance().makePicture(name, out);
+    lock.lock();
+    s_->entries.erase(name);
+    s_->cv.notify_all();
+    return known;
   }
-  return eng::Assets::instance().makePicture(name, out);
+  if (it == s_->entries.end()) {
+    lock.unlock();
+    return eng::Assets::instance().makePicture(name, out);
+  }
+  s_->cv.wait(lock, [&] {
+    auto e = s_->entries.find(name);
+    return e == s_->entries.end() || e->second.stage == State::Stage::Done;
+  });
+  it = s_->entries.find(name);
+  if (it == s_->entries.end()) {
+    lock.unlock();
+    return eng::Assets::instance().makePicture(name, out);
+  }
+  out = std::move(it->second.image);
+  s_->entries.erase(it);
+  return out.width > 0 && out.height > 0;
+}
+
+void PictureWorker::paintAhead() {
+  if (kPaintOnThread) return;
+  std::unique_lock<std::mutex> lock(s_->m);
+  std::string n = s_->claimNext();
+  if (!n.empty()) s_->paint(n, lock);
+}
+
+void PictureWorker::finish() {
+  std::unique_lock<std::mutex> lock(s_->m);
+  if (!kPaintOnThread)
+    for (std::string n = s_->claimNext(); !n.empty(); n = s_->claimNext()) s_->paint(n, lock);
+  s_->cv.wait(lock, [&] { return !s_->busy(); });
+}
+
+size_t PictureWorker::held() const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  return static_cast<size_t>(std::count_if(s_->entries.begin(), s_->entries.end(),
+                                           [](auto& e) { return e.second.stage == State::Stage::Done; }));
+}
+
+size_t PictureWorker::heldBytes() const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  size_t n = 0;
+  for (auto& [name, e] : s_->entries) n += e.image.rgba.size();
+  return n;
 }
 
 }  // namespace gfx

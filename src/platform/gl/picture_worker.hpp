@@ -1,13 +1,15 @@
 #pragma once
-// Paints every picture of the engine's table ahead of its first showing, in the table's order
-// (the ones a level shows first are first), so that neither the start nor the first showing
-// of a banner waits for it. Where there are threads (the desktop) a thread of its own paints
-// them all at once and take() waits for one still being painted; in a browser without
-// threads the frame loop paints one between frames (paintAhead) and take() paints a picture
-// not yet reached on the spot.
+// Paints the pictures a scene can show ahead of their first showing, in the order asked for
+// (those its first frame shows first), so that neither the start nor the first showing of a
+// banner waits for them, and paints nothing else: a picture no scene asks for is painted when
+// it is first shown. Where there are threads (the desktop) a few threads of its own paint
+// them side by side and take() waits for one still being painted; in a browser without
+// threads the frame loop paints one between frames (paintAhead). take() paints a picture no
+// thread has started on the spot.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/assets.hpp"
 
@@ -21,16 +23,24 @@ inline constexpr bool kPaintOnThread = true;
 
 class PictureWorker {
  public:
-  PictureWorker();
+  // threads: how many paint side by side (where there are threads); 0 picks from the machine.
+  explicit PictureWorker(unsigned threads = 0);
   ~PictureWorker();
   PictureWorker(const PictureWorker&) = delete;
   PictureWorker& operator=(const PictureWorker&) = delete;
-  // The picture, painted here if the worker does not paint it; false for an unknown name.
+  // The pictures to paint ahead, in this order, in place of those asked for before: one
+  // painted or waiting that is not on the list is let go (its memory with it).
+  void want(const std::vector<std::string>& names);
+  // The picture, painted here if no thread has started it; false for an unknown name. The
+  // worker keeps nothing of it afterwards.
   bool take(const std::string& name, eng::PictureImage& out);
-  // Without a thread: paints the next picture not yet painted. With one: nothing to do.
+  // Without a thread: paints the next picture waiting. With threads: nothing to do.
   void paintAhead();
-  // Waits until every picture is painted (benches measure the game, not the start-up).
+  // Waits until every picture asked for is painted (benches measure the game, not the start).
   void finish();
+  // Pictures painted and not yet taken, and their bytes.
+  size_t held() const;
+  size_t heldBytes() const;
 
  private:
   struct State;

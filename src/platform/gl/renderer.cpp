@@ -10,7 +10,9 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/scene_pictures.hpp"
 #include "platform/gl/shaders.hpp"
 
 namespace gfx {
@@ -132,17 +134,41 @@ void Renderer::init() {
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
 
-  pictureWorker_ = std::make_unique<PictureWorker>();
+  if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
 }
 
-Renderer::Mesh* Renderer::mesh(const std::string& name) {
-  auto it = meshes_.find(name);
+void Renderer::paintPicturesOf(eng::Engine& e) {
+  if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+  pictureSceneSeen_ = true;
+  pictureScene_ = e.hasScene() ? e.scene().name() : std::string();
+  pictureSceneMark_ = e.hasScene() && !e.scene().objects().empty() ? e.scene().objects().front().get() : nullptr;
+  std::vector<std::string> names = scenePictures(e);
+  // The pictures of the last scene that this one does not show go, so the memory they hold
+  // follows the scene shown; the rest stay uploaded.
+  std::set<std::string> shown(names.begin(), names.end());
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (!shown.count(it->first)) {
+      if (it->second != white_) glDeleteTextures(1, &it->second);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  names.erase(std::remove_if(names.begin(), names.end(), [&](const std::string& n) { return pictures_.count(n) > 0; }),
+              names.end());
+  pictureWorker_->want(names);
+}
+
+Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
+  std::string key = level == 0 ? name : name + "#" + std::to_string(level);
+  auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second.get();
   eng::MeshData data;
   // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
   // drawn as a box.
   if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
     std::fprintf(stderr, "lanerun: no mesh named \"%s\"\n", name.c_str());
+  if (level > 0) data = coarser(data, kLevelCells[level]);
   auto m = std::make_unique<Mesh>();
   glGenVertexArrays(1, &m->vao);
   glBindVertexArray(m->vao);
@@ -172,12 +198,16 @@ Renderer::Mesh* Renderer::mesh(const std::string& name) {
   attr(9, 4);
   glBindVertexArray(0);
   Mesh* raw = m.get();
-  meshes_[name] = std::move(m);
+  meshes_[key] = std::move(m);
   return raw;
 }
 
 void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   stats_ = {};
+  bool sameScene = e.hasScene() && pictureSceneSeen_ && e.scene().name() == pictureScene_ &&
+                   (e.scene().objects().empty() ? !pictureSceneMark_.get()
+                                                : pictureSceneMark_.get() == e.scene().objects().front().get());
+  if (!sameScene) paintPicturesOf(e);
   glViewport(0, 0, size.x, size.y);
   drawScene(e, size, dt);
   drawUI(e, size);
@@ -216,6 +246,8 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
                                          std::max(cam->farPlane, cam->nearPlane + 0.1f));
   glm::mat4 viewProj = proj * view;
   glm::vec3 eye = camObj->position();
+  // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
+  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(glm::radians(cam->fieldOfView) / 2));
 
   // The view's six planes (normals inward, normalised), for culling.
   std::array<glm::vec4, 6> planes;
@@ -262,7 +294,10 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
             ++stats_.culled;
             continue;
           }
-          Mesh* m = mesh(mr->mesh);
+          Mesh* m = mesh(mr->mesh, 0);
+          float distance = std::max(glm::length(centre - eye), 0.01f);
+          if (int level = meshLevel(radius * pixelsPerUnit / distance, static_cast<size_t>(m->count / 3)))
+            m = mesh(mr->mesh, level);
           bool mirrored = glm::determinant(glm::mat3(world)) < 0;
           auto& list = col.a < 0.999f ? (mirrored ? m->blendedMirrored : m->blended)
                                       : (mirrored ? m->opaqueMirrored : m->opaque);
@@ -292,6 +327,15 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     sunDir = glm::normalize(glm::vec3(0.35f, -1.0f, 0.6f));
     sunColor = glm::vec3(0.9f);
   }
+  // A point light whose reach lies wholly outside the view lights nothing drawn: it neither
+  // costs the vertices their loop nor takes the place of one that does.
+  points.erase(std::remove_if(points.begin(), points.end(),
+                              [&](const Point& p) {
+                                for (const glm::vec4& pl : planes)
+                                  if (glm::dot(glm::vec3(pl), p.pos) + pl.w < -p.range) return true;
+                                return false;
+                              }),
+               points.end());
   std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.dist < b.dist; });
   if (points.size() > 4) points.resize(4);
 
@@ -326,6 +370,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, n);
     ++stats_.meshDraws;
     stats_.instances += n;
+    stats_.triangles += static_cast<long long>(m.count / 3) * n;
   };
   glDisable(GL_BLEND);
   for (auto& [name, m] : meshes_) submit(*m, m->opaque);

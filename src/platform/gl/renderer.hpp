@@ -20,6 +20,7 @@ namespace gfx {
 
 struct RenderStats {
   int meshDraws = 0, instances = 0, culled = 0, uiDraws = 0, particles = 0;
+  long long triangles = 0;  // of the meshes drawn
 };
 
 class Renderer {
@@ -29,6 +30,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Starts painting the pictures the scene shows; needs no GL context, so a backend may call
+  // it before its window opens. draw() calls it again whenever the scene has changed.
+  void paintPicturesOf(eng::Engine& e);
   // Needs a current GL context; throws std::runtime_error when the shaders fail.
   void init();
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
@@ -40,6 +44,9 @@ class Renderer {
   void finishPictures() { pictureWorker_->finish(); }
   // Between frames, where no thread paints the pictures: paints the next one ahead.
   void paintAhead() { pictureWorker_->paintAhead(); }
+  // Pictures painted and not yet uploaded, and their bytes (memory held outside GL).
+  size_t picturesWaiting() const { return pictureWorker_ ? pictureWorker_->held() : 0; }
+  size_t pictureBytesWaiting() const { return pictureWorker_ ? pictureWorker_->heldBytes() : 0; }
 
  private:
   struct Mesh;
@@ -47,7 +54,8 @@ class Renderer {
   struct Emitter;
   struct Glyph;
 
-  Mesh* mesh(const std::string& name);
+  // The named mesh at a level of detail (0: as made; see mesh_detail.hpp).
+  Mesh* mesh(const std::string& name, int level);
   void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
   void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
   void drawUI(eng::Engine& e, glm::ivec2 size);
@@ -72,6 +80,11 @@ class Renderer {
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
   std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
   std::unique_ptr<PictureWorker> pictureWorker_;
+  // The scene the pictures were asked for: its name and first object, which reads as gone
+  // once that scene has been replaced.
+  std::string pictureScene_;
+  eng::Handle<eng::Object> pictureSceneMark_;
+  bool pictureSceneSeen_ = false;
   int atlasX_ = 0, atlasY_ = 0, atlasRow_ = 0;
   std::vector<float> uiVerts_;
   GLuint uiTex_ = 0;

@@ -5,9 +5,17 @@
 #include <stb_image_write.h>
 #include <sys/wait.h>
 
+#include <time.h>
+#include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +60,44 @@ bool writePng(const std::string& path, glm::ivec2 size) {
   return stbi_write_png(path.c_str(), size.x, size.y, 4, rows.data(), static_cast<int>(stride)) != 0;
 }
 
+// Milliseconds since the kernel started this process. It keeps the start in clock ticks since
+// boot (a hundredth of a second here), rounded down, so the figure may read up to a tick long,
+// never short. Negative where /proc cannot tell.
+double sinceProcessStartMs() {
+  FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char buf[1024];
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  // The command name (field 2) may hold spaces and parentheses: count fields after the last ')'.
+  const char* p = std::strrchr(buf, ')');
+  if (!p) return -1;
+  unsigned long long ticks = 0;
+  int field = 2;
+  for (const char* q = p + 1; *q; ++q)
+    if (*q == ' ' && ++field == 22) {
+      ticks = std::strtoull(q + 1, nullptr, 10);
+      break;
+    }
+  timespec now{};
+  if (field != 22 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  double startMs = static_cast<double>(ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
+}
+
+// The process's peak resident memory in megabytes (VmHWM), or -1.
+double peakResidentMb() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  double mb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::strtod(line + 6, nullptr) / 1024.0;
+  std::fclose(f);
+  return mb;
+}
+
 double percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -87,7 +133,10 @@ class SystemBrowser : public eng::LinkOpener {
 
 class Window {
  public:
-  explicit Window(const Settings& o) {
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  void open(const Settings& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a finger, not also a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -270,16 +319,85 @@ class Events {
 using Clock = std::chrono::steady_clock;
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Frame times of a bench, in milliseconds.
+struct BenchTimes {
+  std::vector<double> frame, update, draw, swap;
+};
+
+// The floor a level's frames stand on: the same window, cleared and swapped with nothing drawn.
+std::vector<double> bareFrames(Window& w, Events& events, long long n, long long warmUp) {
+  std::vector<double> out;
+  for (long long i = 0; i < n + warmUp && !events.quit; ++i) {
+    auto t0 = Clock::now();
+    events.poll();
+    glm::ivec2 size = w.drawable();
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0.5f, 0.6f, 0.7f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(w.get());
+    glFinish();
+    if (i >= warmUp) out.push_back(ms(Clock::now() - t0));
+  }
+  return out;
+}
+
+// One "bench_name: value" a line, for scripts to grep.
+void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2 size, double firstFrameMs,
+                const RenderStats& s) {
+  double median = percentile(t.frame, 0.5), p99 = percentile(t.frame, 0.99);
+  double bareMedian = percentile(bare, 0.5);
+  std::printf("bench_frames: %zu\n", t.frame.size());
+  std::printf("bench_warm_up_frames: %lld\n", kBenchWarmUp);
+  std::printf("bench_size: %dx%d\n", size.x, size.y);
+  std::printf("bench_frame_median_ms: %.3f\n", median);
+  std::printf("bench_frame_p99_ms: %.3f\n", p99);
+  std::printf("bench_frame_p99_over_median: %.2f\n", p99 / std::max(median, 1e-6));
+  std::printf("bench_frame_fps_at_median: %.1f\n", 1000.0 / std::max(median, 1e-6));
+  std::printf("bench_game_median_ms: %.3f\n", percentile(t.update, 0.5));
+  std::printf("bench_game_p99_ms: %.3f\n", percentile(t.update, 0.99));
+  std::printf("bench_draw_median_ms: %.3f\n", percentile(t.draw, 0.5));
+  std::printf("bench_draw_p99_ms: %.3f\n", percentile(t.draw, 0.99));
+  std::printf("bench_swap_median_ms: %.3f\n", percentile(t.swap, 0.5));
+  std::printf("bench_swap_p99_ms: %.3f\n", percentile(t.swap, 0.99));
+  std::printf("bench_bare_frames: %zu\n", bare.size());
+  std::printf("bench_bare_median_ms: %.3f\n", bareMedian);
+  std::printf("bench_bare_p99_ms: %.3f\n", percentile(bare, 0.99));
+  std::printf("bench_frame_over_bare: %.2f\n", median / std::max(bareMedian, 1e-6));
+  std::printf("bench_first_frame_ms: %.1f\n", firstFrameMs);
+  std::printf("bench_peak_rss_mb: %.1f\n", peakResidentMb());
+  std::printf("bench_last_frame_mesh_draws: %d\n", s.meshDraws);
+  std::printf("bench_last_frame_instances: %d\n", s.instances);
+  std::printf("bench_last_frame_culled: %d\n", s.culled);
+  std::printf("bench_last_frame_triangles: %lld\n", s.triangles);
+  std::printf("bench_last_frame_ui_draws: %d\n", s.uiDraws);
+  std::printf("bench_last_frame_particles: %d\n", s.particles);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
-int run(eng::FrameDriver& d, const Settings& o) {
+int run(const DriverBuilder& build, const Settings& o) {
+#if defined(__GLIBC__)
+  // The pictures are painted into blocks of a megabyte or more and freed once uploaded; glibc
+  // would raise its threshold past them after the first and keep the rest in the heap. A fixed
+  // threshold hands every such block back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  // The renderer goes before the window, which it needs open: the game's data loads, and the
+  // pictures its first frame shows are painted, while the window and its context open.
+  Window window;
+  Renderer renderer;
+  auto built = std::async(std::launch::async, [&]() -> eng::FrameDriver* {
+    eng::FrameDriver& d = build();
+    renderer.paintPicturesOf(d.engine());
+    return &d;
+  });
+  window.open(o);
+  eng::FrameDriver& d = *built.get();
   eng::Engine& e = d.engine();
-  Window window(o);
   const bool fixedStep = o.fixedStep;
   SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
-  Renderer renderer;
   renderer.init();
-  if (o.benchFrames > 0) renderer.finishPictures();
   audio::Mixer mixer;
   AudioDevice speaker(mixer);
   speaker.open();
@@ -288,7 +406,8 @@ int run(eng::FrameDriver& d, const Settings& o) {
   e.setLinkOpener(std::make_unique<SystemBrowser>());
   e.setDragThreshold(kDragThresholdDp * window.density());
 
-  std::vector<double> frameMs, updateMs, drawMs, swapMs;
+  BenchTimes bench;
+  double firstFrameMs = -1;
   long long ran = 0;
   auto last = Clock::now();
   bool paused = false, away = false;
@@ -349,26 +468,20 @@ int run(eng::FrameDriver& d, const Settings& o) {
     if (o.benchFrames > 0) glFinish();
     auto t4 = Clock::now();
     ++ran;
+    if (ran == 1) {
+      firstFrameMs = sinceProcessStartMs();
+      // A bench measures the game, not the start-up: the pictures painted behind are all there.
+      if (o.benchFrames > 0) renderer.finishPictures();
+    }
     if (o.benchFrames > 0 && ran > kBenchWarmUp) {
-      frameMs.push_back(ms(t4 - t0));
-      updateMs.push_back(ms(t2 - t1));
-      drawMs.push_back(ms(t3 - t2));
-      swapMs.push_back(ms(t4 - t3));
+      bench.frame.push_back(ms(t4 - t0));
+      bench.update.push_back(ms(t2 - t1));
+      bench.draw.push_back(ms(t3 - t2));
+      bench.swap.push_back(ms(t4 - t3));
       if (ran >= o.benchFrames + kBenchWarmUp) {
-        const RenderStats& s = renderer.stats();
-        std::printf(
-            "bench: %zu frames at %dx%d after %lld to warm up: frame median %.2f ms, p99 %.2f ms (%.1f fps at "
-            "the median)\n",
-            frameMs.size(), size.x, size.y, kBenchWarmUp, percentile(frameMs, 0.5), percentile(frameMs, 0.99),
-            1000.0 / std::max(percentile(frameMs, 0.5), 1e-3));
-        std::printf(
-            "bench: game frame median %.2f ms (p99 %.2f); drawing %.2f ms (p99 %.2f); swap and GPU %.2f ms "
-            "(p99 %.2f)\n",
-            percentile(updateMs, 0.5), percentile(updateMs, 0.99), percentile(drawMs, 0.5), percentile(drawMs, 0.99),
-            percentile(swapMs, 0.5), percentile(swapMs, 0.99));
-        std::printf("bench: last frame: %d mesh draws, %d instances (%d outside the view), %d UI draws, %d particles\n",
-                    s.meshDraws, s.instances, s.culled, s.uiDraws, s.particles);
-        std::fflush(stdout);
+        RenderStats last = renderer.stats();
+        std::vector<double> bare = bareFrames(window, events, o.benchFrames, kBenchWarmUp);
+        printBench(bench, bare, size, firstFrameMs, last);
         break;
       }
     }

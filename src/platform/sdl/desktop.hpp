@@ -2,6 +2,7 @@
 // The desktop backend: the game in an SDL2 window drawn with OpenGL, with keyboard, mouse,
 // touch and sound. main is the only caller.
 
+#include <functional>
 #include <string>
 
 #include "platform/core/driver.hpp"
@@ -20,8 +21,13 @@ struct Settings {
   float dt = 1.0f / 60.0f;
 };
 
-// Opens the window and drives frames until the window closes, the driver is finished or a
-// screenshot or bench ends the run. Returns the process exit code.
-int run(eng::FrameDriver& d, const Settings& s);
+// Builds the game (its data, its first scene) and returns it; the window calls it on a thread
+// of its own while it opens, and it lives as long as the caller keeps it.
+using DriverBuilder = std::function<eng::FrameDriver&()>;
+
+// Opens the window, builds the game meanwhile and drives frames until the window closes, the
+// driver is finished or a screenshot or bench ends the run. Returns the process exit code;
+// rethrows what the builder throws.
+int run(const DriverBuilder& build, const Settings& s);
 
 }  // namespace desktop

@@ -52,6 +52,7 @@ class Page {
     emscripten_webgl_make_context_current(gl_);
     fitCanvas();
     renderer_.init();
+    renderer_.paintPicturesOf(e_);
     e_.setLinkOpener(std::make_unique<BrowserLinks>());
     listen();
   }
@@ -64,7 +65,8 @@ class Page {
     emscripten_request_animation_frame_loop(&Page::onFrame, this);
   }
 
-  // While the page waits for its first tap, the pictures are painted ahead, one a frame.
+  // While the page waits for its first tap, the first scene's pictures are painted ahead, one a
+  // frame.
   void warmUp() { emscripten_request_animation_frame_loop(&Page::onWarmUp, this); }
 
   std::string trace() const { return hooks_.traceLine ? hooks_.traceLine() : std::string(); }

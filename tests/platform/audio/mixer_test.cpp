@@ -53,6 +53,24 @@ TEST_F(MixerTest, VoicesAddUpUnderASoftCeiling) {
   EXPECT_LT(s, 1.0f) << "four voices at 0.5 bend below full scale instead of clipping";
 }
 
+TEST_F(MixerTest, AMusicStartedBeforeItIsMadeWaitsSilentThenPlaysFromItsStart) {
+  // A ramp, so the first sample heard tells where the voice began.
+  eng::Assets::instance().addMusic("mixer_test_ramp", [](int) {
+    std::vector<float> s(400);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.001f * static_cast<float>(i + 1);
+    return s;
+  });
+  ASSERT_NE(mixer.start("mixer_test_ramp", true, 1.0f), 0u);
+  if (audio::kMakeMusicOnThread) {
+    EXPECT_FLOAT_EQ(pull(50)[0], 0.0f) << "silent until the game's thread hands the music over";
+    EXPECT_EQ(mixer.playing(), 1u) << "the waiting voice is kept";
+  }
+  mixer.collect(true);
+  auto out = pull(2);
+  EXPECT_FLOAT_EQ(out[0], std::tanh(0.001f)) << "from its first sample, not from where it would have been";
+  EXPECT_FLOAT_EQ(out[2], std::tanh(0.002f));
+}
+
 TEST_F(MixerTest, NothingPlaysBeforeTheDeviceGivesARateOrForAnUnknownClip) {
   audio::Mixer closed;
   EXPECT_EQ(closed.start("mixer_test_step", false, 1.0f), 0u);
