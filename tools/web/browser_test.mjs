@@ -328,6 +328,35 @@ async function main() {
       expect(kept.includes(damaged), "the damaged document was not kept aside");
       return warnings[0];
     });
+    await check("a storage switched off leaves the game on defaults with one warning, the stored document untouched", async () => {
+      // As a browser that blocks the site's storage with its cookies: reading it throws.
+      const blocked = await context.newPage();
+      const said = [];
+      blocked.on("console", (m) => {
+        if (m.text().startsWith("lanerun:")) said.push(m.text());
+      });
+      try {
+        await blocked.addInitScript(() => {
+          Object.defineProperty(window, "localStorage", {
+            get() {
+              throw new DOMException("Access is denied for this document.", "SecurityError");
+            },
+          });
+        });
+        await blocked.goto(server.url);
+        await blocked.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+        await blocked.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        await waitFor(blocked, "the opening to run on", (t) => t.frame >= 30);
+        expect(said.length === 1, `${said.length} lines: ${said.join(" | ")}`);
+        expect(/cannot be used \(localStorage cannot be reached: .*nothing will be saved/.test(said[0]), "the line says: " + said[0]);
+      } finally {
+        await blocked.close();
+      }
+      const stored = await page.evaluate(() => window.localStorage.getItem("lanerun.settings"));
+      expect(stored !== null && stored.startsWith("{"), "the stored document changed to " + stored);
+      return said[0];
+    });
+
     // Further on in the story, each from the page's address as a link to it would open it: a
     // district with three lanes, the two chases (the snake behind) and the last level, one
     // character each. Each must build its street, draw, run on and take a swipe.
