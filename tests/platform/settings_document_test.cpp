@@ -20,14 +20,18 @@ struct Storage {
   std::vector<std::string> aside;
   int saves = 0;
   bool refuse = false;
+  bool switchedOff = false;  // reads fail as a browser's storage blocked with the site's cookies
 };
 
 class MemorySlot : public eng::TextSlot {
  public:
   explicit MemorySlot(Storage& s) : s_(s) {}
-  std::optional<std::string> load() override { return s_.text; }
+  Loaded load() override {
+    if (s_.switchedOff) return {std::nullopt, "the test's storage is switched off"};
+    return {s_.text, {}};
+  }
   bool save(const std::string& text) override {
-    if (s_.refuse) return false;
+    if (s_.refuse || s_.switchedOff) return false;
     s_.text = text;
     ++s_.saves;
     return true;
@@ -137,6 +141,26 @@ TEST(SettingsDocument, AStorageThatRefusesWritesIsToldOnceAndTriedAgain) {
   again.open(store(storage));
   EXPECT_EQ(again.getInt("som"), 1);
   EXPECT_EQ(again.getInt("musica"), 1);
+}
+
+TEST(SettingsDocument, AStorageSwitchedOffIsLeftAsItIsAndTheGamePlaysOnDefaultsUnsaved) {
+  Storage storage;
+  storage.text = "{\"personagem\": 3}";
+  storage.switchedOff = true;
+  testing::internal::CaptureStderr();
+  eng::Settings s;
+  s.open(store(storage));
+  s.setInt("som", 1);
+  s.flush();
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(s.has("som")) << "the game plays on with its settings in memory";
+  EXPECT_FALSE(s.has("personagem"));
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("cannot be used (the test's storage is switched off)"), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing will be saved"), std::string::npos) << said;
+  EXPECT_TRUE(storage.aside.empty()) << "a storage that cannot be read is not a damaged one";
+  storage.switchedOff = false;
+  EXPECT_EQ(storage.text, "{\"personagem\": 3}") << "what it held is there for a later run";
 }
 
 }  // namespace

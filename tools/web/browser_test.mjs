@@ -142,6 +142,23 @@ async function swipe(page, cdp, x0, x1, y) {
   await touch("touchEnd", null);
 }
 
+// Swipes the runner one lane to the left (to -1) or right (+1); returns its lane after.
+async function swipeLane(page, cdp, to) {
+  const dir = to < 0 ? "left" : "right";
+  const y = phone.viewport.height * 0.55;
+  const mid = phone.viewport.width / 2;
+  const from = (await trace(page))["player.posicao"];
+  let now = from;
+  // A swipe can land in the moment of a jump or a knock, when lanes do not change.
+  for (let attempt = 0; attempt < 4 && now === from; ++attempt) {
+    await swipe(page, cdp, mid, mid + to * 220, y);
+    const t = await waitFor(page, `a lane change to the ${dir}`, (t) => t["player.posicao"] !== from, 2500).catch(() => null);
+    if (t) now = t["player.posicao"];
+  }
+  expect(now === from + to, `after swiping ${dir} the runner is in lane ${now}, from ${from}`);
+  return now;
+}
+
 async function main() {
   const executablePath = findChromium();
   if (!executablePath) {
@@ -236,20 +253,9 @@ async function main() {
         rate = ((b.frame - a.frame) * 1000) / (b.t - a.t);
         await page.screenshot({ path: path.join(shots, "level.png") });
         const cdp = await context.newCDPSession(page);
-        const y = phone.viewport.height * 0.55;
-        const mid = phone.viewport.width / 2;
         const lanes = [(await trace(page))["player.posicao"]];
-        for (const [to, dir] of [[-1, "left"], [1, "right"]]) {
-          const from = lanes[lanes.length - 1];
-          let now = from;
-          // A swipe can land in the moment of a jump or a knock, when lanes do not change.
-          for (let attempt = 0; attempt < 4 && now === from; ++attempt) {
-            await swipe(page, cdp, mid, mid + to * 220, y);
-            const t = await waitFor(page, `a lane change to the ${dir}`, (t) => t["player.posicao"] !== from, 2500).catch(() => null);
-            if (t) now = t["player.posicao"];
-          }
-          expect(now === from + to, `after swiping ${dir} the runner is in lane ${now}, from ${from}`);
-          lanes.push(now);
+        for (const to of [-1, 1]) {
+          lanes.push(await swipeLane(page, cdp, to));
           await page.waitForTimeout(600);
         }
         await page.screenshot({ path: path.join(shots, "level-after-swipes.png") });
@@ -317,11 +323,68 @@ async function main() {
       const now = await page.evaluate(() => window.lanerunSettings());
       expect(Object.keys(now).length === 0, "settings read from a damaged document: " + JSON.stringify(now));
       expect(warnings.length === 1, `${warnings.length} warnings: ${warnings.join(" | ")}`);
-      expect(/unreadable.*started from defaults/.test(warnings[0]), "the warning says: " + warnings[0]);
+      expect(/damaged.*started from defaults/.test(warnings[0]), "the warning says: " + warnings[0]);
       const kept = await page.evaluate(() => Object.keys(window.localStorage).filter((k) => k.startsWith("lanerun.settings.damaged-")).map((k) => window.localStorage.getItem(k)));
       expect(kept.includes(damaged), "the damaged document was not kept aside");
       return warnings[0];
     });
+    await check("a storage switched off leaves the game on defaults with one warning, the stored document untouched", async () => {
+      // As a browser that blocks the site's storage with its cookies: reading it throws.
+      const blocked = await context.newPage();
+      const said = [];
+      blocked.on("console", (m) => {
+        if (m.text().startsWith("lanerun:")) said.push(m.text());
+      });
+      try {
+        await blocked.addInitScript(() => {
+          Object.defineProperty(window, "localStorage", {
+            get() {
+              throw new DOMException("Access is denied for this document.", "SecurityError");
+            },
+          });
+        });
+        await blocked.goto(server.url);
+        await blocked.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+        await blocked.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        await waitFor(blocked, "the opening to run on", (t) => t.frame >= 30);
+        expect(said.length === 1, `${said.length} lines: ${said.join(" | ")}`);
+        expect(/cannot be used \(localStorage cannot be reached: .*nothing will be saved/.test(said[0]), "the line says: " + said[0]);
+      } finally {
+        await blocked.close();
+      }
+      const stored = await page.evaluate(() => window.localStorage.getItem("lanerun.settings"));
+      expect(stored !== null && stored.startsWith("{"), "the stored document changed to " + stored);
+      return said[0];
+    });
+
+    // Further on in the story, each from the page's address as a link to it would open it: a
+    // district with three lanes, the two chases (the snake behind) and the last level, one
+    // character each. Each must build its street, draw, run on and take a swipe.
+    const further = [
+      ["fase06_4", "BOSQUE, three lanes"],
+      ["fase09_3", "VER O PESO, the first chase"],
+      ["fase11_2", "CREMAÇÃO, the chase into an ending"],
+      ["fase12_1", "JURUNAS, the last level"],
+    ];
+    for (const [scene, what] of further) {
+      await check(`${what} loads from the page's address and plays (${scene})`, async () => {
+        warnings.length = 0;
+        await page.goto(`${server.url}?scene=${scene}&set=personagem=${scene.slice(-1)}&seed=3`);
+        await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+        await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        const first = await waitFor(page, `${scene} under way`, (t) => t.scene === scene && t["fase.tempo"] >= 1.6);
+        const png = await page.screenshot({ path: path.join(shots, `${scene}.png`) });
+        const colours = await coloursIn(context, png);
+        expect(colours > 1, "the screenshot is of one colour");
+        const cdp = await context.newCDPSession(page);
+        const lane = await swipeLane(page, cdp, -1);
+        const z0 = first["player.posicao_player"][2];
+        const later = await waitFor(page, "the runner running on", (t) => t["player.posicao_player"][2] > z0 + 5, 20_000);
+        expect(later.scene === scene, `the level gave way to ${later.scene}`);
+        expect(warnings.length === 0, "the game warned: " + warnings.join(" | "));
+        return `${colours} colours or more, lane ${lane} after a swipe left, ran from z ${z0.toFixed(0)} to ${later["player.posicao_player"][2].toFixed(0)}`;
+      });
+    }
   } finally {
     await context.close();
     server.child.kill();

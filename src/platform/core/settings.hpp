@@ -55,9 +55,12 @@ std::unique_ptr<SettingsStore> sqliteStore(const std::string& path, int lockWait
 // platform keeps: the browser's storage on the web, memory in the tests.
 class TextSlot {
  public:
+  struct Loaded {
+    std::optional<std::string> text;  // none when nothing was ever stored
+    std::string unreachable;          // why the slot cannot be read now (the storage switched off)
+  };
   virtual ~TextSlot() = default;
-  // The slot's text; none when nothing was ever stored.
-  virtual std::optional<std::string> load() = 0;
+  virtual Loaded load() = 0;
   virtual bool save(const std::string& text) = 0;
   // Keeps a damaged text beside the slot; returns where.
   virtual std::string keepAside(const std::string& text) = 0;

@@ -20,7 +20,10 @@ class DocumentStore : public SettingsStore {
 
   Outcome read(SettingValues& out) override {
     out.clear();
-    std::optional<std::string> text = slot_->load();
+    TextSlot::Loaded loaded = slot_->load();
+    // A storage switched off is not a damaged one: what it may hold is left for a later run.
+    if (!loaded.unreachable.empty()) return Outcome{Read::unusable, loaded.unreachable};
+    const std::optional<std::string>& text = loaded.text;
     if (!text) return {};  // never stored: the defaults
     damaged_ = *text;
     auto damaged = [&](std::string why) {

@@ -11,13 +11,16 @@
 
 namespace {
 
-// The item's text in a buffer of malloc's that the caller frees; null when absent or when
-// the storage cannot be reached (switched off, a sandboxed frame).
-EM_JS(char*, lanerun_storage_get, (const char* key), {
+// The item's text in a buffer of malloc's that the caller frees; null when absent. When the
+// storage cannot be reached (switched off, blocked with the site's cookies, a sandboxed frame)
+// *unreachable is set and the buffer holds the browser's reason.
+EM_JS(char*, lanerun_storage_get, (const char* key, int* unreachable), {
   var v = null;
   try {
     v = window.localStorage.getItem(UTF8ToString(key));
   } catch (e) {
+    HEAP32[unreachable >> 2] = 1;
+    v = "localStorage cannot be reached: " + String(e && e.message ? e.message : e);
   }
   if (v === null) return 0;
   var n = lengthBytesUTF8(v) + 1;
@@ -40,12 +43,14 @@ EM_JS(double, lanerun_now_ms, (), { return Date.now(); });
 
 class LocalStorageSlot : public eng::TextSlot {
  public:
-  std::optional<std::string> load() override {
-    char* p = lanerun_storage_get(kKey);
-    if (!p) return std::nullopt;
+  Loaded load() override {
+    int unreachable = 0;
+    char* p = lanerun_storage_get(kKey, &unreachable);
+    if (!p) return {};
     std::string text(p);
     std::free(p);
-    return text;
+    if (unreachable) return {std::nullopt, text};
+    return {text, {}};
   }
   bool save(const std::string& text) override { return lanerun_storage_set(kKey, text.c_str()) != 0; }
   std::string keepAside(const std::string& text) override {
