@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # As root it installs them; otherwise it prints the one command to run.
+#   tools/bootstrap.sh          the desktop and headless builds and their tests
+#   tools/bootstrap.sh --web    also the web build (Emscripten) and its browser test (Chromium)
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,17 @@ packages=(
   libsdl2-dev libstb-dev libgl-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
+if [ "${1:-}" = "--web" ]; then
+  # Emscripten's tools run on Node.js and need acorn; the test drives Debian's Chromium from
+  # Node.js with npm's playwright-core and serves the page with Python.
+  packages=(cmake make nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core emscripten node-acorn chromium python3)
+  # A Node.js from elsewhere (one that brings its own npm) is used as it is.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+elif [ $# -gt 0 ]; then
+  echo "tools/bootstrap.sh: unknown option $1 (--web, or nothing)" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

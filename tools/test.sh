@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; builds the game once more without the
-# window backend (nothing but the backend may need SDL or GL); then the same tests under
-# AddressSanitizer and UBSan. LANERUN_SKIP_SANITIZE=1 skips the last pass.
+# window backend (nothing but the backend may need SDL or GL); builds the web version and runs
+# its browser test, when its packages can be installed; then the same tests under
+# AddressSanitizer and UBSan. LANERUN_SKIP_WEB=1 skips the web pass, LANERUN_SKIP_SANITIZE=1
+# the last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/bootstrap.sh
@@ -17,12 +19,25 @@ cmake -S . -B build-headless -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANERUN_DESKTOP
 cmake --build build-headless -j"$jobs" --target lanerun
 build-headless/src/lanerun --headless --scene fase01_1 --set personagem=1 --frames 60 --data-dir build-headless/settings
 
+# The web build (Emscripten) and the browser test (headless Chromium), when their packages
+# can be had here; said plainly when they cannot.
+if [ "${LANERUN_SKIP_WEB:-0}" = 1 ]; then
+  echo "browser test skipped: LANERUN_SKIP_WEB=1"
+elif ! why=$(bash tools/bootstrap.sh --web 2>&1); then
+  echo "browser test skipped: the web build's packages (Emscripten, Chromium) cannot be installed here:"
+  echo "$why" | sed 's/^/  /'
+else
+  [ -z "$why" ] || echo "$why"
+  bash tools/web.sh --test
+fi
+
 if [ "${LANERUN_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLANERUN_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$jobs"
   # The window tests leave the GL driver's own allocations out of the leak check themselves.
   # Whole levels played by the bot cost a minute or two each under the sanitizers and all run
-  # the same code: this pass plays one of them (the first character's), the pass above all.
+  # the same code: this pass plays one of them (the first character's), the pass above all;
+  # the whole story, a minute of play above, would take most of an hour here.
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j"$jobs" -E 'SegmentPassable|IcoaraciByBot.*/[234]$')
+    ctest --output-on-failure -j"$jobs" -E 'SegmentPassable|IcoaraciByBot.*/[234]$|^Story\.')
 fi

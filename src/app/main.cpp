@@ -11,6 +11,10 @@
 #ifdef LANERUN_HAS_DESKTOP
 #include "platform/sdl/desktop.hpp"
 #endif
+#ifdef LANERUN_HAS_WEB
+#include "game/trace.hpp"
+#include "platform/web/web.hpp"
+#endif
 
 namespace {
 
@@ -37,7 +41,26 @@ desktop::Settings windowSettings(const game::Options& o) {
 }
 #endif
 
+#ifdef LANERUN_HAS_WEB
+// In a page: the browser's frame loop drives the run after main has returned, so the run
+// lives as long as the page. The page's address gives the options (see index.html).
+int runInPage(const game::Options& o) {
+  auto* run = new game::Run(o, false, web::browserSettings());
+  web::Hooks hooks;
+  hooks.traceLine = [run] { return game::traceLine(run->engine()); };
+  hooks.finished = [run] {
+    run->end();
+    if (!run->failure().empty()) std::fprintf(stderr, "lanerun: %s\n", run->failure().c_str());
+  };
+  web::start(*run, std::move(hooks));
+  return 0;
+}
+#endif
+
 int runGame(const game::Options& o) {
+#ifdef LANERUN_HAS_WEB
+  return runInPage(o);
+#endif
   bool window = !o.headless;
   if (window && !hasDisplay()) {
     std::printf("lanerun: no display found; playing the story headless with the autoplayer instead\n");

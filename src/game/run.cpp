@@ -16,6 +16,9 @@ namespace {
 // An unattended run stops at a scene that goes nowhere for this long, rather than idling
 // for ever on a screen that waits for a person.
 constexpr double kStuckAfter = 600.0;  // seconds of game time
+// A scene's behaviours start in the frame after it loads: the run-state flags read before that
+// are the last scene's.
+constexpr long long kFlagsStale = 1;
 
 void printSettings(eng::Engine& e) {
   nlohmann::json j = nlohmann::json::object();
@@ -30,7 +33,8 @@ void printSettings(eng::Engine& e) {
 }
 }  // namespace
 
-Run::Run(const Options& o, bool story) : options_(o), story_(story), session_(o) {
+Run::Run(const Options& o, bool story, std::unique_ptr<eng::SettingsStore> store)
+    : options_(o), story_(story), session_(o, std::move(store)) {
   eng::Engine& e = session_.engine();
   if (!o.input.empty()) script_ = std::make_unique<headless::ReplayScript>(headless::ReplayScript::load(o.input));
   if (!o.trace.empty()) {
@@ -81,10 +85,12 @@ void Run::progress() {
   const double dt = e.unscaledDelta();
   inScene_ += dt;
   played_ += dt;
+  ++framesInScene_;
   if (e.scene().name() != scene_) {
     scene_ = e.scene().name();
     reported_ = false;
     inScene_ = 0;
+    framesInScene_ = 0;
     std::printf("scene %s\n", scene_.c_str());
     std::fflush(stdout);
     if (scene_.rfind("final5_", 0) == 0) finaleSeen_ = true;
@@ -98,9 +104,10 @@ void Run::progress() {
   }
   // The outcome flags outlive their level; they speak of the scene only inside a level. A
   // final level is won into its ending, the last level into its finale.
+  // Until the level's start routines have run, its flags are the last level's.
   auto level = catalogue::parseLevelScene(scene_);
   const bool won = state::fase::atvVITORIA || state::fase::atvVITORIA_FINAL || state::instanciarPLANO::atv_final;
-  if (level && !reported_ && (won || state::fase::atvDERROTA)) {
+  if (level && framesInScene_ > kFlagsStale && !reported_ && (won || state::fase::atvDERROTA)) {
     reported_ = true;
     std::string key = levelKey(level->level);
     if (won) {

@@ -22,8 +22,9 @@ class Run : public eng::FrameDriver {
  public:
   // story: an unattended run of the whole game, with one progress line per scene and level
   // result; it plays with the autoplayer and stops where a scene goes nowhere on its own.
-  // Throws eng::DataError or std::invalid_argument for bad data or values.
-  Run(const Options& o, bool story);
+  // Throws eng::DataError or std::invalid_argument for bad data or values. store: where the
+  // settings live when the backend keeps them (see Session).
+  Run(const Options& o, bool story, std::unique_ptr<eng::SettingsStore> store = nullptr);
   ~Run() override;
 
   eng::Engine& engine() override { return session_.engine(); }
@@ -54,6 +55,7 @@ class Run : public eng::FrameDriver {
   std::string scene_;
   bool reported_ = false;
   double inScene_ = 0;
+  long long framesInScene_ = 0;
   bool stuck_ = false;
   // The whole story: its tally, and whether the last ending has been seen and led back.
   double played_ = 0;

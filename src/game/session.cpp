@@ -36,7 +36,7 @@ std::string settingsPath(const Options& o) {
   return "lanerun-settings.db";
 }
 
-Session::Session(const Options& o) {
+Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
   registerAll();
   std::string dir = contentDir(o);
   config_ = loadConfig(o.config.empty() ? dir + "/config.json" : o.config);
@@ -52,7 +52,15 @@ Session::Session(const Options& o) {
   engine_->setConfig("ads_enabled", config_.adsEnabled ? "1" : "0");
   for (auto& [k, v] : config_.links) engine_->setConfig("links." + k, v);
   if (o.seed) engine_->random().seed(*o.seed);
-  engine_->settings().open(settingsPath(o));
+  if (store) {
+    engine_->settings().open(std::move(store));
+  } else {
+#ifdef LANERUN_HAS_SQLITE
+    engine_->settings().open(settingsPath(o));
+#else
+    throw std::invalid_argument("this build keeps no settings file: its backend gives the settings store");
+#endif
+  }
   for (auto& [k, v] : o.sets) {
     if (isInteger(v))
       engine_->settings().setInt(k, static_cast<int>(std::stoll(v)));

@@ -18,8 +18,10 @@ std::string settingsPath(const Options& o);
 
 class Session {
  public:
-  // Throws eng::DataError or std::invalid_argument for bad data or values.
-  explicit Session(const Options& o);
+  // Throws eng::DataError or std::invalid_argument for bad data or values. The settings live
+  // in store when one is given (the browser's storage), else in the SQLite file at
+  // settingsPath(o).
+  explicit Session(const Options& o, std::unique_ptr<eng::SettingsStore> store = nullptr);
   ~Session();
 
   eng::Engine& engine() { return *engine_; }

@@ -152,7 +152,7 @@ TEST(Settings, ASaveThatFailsSaysWhyAndTheNextOneSaves) {
     testing::internal::CaptureStderr();
     s.flush();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "lanerun: could not save settings to " + path + ": database is locked\n");
+              "lanerun: could not save to settings file " + path + ": database is locked\n");
     EXPECT_TRUE(s.dirty());
   }
   s.flush();

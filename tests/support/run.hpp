@@ -16,8 +16,9 @@ struct Result {
   std::string out;  // stdout and stderr together
 };
 
-inline Result runLanerun(const std::string& args) {
-  std::string cmd = std::string(LANERUN_BINARY) + " " + args + " 2>&1";
+// `prefix` goes before the binary, for a command such as `env -u DISPLAY`.
+inline Result runLanerun(const std::string& args, const std::string& prefix = "") {
+  std::string cmd = prefix + std::string(LANERUN_BINARY) + " " + args + " 2>&1";
   Result r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

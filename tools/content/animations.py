@@ -250,10 +250,14 @@ def cobra():
     return {"about": "Clips of the snakes: parts cabeca (pivot at the neck), cabeca/mandibula (lower jaw, pivot at "
                      "the hinge) and seg1 to seg6 (body segments from the neck back, side by side). Only turns and "
                      "scales: the model places its parts.",
-            "clips": {"cobra_andando": slither(), "cobra_ataque": strike, "cobra_engolindo": swallow(),
-                      # The tongue's own flick, on the tongue object itself.
-                      "lingua": clip(0.6, True, scales("", (0, (1, 1, 0.2)), (0.1, (1, 1, 1)), (0.25, (1, 1, 1)),
+            "clips": {"cobra_andando": slither(), "cobra_ataque": strike, "cobra_engolindo": swallow()}}
+
+
+def lingua():
+    # A library of its own: the tongue has none of the snake's parts for the snake's clips to pose.
+    return {"about": "The chasing snake's tongue flicking, on the tongue object itself.",
+            "clips": {"lingua": clip(0.6, True, scales("", (0, (1, 1, 0.2)), (0.1, (1, 1, 1)), (0.25, (1, 1, 1)),
                                                        (0.35, (1, 1, 0.2)), (0.6, (1, 1, 0.2))))}}
 
 
-LIBRARIES = {"runner": runner, "ui": ui, "urubu": urubu, "cobra": cobra}
+LIBRARIES = {"runner": runner, "ui": ui, "urubu": urubu, "cobra": cobra, "lingua": lingua}

@@ -50,6 +50,7 @@ def districts(table_path):
 def outputs(table_path):
     """(path under data/, the Python it comes from, the document) for every generated file."""
     yield "templates/level.json", "level.py", level.document()
+    yield "templates/comuns.json", "level.py", level.shared_document()
     yield "characters/characters.json", "characters.py", characters.document()
     yield "characters/corredor.json", "level.py", level.runner_document()
     yield "templates/perseguicao.json", "chase.py", chase.document()

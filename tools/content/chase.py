@@ -67,7 +67,7 @@ def striking(lane):
 
 def tongue():
     """The tongue flicking on its own clip: the second animation, frozen by the swallow."""
-    return obj("lingua", (0, 0.45, 1.5), comps=[comp("Animation", library="cobra", defaultClip="lingua")], children=[
+    return obj("lingua", (0, 0.45, 1.5), comps=[comp("Animation", library="lingua", defaultClip="lingua")], children=[
         mesh("ponta", "box", (0.85, 0.1, 0.2, 1), (0, 0, 0.2), (0.07, 0.02, 0.45))])
 
 
@@ -91,3 +91,21 @@ def document():
                      "warnings and its striking snakes.",
             "templates": [warning(n) for n in LANES] + [striking(n) for n in LANES],
             "objects": [rig]}
+
+
+def finale(centre, length):
+    """The last level's finale, carried by its closing segment (which the spawner lays once the
+    target is reached, so the director's clock counts from then): the giant snake comes down
+    the street at the runner from beyond the segment's end, the river dolphin swims along the
+    bank to the spot where it becomes the man in white. centre: the street's middle in x;
+    length: the segment's length."""
+    from creatures import dolphin, man_in_white
+    giant = snake("cobra_gigante", (centre, 0, length + 25), (0, 180, 0), scale=4.0, clip="cobra_andando",
+                  active=False)
+    return [
+        giant,
+        dolphin("boto_peixe", (centre - 9.5, -0.8, 4), (0, 0, 0)),
+        man_in_white("boto_homem", (centre - 7.5, 0, 38), (0, 120, 0), active=False),
+        obj("diretor", comps=[comp("instaciar_ulmacobra", tempo=0, limite=3, cobra="~/cobra_gigante",
+                                   boto_homem="~/boto_homem", boto_peixe="~/boto_peixe")]),
+    ]

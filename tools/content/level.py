@@ -181,16 +181,22 @@ def document():
         "about": "The level scene shared by every level and character; the district brings the street.",
         # The runner comes after the character's own variables (personagemN.json), which
         # level.json cannot read itself: a file is filled in before its includes are read.
-        "include": ["characters/characters.json", "characters/personagem${character}.json",
+        "include": ["templates/comuns.json", "characters/characters.json", "characters/personagem${character}.json",
                     "characters/corredor.json"],
         # The chase levels pull the camera back and up, so the snake behind the runner shows.
-        "vars": {"objetivo": 80, "trilha": "musica_fase", "camera_pos": [0, 3.4, -5.8], "camera_rot": [16, 0, 0], "tres_faixas": False, "fase_final": False, "num_fase1": False,
-                 "ultima_fase": False,
+        "vars": {"objetivo": 80, "trilha": "musica_fase", "camera_pos": [0, 3.4, -5.8], "camera_rot": [16, 0, 0],
+                 "tres_faixas": False, "fase_final": False, "num_fase1": False, "ultima_fase": False,
                  "pontos": [None, "faixa1", "faixa2"], "faixa1_x": -1.5, "faixa2_x": 1.5, "faixa3_x": 4.5,
                  "ceu": [0.72, 0.84, 0.95, 1], "neblina": 16, "neblina_fim": 55},
-        "templates": templates(),
         "objects": objects,
     }
+
+
+def shared_document():
+    """The templates every level scene has, in a file of their own so that a scene that shows a
+    district without being a level (the showcase) can have them too."""
+    return {"about": "The templates of every level scene: the item, the pickup effects, the açaí sign, the vulture "
+                     "and the sound objects; included by templates/level.json.", "templates": templates()}
 
 
 def runner_document():

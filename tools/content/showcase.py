@@ -92,7 +92,9 @@ def screen():
 def document(table_path):
     with open(table_path, encoding="utf-8") as f:
         table = json.load(f)["levels"]
-    views, includes = [], ["characters/characters.json"]
+    # A district's view may show a prop that places one of the level's own templates (a
+    # vulture on a roof): the showcase has them too.
+    views, includes = [], ["templates/comuns.json", "characters/characters.json"]
     for i, row in enumerate(table, start=1):
         page = row.get("district")
         if page and os.path.exists(os.path.join(HERE, "districts", page + ".py")):

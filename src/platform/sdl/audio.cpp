@@ -1,20 +1,14 @@
 #include "platform/sdl/audio.hpp"
 
-#include "platform/core/assets.hpp"
-
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace desktop {
 
-Mixer::Mixer() = default;
-
-Mixer::~Mixer() {
+AudioDevice::~AudioDevice() {
   if (dev_) SDL_CloseAudioDevice(dev_);
 }
 
-bool Mixer::open() {
+bool AudioDevice::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "lanerun: no audio (%s); playing silent\n", SDL_GetError());
     return false;
@@ -24,116 +18,25 @@ bool Mixer::open() {
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
-  want.callback = &Mixer::callback;
+  want.callback = &AudioDevice::callback;
   want.userdata = this;
   dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!dev_) {
     std::fprintf(stderr, "lanerun: no audio device (%s); playing silent\n", SDL_GetError());
     return false;
   }
-  rate_ = have.freq;
+  mixer_.setRate(have.freq);
   SDL_PauseAudioDevice(dev_, 0);
   return true;
 }
 
-void Mixer::callback(void* self, Uint8* stream, int len) {
-  static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
+void AudioDevice::callback(void* self, Uint8* stream, int len) {
+  static_cast<AudioDevice*>(self)->mixer_.mix(reinterpret_cast<float*>(stream),
+                                              len / static_cast<int>(2 * sizeof(float)));
 }
 
-void Mixer::mix(float* out, int frames) {
-  std::fill(out, out + frames * 2, 0.0f);
-  for (auto& v : voices_) {
-    const auto& c = *v.clip;
-    for (int i = 0; i < frames; ++i) {
-      if (v.pos >= c.size()) {
-        if (!v.loop) break;
-        v.pos = 0;
-      }
-      float s = c[v.pos++] * v.volume;
-      out[2 * i] += s;
-      out[2 * i + 1] += s;
-    }
-  }
-  voices_.erase(
-      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop && v.pos >= v.clip->size(); }),
-      voices_.end());
-  // A soft ceiling: many effects at once bend instead of clipping.
-  for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
-}
-
-const std::vector<float>* Mixer::clip(const std::string& name) {
-  auto it = clips_.find(name);
-  if (it == clips_.end()) {
-    std::vector<float> samples;
-    eng::Assets::instance().makeAudio(name, rate_, samples);
-    it = clips_.emplace(name, std::move(samples)).first;
-  }
-  return it->second.empty() ? nullptr : &it->second;
-}
-
-uint64_t Mixer::start(const std::string& name, bool loop, float volume) {
-  if (!dev_) return 0;
-  const auto* c = clip(name);
-  if (!c) return 0;
-  SDL_LockAudioDevice(dev_);
-  uint64_t id = nextId_++;
-  voices_.push_back({c, 0, loop, volume, id});
-  SDL_UnlockAudioDevice(dev_);
-  return id;
-}
-
-void Mixer::stop(uint64_t id) {
-  if (!dev_ || !id) return;
-  SDL_LockAudioDevice(dev_);
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; }),
-                voices_.end());
-  SDL_UnlockAudioDevice(dev_);
-}
-
-void Mixer::setVolume(uint64_t id, float v, bool loop) {
-  if (!dev_ || !id) return;
-  SDL_LockAudioDevice(dev_);
-  for (auto& voice : voices_)
-    if (voice.id == id) voice.volume = v, voice.loop = loop;
-  SDL_UnlockAudioDevice(dev_);
-}
-
-void Mixer::setPaused(bool p) {
+void AudioDevice::setPaused(bool p) {
   if (dev_) SDL_PauseAudioDevice(dev_, p ? 1 : 0);
-}
-
-void Mixer::update(eng::Engine& e) {
-  if (!dev_) return;
-  follower_.update(e, *this);
-}
-
-void SourceFollower::update(eng::Engine& e, Voices& v) {
-  for (auto& [k, f] : followed_) f.seen = false;
-  for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
-    if (!s->enabled) continue;
-    auto& f = followed_[{s->slot(), s->generation()}];
-    f.seen = true;
-    if (s->playCount() != f.playCount) {
-      f.playCount = s->playCount();
-      if (f.voice) v.stop(f.voice);  // a restart starts the sound over
-      f.voice = s->isPlaying() ? v.start(s->clip, s->loop, s->volume()) : 0;
-      f.loop = s->loop;
-    } else if (!s->isPlaying() && f.voice) {
-      v.stop(f.voice);
-      f.voice = 0;
-    } else if (f.voice) {
-      v.setVolume(f.voice, s->volume(), s->loop);
-      f.loop = s->loop;
-    }
-  }
-  for (auto it = followed_.begin(); it != followed_.end();) {
-    if (it->second.seen) {
-      ++it;
-      continue;
-    }
-    if (it->second.loop && it->second.voice) v.stop(it->second.voice);
-    it = followed_.erase(it);
-  }
 }
 
 }  // namespace desktop

@@ -12,15 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/mixer.hpp"
+#include "platform/gl/gl.hpp"
+#include "platform/gl/pause.hpp"
+#include "platform/gl/pointer.hpp"
+#include "platform/gl/renderer.hpp"
 #include "platform/sdl/audio.hpp"
-#include "platform/sdl/gl.hpp"
-#include "platform/sdl/pause.hpp"
-#include "platform/sdl/pointer.hpp"
-#include "platform/sdl/renderer.hpp"
+#include "platform/sdl/keys.hpp"
 
 namespace desktop {
 
 namespace {
+
+using gfx::Pause;
+using gfx::Renderer;
+using gfx::RenderStats;
 
 // Frames a bench leaves out at its start, while the software renderer compiles its shader
 // variants for the scene.
@@ -156,7 +162,7 @@ class Events {
 
  private:
   glm::vec2 fromWindow(int x, int y) const {
-    return windowToScreen(glm::vec2(x, y), w_.pixelsPerPoint(), static_cast<float>(w_.drawable().y));
+    return gfx::windowToScreen(glm::vec2(x, y), w_.pixelsPerPoint(), static_cast<float>(w_.drawable().y));
   }
   void pointer(eng::PointerInput::Type t, int id, glm::vec2 p) { e_.input().queuePointer({t, id, p}); }
   int fingerId(SDL_FingerID f) {
@@ -192,7 +198,7 @@ class Events {
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_F11) {
           w_.toggleFullscreen();
-        } else if (pause_.key(ev.key.keysym.sym, e_.ads().overlayOpen())) {
+        } else if (pause_.key(pauseKeyName(ev.key.keysym.sym), e_.ads().overlayOpen())) {
           // the window's own pause: nothing reaches the game
         } else if (ev.key.keysym.sym == SDLK_ESCAPE && e_.ads().overlayOpen()) {
           e_.input().queueTap(e_.advertCloseRect().center());  // the keyboard's way to the advert's X
@@ -227,7 +233,7 @@ class Events {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        glm::vec2 p = fingerToScreen({ev.tfinger.x, ev.tfinger.y}, glm::vec2(w_.drawable()));
+        glm::vec2 p = gfx::fingerToScreen({ev.tfinger.x, ev.tfinger.y}, glm::vec2(w_.drawable()));
         int id = fingerId(ev.tfinger.fingerId);
         if (ev.type == SDL_FINGERDOWN) {
           if (pause_.paused()) {
@@ -274,8 +280,9 @@ int run(eng::FrameDriver& d, const Settings& o) {
   Renderer renderer;
   renderer.init();
   if (o.benchFrames > 0) renderer.finishPictures();
-  Mixer mixer;
-  mixer.open();
+  audio::Mixer mixer;
+  AudioDevice speaker(mixer);
+  speaker.open();
   Pause pause;
   Events events(window, e, pause);
   e.setLinkOpener(std::make_unique<SystemBrowser>());
@@ -295,7 +302,7 @@ int run(eng::FrameDriver& d, const Settings& o) {
     bool wantPause = (away || pause.paused()) && !fixedStep;
     if (wantPause != paused) {
       paused = wantPause;
-      mixer.setPaused(paused);
+      speaker.setPaused(paused);
       if (paused) e.settings().flush();
       last = Clock::now();
     }
@@ -324,7 +331,7 @@ int run(eng::FrameDriver& d, const Settings& o) {
     if (e.takePauseRequest() && !fixedStep) pause.request();
     auto t2 = Clock::now();
     mixer.update(e);
-    markHovered(e, events.mouse);
+    gfx::markHovered(e, events.mouse);
     renderer.draw(e, size, e.deltaTime());
     if (!o.screenshot.empty() && static_cast<long long>(frameNo) == o.atFrame) {
       glFinish();

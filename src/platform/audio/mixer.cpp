@@ -1,0 +1,105 @@
+#include "platform/audio/mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/assets.hpp"
+
+namespace audio {
+
+void Mixer::mix(float* out, int frames) {
+  std::fill(out, out + frames * 2, 0.0f);
+  std::lock_guard<std::mutex> lock(m_);
+  for (auto& v : voices_) {
+    const auto& c = *v.clip;
+    for (int i = 0; i < frames; ++i) {
+      if (v.pos >= c.size()) {
+        if (!v.loop) break;
+        v.pos = 0;
+      }
+      float s = c[v.pos++] * v.volume;
+      out[2 * i] += s;
+      out[2 * i + 1] += s;
+    }
+  }
+  voices_.erase(
+      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop && v.pos >= v.clip->size(); }),
+      voices_.end());
+  // A soft ceiling: many effects at once bend instead of clipping.
+  for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
+}
+
+const std::vector<float>* Mixer::clip(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) {
+    std::vector<float> samples;
+    eng::Assets::instance().makeAudio(name, rate_, samples);
+    it = clips_.emplace(name, std::move(samples)).first;
+  }
+  return it->second.empty() ? nullptr : &it->second;
+}
+
+uint64_t Mixer::start(const std::string& name, bool loop, float volume) {
+  if (rate_ <= 0) return 0;
+  const auto* c = clip(name);
+  if (!c) return 0;
+  std::lock_guard<std::mutex> lock(m_);
+  uint64_t id = nextId_++;
+  voices_.push_back({c, 0, loop, volume, id});
+  return id;
+}
+
+void Mixer::stop(uint64_t id) {
+  if (!id) return;
+  std::lock_guard<std::mutex> lock(m_);
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; }),
+                voices_.end());
+}
+
+void Mixer::setVolume(uint64_t id, float v, bool loop) {
+  if (!id) return;
+  std::lock_guard<std::mutex> lock(m_);
+  for (auto& voice : voices_)
+    if (voice.id == id) voice.volume = v, voice.loop = loop;
+}
+
+size_t Mixer::playing() {
+  std::lock_guard<std::mutex> lock(m_);
+  return voices_.size();
+}
+
+void Mixer::update(eng::Engine& e) {
+  if (rate_ <= 0) return;
+  follower_.update(e, *this);
+}
+
+void SourceFollower::update(eng::Engine& e, Voices& v) {
+  for (auto& [k, f] : followed_) f.seen = false;
+  for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
+    if (!s->enabled) continue;
+    auto& f = followed_[{s->slot(), s->generation()}];
+    f.seen = true;
+    if (s->playCount() != f.playCount) {
+      f.playCount = s->playCount();
+      if (f.voice) v.stop(f.voice);  // a restart starts the sound over
+      f.voice = s->isPlaying() ? v.start(s->clip, s->loop, s->volume()) : 0;
+      f.loop = s->loop;
+    } else if (!s->isPlaying() && f.voice) {
+      v.stop(f.voice);
+      f.voice = 0;
+    } else if (f.voice) {
+      v.setVolume(f.voice, s->volume(), s->loop);
+      f.loop = s->loop;
+    }
+  }
+  for (auto it = followed_.begin(); it != followed_.end();) {
+    if (it->second.seen) {
+      ++it;
+      continue;
+    }
+    if (it->second.loop && it->second.voice) v.stop(it->second.voice);
+    it = followed_.erase(it);
+  }
+}
+
+}  // namespace audio

@@ -1,0 +1,89 @@
+#pragma once
+// Sound, the part every backend with a speaker shares: a small mixer of the clips that the
+// engine's table makes (the first time each is asked for), and the follower that turns the
+// scene's audio sources into the mixer's voices each frame: a new play (its play count moved
+// on) starts a voice, stop or removal ends a looping one, the volume follows the source.
+// The device that pulls the samples is the backend's: SDL's audio thread on the desktop,
+// Web Audio in the browser.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+
+namespace audio {
+
+// What the mixer is asked to do; a test records it.
+class Voices {
+ public:
+  virtual ~Voices() = default;
+  // Returns the new voice's id, 0 when nothing plays (an unknown clip, no device).
+  virtual uint64_t start(const std::string& clip, bool loop, float volume) = 0;
+  virtual void stop(uint64_t id) = 0;
+  virtual void setVolume(uint64_t id, float volume, bool loop) = 0;
+};
+
+// Follows the scene's audio sources frame by frame: a play (the play count moved on) starts
+// a voice, over the one the source had; stop() ends it; the volume and loop follow the
+// source; a source that is gone, disabled or on an inactive object ends its looping voice
+// and lets a one-shot play out (sound templates remove themselves while their sound plays).
+class SourceFollower {
+ public:
+  void update(eng::Engine& e, Voices& v);
+  size_t followed() const { return followed_.size(); }
+
+ private:
+  struct Followed {
+    uint32_t playCount = 0;
+    uint64_t voice = 0;  // 0: none
+    bool loop = false;
+    bool seen = false;
+  };
+  std::map<std::pair<uint32_t, uint32_t>, Followed> followed_;
+};
+
+// Mixes the voices into interleaved stereo floats. mix() may run on the device's own thread
+// while the game's thread starts and stops voices: the voices are guarded by a lock.
+class Mixer : public Voices {
+ public:
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // The device's sample rate, known once it is open; clips are made at it. Until then (and
+  // without a device) nothing plays.
+  void setRate(int rate) { rate_ = rate; }
+  int rate() const { return rate_; }
+  // Follows the scene's sources after a frame.
+  void update(eng::Engine& e);
+  // Fills frames stereo frames (2 floats each), voices played on and finished ones dropped.
+  void mix(float* out, int frames);
+
+  uint64_t start(const std::string& clip, bool loop, float volume) override;
+  void stop(uint64_t id) override;
+  void setVolume(uint64_t id, float volume, bool loop) override;
+  size_t playing();
+
+ private:
+  struct Voice {
+    const std::vector<float>* clip;
+    size_t pos = 0;
+    bool loop = false;
+    float volume = 1;
+    uint64_t id = 0;
+  };
+  const std::vector<float>* clip(const std::string& name);
+
+  int rate_ = 0;
+  std::map<std::string, std::vector<float>> clips_;  // the game's thread only
+  std::mutex m_;
+  std::vector<Voice> voices_;  // guarded by m_
+  SourceFollower follower_;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace audio

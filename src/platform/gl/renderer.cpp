@@ -1,0 +1,624 @@
+#include "platform/gl/renderer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <set>
+#include <stdexcept>
+
+#include "platform/core/assets.hpp"
+#include "platform/gl/picture_worker.hpp"
+#include "platform/gl/shaders.hpp"
+
+namespace gfx {
+
+namespace {
+
+constexpr int kInstanceFloats = 16 + 9 + 4;
+constexpr int kAtlasSize = 1024;
+constexpr float kGlyphPx = 48.0f;  // distance glyphs are made at this size and scaled
+constexpr int kGlyphPad = 6;
+
+glm::vec4 clamped(const eng::Color& c) {
+  return glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), glm::vec4(0.0f), glm::vec4(1.0f));
+}
+
+GLuint makeTexture(int w, int h, GLenum format, const void* data) {
+  GLuint t;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, w, h, 0, format, GL_UNSIGNED_BYTE, data);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
+  glm::vec2 d = p - c;
+  return c + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+}
+
+}  // namespace
+
+struct Renderer::Mesh {
+  GLuint vao = 0, vbo = 0, ebo = 0, instances = 0;
+  GLsizei count = 0;
+  // This frame's instances; mirrored ones (a negative scale) turn their faces the other way.
+  std::vector<float> opaque, blended, opaqueMirrored, blendedMirrored;
+};
+
+struct Renderer::Emitter {
+  struct Particle {
+    glm::vec3 pos, vel;
+    float age, life, size;
+  };
+  std::vector<Particle> particles;
+  float carry = 0;
+  bool seen = false;
+};
+
+struct Renderer::Glyph {
+  float u0, v0, u1, v1;
+  float x0, y0, w, h;  // quad at kGlyphPx from the pen, y down
+  float advance;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+  pictureWorker_.reset();
+  for (auto& [n, m] : meshes_) {
+    glDeleteVertexArrays(1, &m->vao);
+    GLuint b[] = {m->vbo, m->ebo, m->instances};
+    glDeleteBuffers(3, b);
+  }
+  for (auto& [n, t] : pictures_) glDeleteTextures(1, &t);
+  if (meshProgram_) glDeleteProgram(meshProgram_);
+  if (particleProgram_) glDeleteProgram(particleProgram_);
+  if (uiProgram_) glDeleteProgram(uiProgram_);
+  if (skyProgram_) glDeleteProgram(skyProgram_);
+}
+
+void Renderer::init() {
+  meshProgram_ = buildProgram(meshShader().vertex, meshShader().fragment);
+  particleProgram_ = buildProgram(particleShader().vertex, particleShader().fragment);
+  uiProgram_ = buildProgram(uiShader().vertex, uiShader().fragment);
+  skyProgram_ = buildProgram(skyShader().vertex, skyShader().fragment);
+
+  const float screen[] = {-1, -1, 3, -1, -1, 3};  // one triangle over the whole view
+  glGenVertexArrays(1, &skyVao_);
+  glBindVertexArray(skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof screen, screen, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+
+  glGenVertexArrays(1, &uiVao_);
+  glGenBuffers(1, &uiVbo_);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  for (int i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenVertexArrays(1, &particleVao_);
+  glBindVertexArray(particleVao_);
+  glGenBuffers(1, &particleQuad_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleQuad_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glGenBuffers(1, &particleInstances_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribDivisor(1, 1);
+  glVertexAttribDivisor(2, 1);
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = makeTexture(1, 1, GL_RGBA, white);
+  std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
+
+  pictureWorker_ = std::make_unique<PictureWorker>();
+}
+
+Renderer::Mesh* Renderer::mesh(const std::string& name) {
+  auto it = meshes_.find(name);
+  if (it != meshes_.end()) return it->second.get();
+  eng::MeshData data;
+  // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
+  // drawn as a box.
+  if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
+    std::fprintf(stderr, "lanerun: no mesh named \"%s\"\n", name.c_str());
+  auto m = std::make_unique<Mesh>();
+  glGenVertexArrays(1, &m->vao);
+  glBindVertexArray(m->vao);
+  glGenBuffers(1, &m->vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+  glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(float), data.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glGenBuffers(1, &m->ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(uint32_t), data.indices.data(), GL_STATIC_DRAW);
+  m->count = static_cast<GLsizei>(data.indices.size());
+  glGenBuffers(1, &m->instances);
+  glBindBuffer(GL_ARRAY_BUFFER, m->instances);
+  const GLsizei stride = kInstanceFloats * sizeof(float);
+  int offset = 0;
+  auto attr = [&](GLuint loc, int n) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+    glVertexAttribDivisor(loc, 1);
+    offset += n;
+  };
+  for (GLuint l = 2; l <= 5; ++l) attr(l, 4);
+  for (GLuint l = 6; l <= 8; ++l) attr(l, 3);
+  attr(9, 4);
+  glBindVertexArray(0);
+  Mesh* raw = m.get();
+  meshes_[name] = std::move(m);
+  return raw;
+}
+
+void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
+  stats_ = {};
+  glViewport(0, 0, size.x, size.y);
+  drawScene(e, size, dt);
+  drawUI(e, size);
+  if (e.ads().overlayOpen()) drawAdvert(e, size);
+}
+
+// --- the 3D view
+
+namespace {
+// Visits the active objects depth first with their world matrices, computed once each.
+template <class F>
+void walk(eng::Object* o, const glm::mat4& parent, F&& f) {
+  if (!o->activeSelf()) return;
+  glm::mat4 world = parent * o->localMatrix();
+  f(*o, world);
+  for (auto& h : o->children())
+    if (eng::Object* k = h.get()) walk(k, world, f);
+}
+}  // namespace
+
+void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
+  eng::Object* camObj = e.activeCamera();
+  eng::Camera defaults;
+  const eng::Camera* cam = camObj ? camObj->get<eng::Camera>() : &defaults;
+  glm::vec4 bg = clamped(cam->background);
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camObj || !e.hasScene()) return;
+
+  // Camera: the engine's axes are x right, y up, z forward (left-handed), so the view looks
+  // down +z and the projection is the left-handed one.
+  glm::mat4 camWorld = glm::translate(glm::mat4(1), camObj->position()) * glm::mat4_cast(camObj->rotation());
+  glm::mat4 view = glm::inverse(camWorld);
+  float aspect = size.y > 0 ? static_cast<float>(size.x) / size.y : 1.0f;
+  glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, std::max(cam->nearPlane, 0.01f),
+                                         std::max(cam->farPlane, cam->nearPlane + 0.1f));
+  glm::mat4 viewProj = proj * view;
+  glm::vec3 eye = camObj->position();
+
+  // The view's six planes (normals inward, normalised), for culling.
+  std::array<glm::vec4, 6> planes;
+  {
+    glm::mat4 t = glm::transpose(viewProj);
+    for (int i = 0; i < 3; ++i) {
+      planes[2 * i] = t[3] + t[i];
+      planes[2 * i + 1] = t[3] - t[i];
+    }
+    for (auto& pl : planes) pl /= glm::length(glm::vec3(pl));
+  }
+
+  // Lights: the directional lights add up into one sun, the nearest point lights count.
+  glm::vec3 sunDir(0), sunColor(0);
+  bool haveSun = false, anyLight = false;
+  struct Point {
+    glm::vec3 pos, color;
+    float range, dist;
+  };
+  std::vector<Point> points;
+  for (auto& [name, m] : meshes_)
+    for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
+  for (auto& root : e.scene().objects()) {
+    if (root->parent()) continue;
+    walk(root.get(), glm::mat4(1), [&](eng::Object& o, const glm::mat4& world) {
+      for (auto& c : o.components()) {
+        if (!c->enabled || c->pendingDestroy()) continue;
+        if (auto* mr = dynamic_cast<eng::MeshRenderer*>(c.get())) {
+          glm::vec4 col = clamped(mr->color);
+          if (col.a <= 0) continue;
+          if (!mr->picture.name.empty()) {
+            picture3D(mr->picture.name, col, viewProj * world, size);
+            continue;
+          }
+          // Shapes wholly outside the view cost the software renderer their vertices: skip them.
+          // Every mesh fits in a sphere of radius 1 about its origin, scaled by its largest axis.
+          glm::vec3 centre(world[3]);
+          float radius = std::max(
+              {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+          bool outside = false;
+          for (const glm::vec4& pl : planes)
+            if (glm::dot(glm::vec3(pl), centre) + pl.w < -radius) outside = true;
+          if (outside) {
+            ++stats_.culled;
+            continue;
+          }
+          Mesh* m = mesh(mr->mesh);
+          bool mirrored = glm::determinant(glm::mat3(world)) < 0;
+          auto& list = col.a < 0.999f ? (mirrored ? m->blendedMirrored : m->blended)
+                                      : (mirrored ? m->opaqueMirrored : m->opaque);
+          const float* mp = glm::value_ptr(world);
+          list.insert(list.end(), mp, mp + 16);
+          glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(world)));
+          const float* np = glm::value_ptr(n);
+          list.insert(list.end(), np, np + 9);
+          list.insert(list.end(), {col.r, col.g, col.b, col.a});
+        } else if (auto* l = dynamic_cast<eng::Light*>(c.get())) {
+          anyLight = true;
+          glm::vec3 lc = glm::vec3(clamped(l->color)) * std::max(l->intensity, 0.0f);
+          if (l->type == "point") {
+            glm::vec3 p(world[3]);
+            points.push_back({p, lc, std::max(l->range, 0.01f), glm::length(p - eye)});
+          } else {
+            if (!haveSun) sunDir = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+            haveSun = true;
+            sunColor += lc;
+          }
+        }
+      }
+    });
+  }
+  if (!anyLight) {
+    // A scene with no light still shows its shapes, lit from above and behind the camera.
+    sunDir = glm::normalize(glm::vec3(0.35f, -1.0f, 0.6f));
+    sunColor = glm::vec3(0.9f);
+  }
+  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.dist < b.dist; });
+  if (points.size() > 4) points.resize(4);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The left-handed projection mirrors the winding: outward faces come out clockwise.
+  glFrontFace(GL_CW);
+  glUseProgram(meshProgram_);
+  auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
+  glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(loc("uEye"), 1, glm::value_ptr(eye));
+  glUniform3fv(loc("uLightDir"), 1, glm::value_ptr(sunDir));
+  glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(sunColor));
+  glm::vec3 ambient(0.40f, 0.41f, 0.46f);
+  glUniform3fv(loc("uAmbient"), 1, glm::value_ptr(ambient));
+  glUniform2f(loc("uFog"), cam->fogStart, cam->fogEnd);
+  glUniform3f(loc("uFogColor"), bg.r, bg.g, bg.b);
+  glUniform1i(loc("uPointCount"), static_cast<int>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) {
+    std::string idx = "[" + std::to_string(i) + "]";
+    glUniform4f(loc(("uPointPos" + idx).c_str()), points[i].pos.x, points[i].pos.y, points[i].pos.z, points[i].range);
+    glUniform3fv(loc(("uPointColor" + idx).c_str()), 1, glm::value_ptr(points[i].color));
+  }
+  auto submit = [&](Mesh& m, std::vector<float>& inst) {
+    if (inst.empty()) return;
+    GLsizei n = static_cast<GLsizei>(inst.size() / kInstanceFloats);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    glBufferData(GL_ARRAY_BUFFER, inst.size() * sizeof(float), inst.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, n);
+    ++stats_.meshDraws;
+    stats_.instances += n;
+  };
+  glDisable(GL_BLEND);
+  for (auto& [name, m] : meshes_) submit(*m, m->opaque);
+  glFrontFace(GL_CCW);
+  for (auto& [name, m] : meshes_) submit(*m, m->opaqueMirrored);
+  // The sky last among the opaque: only the pixels nothing covers pay for it.
+  glUseProgram(skyProgram_);
+  glm::mat4 invViewProj = glm::inverse(viewProj);
+  glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3f(glGetUniformLocation(skyProgram_, "uHorizon"), bg.r, bg.g, bg.b);
+  glm::vec3 zenith = glm::vec3(bg) * glm::vec3(0.62f, 0.72f, 0.86f);
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(meshProgram_);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (auto& [name, m] : meshes_) submit(*m, m->blendedMirrored);
+  glFrontFace(GL_CW);
+  for (auto& [name, m] : meshes_) submit(*m, m->blended);
+  drawParticles(e, dt, viewProj, camWorld);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld) {
+  auto rnd = [&] {
+    rng_ = rng_ * 1664525u + 1013904223u;
+    return (rng_ >> 8) / 16777216.0f;
+  };
+  for (auto& [k, em] : emitters_) em->seen = false;
+  std::vector<float> inst;
+  auto emitFrom = [&](eng::ParticleEmitter& pe, Emitter& em) {
+    if (!pe.emitting || pe.rate <= 0 || dt <= 0) return;
+    em.carry += pe.rate * dt;
+    glm::vec3 at = pe.object().position();
+    glm::vec3 back = -pe.object().forward();
+    while (em.carry >= 1 && em.particles.size() < 2000) {
+      em.carry -= 1;
+      // Dust kicked up and left behind: mostly upwards, spread sideways.
+      glm::vec3 dir = glm::normalize(glm::vec3((rnd() - 0.5f) * 1.2f, 0.6f + rnd() * 0.8f, 0) + back * 0.6f);
+      em.particles.push_back({at + glm::vec3((rnd() - 0.5f) * 0.2f, 0, (rnd() - 0.5f) * 0.2f),
+                              dir * pe.speed * (0.6f + 0.8f * rnd()), 0,
+                              std::max(pe.lifetime, 0.01f) * (0.7f + 0.6f * rnd()), pe.size * (0.7f + 0.6f * rnd())});
+    }
+    if (em.carry > 1) em.carry = 1;
+  };
+  for (eng::ParticleEmitter* pe : e.scene().all<eng::ParticleEmitter>()) {
+    if (!pe->enabled) continue;
+    auto key = std::make_pair(pe->slot(), pe->generation());
+    auto& em = emitters_[key];
+    if (!em) em = std::make_unique<Emitter>();
+    em->seen = true;
+    emitFrom(*pe, *em);
+    glm::vec4 col = clamped(pe->color);
+    for (auto& p : em->particles) {
+      p.age += dt;
+      p.vel.y -= 1.5f * dt;
+      p.pos += p.vel * dt;
+      float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+      if (t >= 1) continue;
+      inst.insert(inst.end(), {p.pos.x, p.pos.y, p.pos.z, p.size * (1 + 1.5f * t), col.r, col.g, col.b,
+                               col.a * (1 - t) * std::min(1.0f, t * 8)});
+    }
+    em->particles.erase(std::remove_if(em->particles.begin(), em->particles.end(),
+                                       [](const Emitter::Particle& p) { return p.age >= p.life; }),
+                        em->particles.end());
+  }
+  for (auto it = emitters_.begin(); it != emitters_.end();) it = it->second->seen ? std::next(it) : emitters_.erase(it);
+  if (inst.empty()) return;
+  glUseProgram(particleProgram_);
+  auto loc = [&](const char* n) { return glGetUniformLocation(particleProgram_, n); };
+  glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(loc("uRight"), 1, glm::value_ptr(glm::vec3(camWorld[0])));
+  glUniform3fv(loc("uUp"), 1, glm::value_ptr(glm::vec3(camWorld[1])));
+  glUniform3fv(loc("uEye"), 1, glm::value_ptr(glm::vec3(camWorld[3])));
+  eng::Object* camObj = e.activeCamera();
+  const eng::Camera* cam = camObj->get<eng::Camera>();
+  glm::vec4 bg = clamped(cam->background);
+  glUniform2f(loc("uFog"), cam->fogStart, cam->fogEnd);
+  glUniform3f(loc("uFogColor"), bg.r, bg.g, bg.b);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+  glBufferData(GL_ARRAY_BUFFER, inst.size() * sizeof(float), inst.data(), GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(inst.size() / 8));
+  stats_.particles = static_cast<int>(inst.size() / 8);
+}
+
+// --- UI
+
+void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv,
+                    glm::vec4 colour) {
+  if (tex != uiTex_ || mode != uiMode_) {
+    flushUI();
+    uiTex_ = tex;
+    uiMode_ = mode;
+  }
+  // a, b, c, d: bottom left, bottom right, top right, top left; uv: u0, v0 (top), u1, v1 (bottom).
+  auto v = [&](glm::vec2 p, float u, float w) {
+    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a});
+  };
+  v(a, uv.x, uv.w), v(b, uv.z, uv.w), v(c, uv.z, uv.y);
+  v(a, uv.x, uv.w), v(c, uv.z, uv.y), v(d, uv.x, uv.y);
+}
+
+void Renderer::flushUI() {
+  if (uiVerts_.empty()) return;
+  glUseProgram(uiProgram_);
+  glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), uiScreen_.x, uiScreen_.y);
+  glUniform1i(glGetUniformLocation(uiProgram_, "uMode"), uiMode_);
+  glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, uiTex_);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, uiVerts_.size() * sizeof(float), uiVerts_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / 8));
+  ++stats_.uiDraws;
+  uiVerts_.clear();
+}
+
+GLuint Renderer::pictureTexture(const std::string& name) {
+  if (name.empty()) return white_;
+  auto it = pictures_.find(name);
+  if (it != pictures_.end()) return it->second;
+  eng::PictureImage img;
+  GLuint t = white_;
+  if (pictureWorker_->take(name, img)) {
+    // Premultiplied for the UI's blending, so filtered edges never darken.
+    for (size_t i = 0; i < img.rgba.size(); i += 4)
+      for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
+    t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+  }
+  pictures_[name] = t;
+  return t;
+}
+
+const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
+  uint64_t key = (static_cast<uint64_t>(bold) << 32) | cp;
+  auto it = glyphs_.find(key);
+  if (it != glyphs_.end()) return it->second.get();
+  const eng::Font& f = eng::systemFont(bold);
+  auto g = std::make_unique<Glyph>();
+  g->advance = f.advance(cp, kGlyphPx);
+  int w = 0, h = 0, x0 = 0, y0 = 0;
+  std::vector<uint8_t> bmp = f.sdf(cp, kGlyphPx, kGlyphPad, w, h, x0, y0);
+  if (w > 0 && h > 0) {
+    if (atlasX_ + w > kAtlasSize) atlasX_ = 0, atlasY_ += atlasRow_ + 1, atlasRow_ = 0;
+    if (atlasY_ + h > kAtlasSize) {
+      // Full: start the atlas again; this frame's earlier glyphs may show wrong once.
+      glyphs_.clear();
+      atlasX_ = atlasY_ = atlasRow_ = 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, atlasX_, atlasY_, w, h, GL_RED, GL_UNSIGNED_BYTE, bmp.data());
+    g->u0 = static_cast<float>(atlasX_) / kAtlasSize;
+    g->v0 = static_cast<float>(atlasY_) / kAtlasSize;
+    g->u1 = static_cast<float>(atlasX_ + w) / kAtlasSize;
+    g->v1 = static_cast<float>(atlasY_ + h) / kAtlasSize;
+    g->x0 = static_cast<float>(x0);
+    g->y0 = static_cast<float>(y0);
+    g->w = static_cast<float>(w);
+    g->h = static_cast<float>(h);
+    atlasX_ += w + 1;
+    atlasRow_ = std::max(atlasRow_, h);
+  } else {
+    g->w = g->h = 0;
+  }
+  Glyph* raw = g.get();
+  glyphs_[key] = std::move(g);
+  return raw;
+}
+
+void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour,
+                    glm::vec2 pivot, float angle) {
+  const eng::Font& f = eng::systemFont(bold);
+  float k = px / kGlyphPx;
+  float cs = std::cos(angle), sn = std::sin(angle);
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const Glyph* g = glyph(cps[i], bold);
+    if (g->w > 0) {
+      float x0 = pen.x + g->x0 * k, x1 = x0 + g->w * k;
+      float y1 = pen.y - g->y0 * k, y0 = y1 - g->h * k;  // the glyph's box is y down from the baseline
+      quad(atlas_, 1, rotateAbout({x0, y0}, pivot, cs, sn), rotateAbout({x1, y0}, pivot, cs, sn),
+           rotateAbout({x1, y1}, pivot, cs, sn), rotateAbout({x0, y1}, pivot, cs, sn), {g->u0, g->v0, g->u1, g->v1},
+           colour);
+    }
+    pen.x += g->advance * k + (i + 1 < cps.size() ? f.kern(cps[i], cps[i + 1], px) : 0);
+  }
+}
+
+void Renderer::drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r,
+                             const std::string& align, glm::vec4 colour, glm::vec2 pivot, float angle) {
+  const eng::Font& f = eng::systemFont(bold);
+  if (!f.loaded() || s.empty() || px <= 0.5f) return;
+  auto lines = eng::wrapLines(f, eng::decodeUtf8(s), px, std::max(r.max.x - r.min.x, px));
+  float lh = f.lineHeight(px);
+  float asc = f.ascent(px), desc = f.descent(px);
+  float block = lh * (lines.size() - 1) + (asc - desc);
+  float top = (r.min.y + r.max.y) / 2 + block / 2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    float w = f.width(lines[i], px);
+    float x = align == "left" ? r.min.x : align == "right" ? r.max.x - w : (r.min.x + r.max.x - w) / 2;
+    text(lines[i], bold, px, {x, top - asc - lh * i}, colour, pivot, angle);
+  }
+}
+
+// A quad with a picture on it: its corners go through the view to the screen and the picture
+// is drawn there with the UI's batch, over the 3D view and under the UI. Pictured quads are
+// displays that face the camera, so neither depth nor perspective across them matters.
+void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size) {
+  PicturedQuad q{name, colour, {}};
+  const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  for (int i = 0; i < 4; ++i) {
+    glm::vec4 p = clip * glm::vec4(corners[i], 0, 1);
+    if (p.w <= 0.001f) return;  // behind the camera
+    q.screen[i] = (glm::vec2(p) / p.w * 0.5f + 0.5f) * glm::vec2(size);
+  }
+  pictured_.push_back(std::move(q));
+}
+
+void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
+  uiScreen_ = glm::vec2(size);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const PicturedQuad& q : pictured_)
+    quad(pictureTexture(q.picture), 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
+  pictured_.clear();
+  for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
+    const eng::Graphic* g = o->get<eng::Graphic>();
+    if (!g || !g->enabled) continue;
+    glm::vec4 col = clamped(g->color);
+    if (const auto* b = o->get<eng::Button>(); b && b->enabled) {
+      // Buttons answer the pointer: lighter under it, darker while pressed, dim when off.
+      if (!b->interactable)
+        col *= glm::vec4(0.78f, 0.78f, 0.78f, 1);
+      else if (b->pressed)
+        col *= glm::vec4(0.75f, 0.75f, 0.75f, 1);
+      else if (b->hovered)
+        col = glm::vec4(glm::mix(glm::vec3(col), glm::vec3(1), 0.25f), col.a);
+    }
+    if (col.a <= 0) continue;
+    eng::ScreenRect r = e.rectOf(*o);
+    const auto* rect = o->get<eng::UIRect>();
+    glm::vec2 pivot = r.min + (r.max - r.min) * rect->pivot;
+    float angle = glm::radians(eng::quatToEuler(o->transform.localRotation).z);
+    float cs = std::cos(angle), sn = std::sin(angle);
+    if (const auto* t = dynamic_cast<const eng::Text*>(g)) {
+      float px = t->fontSize * e.uiScale() * std::abs(o->transform.localScale.y);
+      drawTextBlock(t->text, t->bold, px, r, t->align, col, pivot, angle);
+      continue;
+    }
+    std::string name;
+    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = im->sprite;
+    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = raw->texture.name;
+    GLuint tex = pictureTexture(name);
+    quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
+         rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
+  }
+  flushUI();
+}
+
+void Renderer::drawPause(glm::ivec2 size, const eng::ScreenRect& banner, const eng::ScreenRect& button) {
+  uiScreen_ = glm::vec2(size);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glm::vec2 s(size);
+  quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.05f, 0.03f, 0.08f, 0.6f});
+  for (auto [name, r] : {std::pair{"pausado", banner}, std::pair{"botao_continuar", button}})
+    quad(pictureTexture(name), 0, r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
+  flushUI();
+}
+
+void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
+  glm::vec2 s(size);
+  glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);
+  quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
+  eng::ScreenRect card{{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}};
+  quad(pictureTexture("anuncio"), 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y},
+       {0, 0, 1, 1}, {1, 1, 1, 1});
+  eng::ScreenRect c = e.advertCloseRect();
+  quad(pictureTexture("anuncio_fechar"), 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1},
+       {1, 1, 1, 1});
+  flushUI();
+}
+
+}  // namespace gfx

@@ -1,0 +1,90 @@
+#pragma once
+// The renderer of the desktop and the browser: the scene's meshes with a directional light,
+// point lights, ambient and distance fog, the dust particles, then the UI (pictures, text) and
+// the advert overlay.
+// Draw calls are batched: one instanced call per mesh shape, one per UI texture run.
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/font.hpp"
+#include "platform/gl/gl.hpp"
+#include "platform/gl/picture_worker.hpp"
+
+namespace gfx {
+
+struct RenderStats {
+  int meshDraws = 0, instances = 0, culled = 0, uiDraws = 0, particles = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Needs a current GL context; throws std::runtime_error when the shaders fail.
+  void init();
+  // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
+  void draw(eng::Engine& e, glm::ivec2 size, float dt);
+  // The pause's overlay over the frame drawn: dimmed, "PAUSADO" and the button to go on.
+  void drawPause(glm::ivec2 size, const eng::ScreenRect& banner, const eng::ScreenRect& button);
+  const RenderStats& stats() const { return stats_; }
+  // Returns once the pictures drawn in the background are ready.
+  void finishPictures() { pictureWorker_->finish(); }
+  // Between frames, where no thread paints the pictures: paints the next one ahead.
+  void paintAhead() { pictureWorker_->paintAhead(); }
+
+ private:
+  struct Mesh;
+  struct Picture;
+  struct Emitter;
+  struct Glyph;
+
+  Mesh* mesh(const std::string& name);
+  void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
+  void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
+  void drawUI(eng::Engine& e, glm::ivec2 size);
+  void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
+  void drawAdvert(eng::Engine& e, glm::ivec2 size);
+
+  // UI batch
+  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour);
+  void flushUI();
+  GLuint pictureTexture(const std::string& name);
+  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec2 pivot,
+            float angle);
+  void drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r, const std::string& align,
+                     glm::vec4 colour, glm::vec2 pivot, float angle);
+  const Glyph* glyph(uint32_t cp, bool bold);
+
+  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
+  GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
+  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
+  std::unordered_map<std::string, GLuint> pictures_;
+  std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
+  std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
+  std::unique_ptr<PictureWorker> pictureWorker_;
+  int atlasX_ = 0, atlasY_ = 0, atlasRow_ = 0;
+  std::vector<float> uiVerts_;
+  GLuint uiTex_ = 0;
+  int uiMode_ = 0;
+  glm::vec2 uiScreen_{1, 1};
+  uint32_t rng_ = 12345;
+  RenderStats stats_;
+  struct PicturedQuad {
+    std::string picture;
+    glm::vec4 colour;
+    glm::vec2 screen[4];  // bottom left, bottom right, top right, top left
+  };
+  std::vector<PicturedQuad> pictured_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,358 @@
+// The web build in a real browser: the machine's Chromium, headless, driven by Playwright as a
+// phone held on its side (844 x 390 CSS pixels at pixel ratio 3, touch). It loads the page
+// from our loopback server, taps to start, sees a first frame drawn, goes to the first level
+// through the menus with taps, swipes the runner from lane to lane, reloads and finds the
+// stored settings kept, and finds a damaged stored document set aside with one warning.
+// Sizes and times are measured and printed, not judged.
+//
+//   node tools/web/browser_test.mjs build-web/site [--shots DIR]
+//
+// Chromium is $LANERUN_CHROMIUM, else `chromium` on PATH.
+
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const site = args[0];
+const shots = args.includes("--shots") ? args[args.indexOf("--shots") + 1] : path.join(path.dirname(site || "."), "browser-test");
+if (!site || !fs.existsSync(path.join(site, "index.html"))) {
+  console.error("usage: node browser_test.mjs SITE [--shots DIR] (SITE: the built site, build-web/site)");
+  process.exit(2);
+}
+fs.mkdirSync(shots, { recursive: true });
+
+// A phone on its side.
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// Every wait is for the game to reach a state, bounded so that a broken build fails, not hangs.
+const kWait = 90_000;
+
+function findChromium() {
+  if (process.env.LANERUN_CHROMIUM) return process.env.LANERUN_CHROMIUM;
+  try {
+    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+  } catch {
+    return "";
+  }
+}
+
+// Our server on a free port; resolves to its address once it listens.
+function serve() {
+  const child = spawn("python3", [path.join(here, "serve.py"), site, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    let out = "";
+    child.stdout.on("data", (chunk) => {
+      out += chunk;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) resolve({ child, url: m[0] });
+    });
+    child.on("exit", (code) => reject(new Error("the server stopped (" + code + "): " + out)));
+  });
+}
+
+const results = [];
+async function check(name, body) {
+  const t0 = Date.now();
+  try {
+    const note = await body();
+    results.push({ name, ok: true });
+    console.log(`ok - ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)${note ? ": " + note : ""}`);
+    return true;
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL - ${name}: ${e.message.split("\n")[0]}`);
+    return false;
+  }
+}
+function expect(cond, what) {
+  if (!cond) throw new Error(what);
+}
+
+// The run state after the last frame, as a line of the game's trace.
+async function trace(page) {
+  const line = await page.evaluate(() => (window.lanerunTrace ? window.lanerunTrace() : ""));
+  return line ? JSON.parse(line) : null;
+}
+async function waitFor(page, what, test, timeout = kWait) {
+  const end = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < end) {
+    last = await trace(page);
+    if (last && test(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`waited ${timeout / 1000} s for ${what}; the last frame: ${last ? "scene " + last.scene + ", frame " + last.frame : "none"}`);
+}
+
+// Taps the UI object at path, again every so often as a person would while the screen is
+// still opening, until the scene moves on. With shot, the screen as it was at the first tap
+// is kept there.
+async function tapUntilSceneLeaves(page, objectPath, scene, shot) {
+  const end = Date.now() + kWait;
+  while (Date.now() < end) {
+    const t = await trace(page);
+    if (t && t.scene !== scene) return t.scene;
+    const r = await page.evaluate((p) => window.lanerunRect(p), objectPath);
+    if (r) {
+      if (shot) await page.screenshot({ path: shot });
+      shot = null;
+      await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    await page.waitForTimeout(700);
+  }
+  throw new Error(`tapped ${objectPath} on ${scene} for ${kWait / 1000} s and the scene stayed`);
+}
+
+// The number of distinct colours in a PNG, counted by a blank page of the same browser.
+async function coloursIn(context, png) {
+  const probe = await context.newPage();
+  try {
+    return await probe.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = "data:image/png;base64," + b64;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      const px = g.getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      for (let i = 0; i < px.length && seen.size < 1000; i += 4 * 97) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      return seen.size;
+    }, png.toString("base64"));
+  } finally {
+    await probe.close();
+  }
+}
+
+// One finger across the canvas, from x0 to x1 at height y (CSS pixels), over a few frames.
+async function swipe(page, cdp, x0, x1, y) {
+  const touch = (type, x) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: x === null ? [] : [{ x, y, id: 7 }] });
+  await touch("touchStart", x0);
+  for (let i = 1; i <= 8; ++i) {
+    await touch("touchMove", x0 + ((x1 - x0) * i) / 8);
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(200);
+  await touch("touchEnd", null);
+}
+
+async function main() {
+  const executablePath = findChromium();
+  if (!executablePath) {
+    console.log("browser: skipped: no chromium on PATH (install Debian's chromium, or set LANERUN_CHROMIUM)");
+    return 0;
+  }
+  const server = await serve();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lanerun-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    headless: true,
+    args: [
+      "--use-gl=swiftshader",
+      "--enable-unsafe-swiftshader",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+    ...phone,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const warnings = [];
+  page.on("console", (m) => {
+    if (m.type() === "warning" && m.text().startsWith("lanerun:")) warnings.push(m.text());
+    if (m.type() === "error" || m.text().startsWith("lanerun:")) console.log(`  console.${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
+  const sent = new Map();
+  page.on("requestfinished", async (req) => {
+    const sizes = await req.sizes().catch(() => null);
+    const res = await req.response().catch(() => null);
+    if (!sizes || !res) return;
+    sent.set(new URL(req.url()).pathname, { bytes: sizes.responseBodySize, encoding: res.headers()["content-encoding"] || "none" });
+  });
+
+  let timing = null;
+  let rate = null;  // frames a second in the level
+  try {
+    await check("the page downloads the game with a progress bar and asks for a tap", async () => {
+      await page.goto(server.url);
+      await page.waitForSelector("#bar", { state: "attached" });
+      await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+      const tap = (await page.textContent("#tap")).trim();
+      expect(tap === "toque para começar", `the start screen says "${tap}"`);
+      expect(await page.isVisible("#start"), "the start screen is not shown");
+      expect(!(await page.isVisible("#loading")), "the progress bar still shows");
+      expect((await page.evaluate(() => window.lanerunFrames())) === 0, "a frame ran before the tap");
+    });
+
+    const started = await check("a tap starts the game and its sound, and the first frame is drawn", async () => {
+      await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+      await page.waitForFunction(() => window.lanerunFrames() >= 3, null, { timeout: kWait });
+      timing = await page.evaluate(() => window.lanerunTiming);
+      const png = await page.screenshot({ path: path.join(shots, "first-frame.png") });
+      const colours = await coloursIn(context, png);
+      expect(colours > 1, "the first screenshot is of one colour");
+      const sound = await page.evaluate(() => window.lanerunAudio());
+      expect(sound === "running", `the page's sound is "${sound}", not running`);
+      return `${colours} colours or more in the screenshot, sound ${sound}`;
+    });
+
+    let inLevel = false;
+    if (started) {
+      inLevel = await check("taps on the menus lead to the first level", async () => {
+        await waitFor(page, "the main menu", (t) => t.scene === "inicioINTRO");
+        // The menu opens from behind a black cover: a person taps once it has gone.
+        const end = Date.now() + kWait;
+        for (let cover = null; Date.now() < end; await page.waitForTimeout(200)) {
+          cover = await page.evaluate(() => window.lanerunRect("Canvas/preto"));
+          if (cover && cover.alpha <= 0) break;
+        }
+        let scene = await tapUntilSceneLeaves(page, "Canvas/comecar", "inicioINTRO", path.join(shots, "menu.png"));
+        expect(scene === "selectPERSON", `the start button led to ${scene}`);
+        await page.waitForTimeout(1500);
+        scene = await tapUntilSceneLeaves(page, "Canvas/select", "selectPERSON", path.join(shots, "character.png"));
+        expect(scene === "selectFASE", `the character's select led to ${scene}`);
+        await page.waitForTimeout(1500);
+        scene = await tapUntilSceneLeaves(page, "Canvas/fases/fase01", "selectFASE", path.join(shots, "levels.png"));
+        expect(/^fase01_[1-4]$/.test(scene), `the first level's card led to ${scene}`);
+        return scene;
+      });
+    }
+
+    if (inLevel) {
+      await check("swipes on the canvas move the runner a lane left and back right", async () => {
+        const a = { t: Date.now(), frame: (await trace(page)).frame };
+        await page.waitForTimeout(2500);
+        const b = { t: Date.now(), frame: (await trace(page)).frame };
+        rate = ((b.frame - a.frame) * 1000) / (b.t - a.t);
+        await page.screenshot({ path: path.join(shots, "level.png") });
+        const cdp = await context.newCDPSession(page);
+        const y = phone.viewport.height * 0.55;
+        const mid = phone.viewport.width / 2;
+        const lanes = [(await trace(page))["player.posicao"]];
+        for (const [to, dir] of [[-1, "left"], [1, "right"]]) {
+          const from = lanes[lanes.length - 1];
+          let now = from;
+          // A swipe can land in the moment of a jump or a knock, when lanes do not change.
+          for (let attempt = 0; attempt < 4 && now === from; ++attempt) {
+            await swipe(page, cdp, mid, mid + to * 220, y);
+            const t = await waitFor(page, `a lane change to the ${dir}`, (t) => t["player.posicao"] !== from, 2500).catch(() => null);
+            if (t) now = t["player.posicao"];
+          }
+          expect(now === from + to, `after swiping ${dir} the runner is in lane ${now}, from ${from}`);
+          lanes.push(now);
+          await page.waitForTimeout(600);
+        }
+        await page.screenshot({ path: path.join(shots, "level-after-swipes.png") });
+        return "lanes " + lanes.join(" -> ");
+      });
+    }
+
+    if (inLevel) {
+      await check("a hidden page pauses the game and writes its settings; shown again, it goes on", async () => {
+        // As when the player turns to another tab or app: the page says it is hidden.
+        const setHidden = (hidden) =>
+          page.evaluate((h) => {
+            Object.defineProperty(document, "hidden", { value: h, configurable: true });
+            Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
+          }, hidden);
+        await setHidden(true);
+        const stopped = (await trace(page)).frame;
+        await page.waitForTimeout(1500);
+        const still = (await trace(page)).frame;
+        const stored = await page.evaluate(() => JSON.parse(window.localStorage.getItem("lanerun.settings") || "{}"));
+        const held = await page.evaluate(() => window.lanerunSettings());
+        await setHidden(false);
+        expect(still === stopped, `frames ran while hidden: ${stopped} -> ${still}`);
+        expect(JSON.stringify(stored) === JSON.stringify(held), `stored ${JSON.stringify(stored)}, the game holds ${JSON.stringify(held)}`);
+        const t = await waitFor(page, "frames after the page shows again", (t) => t.frame > still + 10, 20_000);
+        return `held at frame ${still} for 1.5 s, going on at ${t.frame}`;
+      });
+    }
+
+    await check("a reload finds the settings kept, and the notice is not shown again", async () => {
+      const before = await page.evaluate(() => window.lanerunSettings());
+      expect(Object.keys(before).length > 0, "no settings to keep");
+      await page.reload();
+      await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+      const after = await page.evaluate(() => window.lanerunSettings());
+      for (const [k, v] of Object.entries(before)) expect(after[k] === v, `"${k}" was ${JSON.stringify(v)} and reads ${JSON.stringify(after[k])}`);
+      await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+      const t = await waitFor(page, "the scene after the opening", (t) => t.scene !== "slogan");
+      expect(before.aviso !== 2 || t.scene !== "aviso", "the notice shows again after the reload");
+      return `${Object.keys(before).length} settings (${Object.keys(before).join(", ")}); after the opening: ${t.scene}`;
+    });
+
+    await check("a phone held upright is asked to turn it on its side", async () => {
+      await page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+      await page.waitForTimeout(300);
+      const upright = await page.isVisible("#rotate");
+      await page.screenshot({ path: path.join(shots, "upright.png") });
+      await page.setViewportSize(phone.viewport);
+      await page.waitForTimeout(300);
+      const onItsSide = await page.isVisible("#rotate");
+      expect(upright, "no hint with the phone upright");
+      expect(!onItsSide, "the hint stays with the phone on its side");
+      return (await page.textContent("#rotate")).trim();
+    });
+
+    await check("a damaged stored document is set aside with one warning and the game starts from defaults", async () => {
+      const damaged = '{"personagem": 3, "som';
+      // Away from the game first, which writes its settings as it goes, then damaged.
+      await page.goto(server.url + "lanerun.files.json");
+      await page.evaluate((d) => window.localStorage.setItem("lanerun.settings", d), damaged);
+      warnings.length = 0;
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+      const now = await page.evaluate(() => window.lanerunSettings());
+      expect(Object.keys(now).length === 0, "settings read from a damaged document: " + JSON.stringify(now));
+      expect(warnings.length === 1, `${warnings.length} warnings: ${warnings.join(" | ")}`);
+      expect(/unreadable.*started from defaults/.test(warnings[0]), "the warning says: " + warnings[0]);
+      const kept = await page.evaluate(() => Object.keys(window.localStorage).filter((k) => k.startsWith("lanerun.settings.damaged-")).map((k) => window.localStorage.getItem(k)));
+      expect(kept.includes(damaged), "the damaged document was not kept aside");
+      return warnings[0];
+    });
+  } finally {
+    await context.close();
+    server.child.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+
+  // What a phone downloads, as the server sent it.
+  let total = 0;
+  const lines = [];
+  for (const name of ["/", "/lanerun.files.json", "/lanerun.wasm", "/lanerun.data", "/lanerun.js"]) {
+    const s = sent.get(name);
+    if (!s) continue;
+    const file = name === "/" ? "index.html" : name.slice(1);
+    const raw = fs.statSync(path.join(site, file)).size;
+    total += s.bytes;
+    lines.push(`${file} ${(s.bytes / 1024).toFixed(0)} KiB sent (${s.encoding}) of ${(raw / 1024).toFixed(0)} KiB`);
+  }
+  console.log("download: " + lines.join("; "));
+  console.log(`download: ${(total / 1024 / 1024).toFixed(2)} MiB in all (${total} bytes), as sent`);
+  if (timing) console.log(`time: ready for the tap ${timing.readyMs.toFixed(0)} ms after navigation; first frame drawn ${timing.firstFrameMs.toFixed(0)} ms after navigation (the test taps as soon as it may)`);
+  if (rate !== null) console.log(`time: ${rate.toFixed(1)} frames a second in the first level at ${phone.viewport.width * phone.deviceScaleFactor} x ${phone.viewport.height * phone.deviceScaleFactor} pixels (this Chromium's WebGL, software-drawn when headless)`);
+  console.log(`screenshots: ${shots}`);
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
+  return failed ? 1 : 0;
+}
+
+main().then(
+  (code) => process.exit(code),
+  (e) => {
+    console.log("browser: " + e.message);
+    process.exit(1);
+  },
+);
