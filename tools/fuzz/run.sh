@@ -56,6 +56,27 @@ printf '0 key Left\n3 hold Space 4\n5 down 10 20\n6 move 40 20\n7 up\n9 click Ca
   >build-fuzz/corpus/replay/seed_all.txt
 printf '# a comment\n1 key Right\n2 key Up\n2 key Down\n100 hold Escape 30\n' >build-fuzz/corpus/replay/seed_keys.txt
 
+# A dictionary of the words the data uses (every key, every component type, the names "use"
+# and "include" point at), so that mutations speak the loader's language.
+python3 - >build-fuzz/data.dict <<'PY'
+import json, pathlib
+words = set()
+def walk(v):
+    if isinstance(v, dict):
+        for k, x in v.items():
+            words.add(k)
+            if k in ("type", "use", "include", "library", "extends") and isinstance(x, str):
+                words.add(x)
+            walk(x)
+    elif isinstance(v, list):
+        for x in v:
+            walk(x)
+for f in sorted(pathlib.Path("data").rglob("*.json")):
+    walk(json.loads(f.read_text(encoding="utf-8")))
+for w in sorted(words):
+    print(json.dumps(json.dumps(w)))
+PY
+
 status=0
 pids=()
 for t in "${targets[@]}"; do
@@ -64,7 +85,8 @@ for t in "${targets[@]}"; do
   # exhausts memory. The largest district is 135 kB, so inputs may grow to 256 kB.
   (cd "build-fuzz/findings/$t" &&
     ../../tools/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=262144 -print_final_stats=1 ../../corpus/"$t" >../"$t".log 2>&1) &
+      -max_len=262144 -print_final_stats=1 $([ "$t" = replay ] || echo -dict=../../data.dict) \
+      ../../corpus/"$t" >../"$t".log 2>&1) &
   pids+=($!)
 done
 for i in "${!targets[@]}"; do
