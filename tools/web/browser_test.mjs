@@ -317,7 +317,7 @@ async function main() {
       const now = await page.evaluate(() => window.lanerunSettings());
       expect(Object.keys(now).length === 0, "settings read from a damaged document: " + JSON.stringify(now));
       expect(warnings.length === 1, `${warnings.length} warnings: ${warnings.join(" | ")}`);
-      expect(/unreadable.*started from defaults/.test(warnings[0]), "the warning says: " + warnings[0]);
+      expect(/ was damaged \(not JSON\); moved it to .*lanerun\.settings\.damaged-.* and started from defaults/.test(warnings[0]), "the warning says: " + warnings[0]);
       const kept = await page.evaluate(() => Object.keys(window.localStorage).filter((k) => k.startsWith("lanerun.settings.damaged-")).map((k) => window.localStorage.getItem(k)));
       expect(kept.includes(damaged), "the damaged document was not kept aside");
       return warnings[0];
