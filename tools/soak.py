@@ -140,7 +140,9 @@ class Soak:
     def command(self, rng, scene, frames, folder):
         path = os.path.join(folder, "input.txt")
         with open(path, "w") as f:
-            f.write(script(rng, frames, self.keys, self.buttons))
+            # A script for a million frames is a few megabytes, well inside the game's bound on
+            # a script's size; past them the autoplayer plays alone.
+            f.write(script(rng, min(frames, 1_000_000), self.keys, self.buttons))
         # A frame delta from a fast phone's to a stalled one's, drawn evenly on a log scale.
         dt = 10 ** rng.uniform(-2.7, -0.7)
         cmd = [self.args.bin, "--headless", "--scene", scene, "--frames", str(frames), "--dt", f"{dt:.5f}",
@@ -178,7 +180,10 @@ class Soak:
             cmd = self.command(rng, scene, frames, folder)
             try:
                 p = subprocess.run(cmd, capture_output=True, text=True, errors="replace",
-                                   timeout=max(120, frames / 10))
+                                   # A hang, not a slow run: the sanitized build plays
+                                   # a level at 30 frames a second or more, a loaded
+                                   # machine a few times slower.
+                                   timeout=max(300, frames / 4))
                 code, err = p.returncode, p.stderr
             except subprocess.TimeoutExpired as e:
                 code, err = "timeout", (e.stderr or b"").decode("utf-8", "replace") if isinstance(e.stderr, bytes) else (e.stderr or "")
