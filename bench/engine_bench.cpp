@@ -13,6 +13,7 @@
 #include "game/run.hpp"
 #include "game/trace.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/loader.hpp"
 
 // Every allocation of the process is counted; the benches read the count around their loops.
 namespace {
@@ -191,6 +192,39 @@ void BM_Level(benchmark::State& st) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Level)->ArgName("autoplay")->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A behaviour pointing at another object by path, as the game's do.
+class Linker : public eng::Behaviour {
+ public:
+  static void describe(eng::ClassDef<Linker>& d) { d.field("target", &Linker::target).field("spawn", &Linker::spawn); }
+  eng::Handle<eng::Object> target;
+  eng::Prefab spawn;
+};
+
+// Loading a scene of N objects, each a copy of a template with a part, each referring to the
+// part of another object and to the template: the loader's cost grows with N, not N squared.
+void BM_LoadScene(benchmark::State& st) {
+  eng::registerEngineComponents();
+  eng::Registry::instance().define<Linker>("Linker");
+  const int n = static_cast<int>(st.range(0));
+  nlohmann::json objects = nlohmann::json::array();
+  for (int i = 0; i < n; ++i)
+    objects.push_back({{"use", "peca"},
+                       {"name", "o" + std::to_string(i)},
+                       {"position", {i % 3, 0, i}},
+                       {"components",
+                        {{{"type", "Linker"},
+                          {"target", "o" + std::to_string((i * 7919 + 1) % n) + "/parte"},
+                          {"spawn", "peca"}}}}});
+  const nlohmann::json doc = {
+      {"templates", {{{"name", "peca"}, {"children", {{{"name", "parte"}, {"components", {{{"type", "MeshRenderer"}}}}}}}}}},
+      {"objects", objects}};
+  eng::Engine e;
+  eng::SceneLoader loader(".");
+  for (auto _ : st) benchmark::DoNotOptimize(loader.build("bench", doc, "bench.json", nlohmann::json::object(), 0));
+  st.SetItemsProcessed(st.iterations() * n);
+}
+BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

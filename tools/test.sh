@@ -2,8 +2,11 @@
 # Installs what is missing, builds and runs every test; builds the game once more without the
 # window backend (nothing but the backend may need SDL or GL); builds the web version and runs
 # its browser test, when its packages can be installed; then the same tests under
-# AddressSanitizer and UBSan. LANERUN_SKIP_WEB=1 skips the web pass, LANERUN_SKIP_SANITIZE=1
-# the last.
+# AddressSanitizer and UBSan, and random play over every scene under them. Between them the
+# hostile passes: SIGKILL at random moments against the settings file, and the libFuzzer
+# targets when clang is here. LANERUN_SKIP_WEB=1 skips the web pass, LANERUN_SKIP_SANITIZE=1
+# the sanitized one; LANERUN_DURABILITY_TRIALS (default 40), LANERUN_FUZZ_TIME (seconds per
+# target, default 60; 0 skips) and LANERUN_SOAK_TIME (seconds, default 60; 0 skips) size them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/bootstrap.sh
@@ -18,6 +21,20 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-headless -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANERUN_DESKTOP=OFF -DLANERUN_TESTS=OFF >/dev/null
 cmake --build build-headless -j"$jobs" --target lanerun
 build-headless/src/lanerun --headless --scene fase01_1 --set personagem=1 --frames 60 --data-dir build-headless/settings
+
+# Kills at random moments of levels and scene changes: the settings file stays whole and
+# keeps every win committed before the kill.
+python3 tools/durability.py --trials "${LANERUN_DURABILITY_TRIALS:-40}" --bin build/src/lanerun
+
+# Each reader of outside text fuzzed for a bounded time (clang's libFuzzer).
+if [ "${LANERUN_FUZZ_TIME:-60}" = 0 ]; then
+  echo "fuzz pass skipped: LANERUN_FUZZ_TIME=0"
+else
+  fuzz=0
+  bash tools/fuzz/run.sh --time "${LANERUN_FUZZ_TIME:-60}" || fuzz=$?
+  # 3: no clang or no libFuzzer here, which the script has said.
+  [ "$fuzz" = 0 ] || [ "$fuzz" = 3 ] || exit "$fuzz"
+fi
 
 # The web build (Emscripten) and the browser test (headless Chromium), when their packages
 # can be had here; said plainly when they cannot.
@@ -40,4 +57,10 @@ if [ "${LANERUN_SKIP_SANITIZE:-0}" != 1 ]; then
   # the whole story, a minute of play above, would take most of an hour here.
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs" -E 'SegmentPassable|IcoaraciByBot.*/[234]$|^Story\.')
+  # Random input over every scene of the catalogue, under the sanitizers.
+  if [ "${LANERUN_SOAK_TIME:-60}" = 0 ]; then
+    echo "soak skipped: LANERUN_SOAK_TIME=0"
+  else
+    python3 tools/soak.py --time "${LANERUN_SOAK_TIME:-60}" --bin build-asan/src/lanerun
+  fi
 fi

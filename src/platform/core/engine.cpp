@@ -304,8 +304,9 @@ void Engine::uiPhase() {
     Object* o = scene_->findPath(path);
     Button* b = o ? o->get<Button>() : nullptr;
     if (!b) {
-      std::fprintf(stderr, "lanerun: click: no button at \"%s\" in scene \"%s\"\n", path.c_str(),
-                   scene_->name().c_str());
+      // The path comes from a replay script, whatever bytes it holds: the line stays one line.
+      std::fprintf(stderr, "lanerun: click: no button at \"%s\" in scene \"%s\"\n", oneLine(path).c_str(),
+                   oneLine(scene_->name()).c_str());
       continue;
     }
     // A click stands for a press and release on the button, which an advert would cover.
