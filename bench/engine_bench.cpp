@@ -176,8 +176,8 @@ void BM_Level(benchmark::State& st) {
     st.SkipWithError("no temporary directory");
     return;
   }
-  std::vector<std::string> args = {"lanerun",  "--headless", "--scene", "fase01_3", "--set",
-                                    "personagem=3", "--seed", "3",       "--data-dir", dir};
+  std::vector<std::string> args = {"lanerun",      "--headless", "--scene", "fase01_3",   "--set",
+                                   "personagem=3", "--seed",     "3",       "--data-dir", dir};
   if (autoplay) args.push_back("--autoplay");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -209,15 +209,15 @@ void BM_LoadScene(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   nlohmann::json objects = nlohmann::json::array();
   for (int i = 0; i < n; ++i)
-    objects.push_back({{"use", "peca"},
-                       {"name", "o" + std::to_string(i)},
-                       {"position", {i % 3, 0, i}},
-                       {"components",
-                        {{{"type", "Linker"},
-                          {"target", "o" + std::to_string((i * 7919 + 1) % n) + "/parte"},
-                          {"spawn", "peca"}}}}});
+    objects.push_back(
+        {{"use", "peca"},
+         {"name", "o" + std::to_string(i)},
+         {"position", {i % 3, 0, i}},
+         {"components",
+          {{{"type", "Linker"}, {"target", "o" + std::to_string((i * 7919 + 1) % n) + "/parte"}, {"spawn", "peca"}}}}});
   const nlohmann::json doc = {
-      {"templates", {{{"name", "peca"}, {"children", {{{"name", "parte"}, {"components", {{{"type", "MeshRenderer"}}}}}}}}}},
+      {"templates",
+       {{{"name", "peca"}, {"children", {{{"name", "parte"}, {"components", {{{"type", "MeshRenderer"}}}}}}}}}},
       {"objects", objects}};
   eng::Engine e;
   eng::SceneLoader loader(".");

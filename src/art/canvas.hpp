@@ -42,8 +42,7 @@ class Canvas {
     float a = std::clamp(c.a, 0.0f, 1.0f) * cov;
     uint8_t* d = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
     float keep = 1 - a, k = a * 255.0f;
-    for (int i = 0; i < 3; ++i)
-      d[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * k + d[i] * keep + 0.5f);
+    for (int i = 0; i < 3; ++i) d[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * k + d[i] * keep + 0.5f);
     d[3] = static_cast<uint8_t>(k + d[3] * keep + 0.5f);
   }
   eng::PictureImage finish() const;

@@ -64,9 +64,8 @@ void Autoplayer::press(eng::Engine& e, const char* key) {
 
 void Autoplayer::refreshIndex(eng::Scene& scene) {
   if (!kindsKnown_) {
-    kinds_ = {kindNamed("player"),         kindNamed("fase"),          kindNamed("manga"),
-              kindNamed("obstaculoBAIXO"), kindNamed("obstaculoALTO"), kindNamed("Sofa"),
-              kindNamed("placaAÇAÍ"),      kindNamed("cobra_atacando")};
+    kinds_ = {kindNamed("player"),        kindNamed("fase"), kindNamed("manga"),     kindNamed("obstaculoBAIXO"),
+              kindNamed("obstaculoALTO"), kindNamed("Sofa"), kindNamed("placaAÇAÍ"), kindNamed("cobra_atacando")};
     kindsKnown_ = true;
   }
   if (scene.serial() != indexedScene_) {
@@ -283,7 +282,12 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
     grid.resize(rows);
     for (auto& row : grid) row.assign(cols, zero);
   };
-  auto& [blocked, gain, risk, best, locked, items] = grids_;
+  auto& blocked = grids_.blocked;
+  auto& gain = grids_.gain;
+  auto& risk = grids_.risk;
+  auto& best = grids_.best;
+  auto& locked = grids_.locked;
+  auto& items = grids_.items;
   clear(blocked, lanes, kSteps + 8, 0.0f);
   clear(gain, lanes, kSteps + 8, 0.0f);
   clear(risk, lanes, kSteps + 8, 0.0f);

@@ -169,8 +169,8 @@ TEST(CommandLine, BadReplayLinesNameTheFileAndLine) {
   }
   // A click on no button is said and play goes on; the path's bytes cannot break the line.
   testing_support::writeFile(dir / "replay.txt", "1 click Canvas/\x1b[2J\r\xff\n");
-  auto r = runLanerun("--headless --frames 3 --scene slogan --input " + (dir / "replay.txt").string() +
-                      " --data-dir " + dir.string());
+  auto r = runLanerun("--headless --frames 3 --scene slogan --input " + (dir / "replay.txt").string() + " --data-dir " +
+                      dir.string());
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("lanerun: click: no button at \"Canvas/\\x1b[2J\\r\\xff\" in scene \"slogan\"\n"),
             std::string::npos)

@@ -186,18 +186,31 @@ TEST_F(FrameTest, CachedWorldTransformsAndActivityFollowEveryChange) {
   };
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"start", [] {}},
-      {"root moved", [&] { root->transform.localPosition = {0, 0, 10}; }},
-      {"mid turned", [&] { mid->transform.localRotation = eng::eulerToQuat({0, 90, 0}); }},
-      {"root scaled", [&] { root->transform.localScale = {2, 2, 2}; }},
+      {"root moved",
+       [&] {
+         root->transform.localPosition = {0, 0, 10};
+       }},
+      {"mid turned",
+       [&] {
+         mid->transform.localRotation = eng::eulerToQuat({0, 90, 0});
+       }},
+      {"root scaled",
+       [&] {
+         root->transform.localScale = {2, 2, 2};
+       }},
       {"root switched off", [&] { root->setActive(false); }},
       {"mid re-parented to other", [&] { mid->setParent(other, false); }},
       {"root switched on", [&] { root->setActive(true); }},
-      {"other moved and switched off", [&] {
+      {"other moved and switched off",
+       [&] {
          other->transform.localPosition = {-4, 0, 0};
          other->setActive(false);
        }},
       {"mid back under root, keeping its place", [&] { mid->setParent(root); }},
-      {"leaf moved by a rule", [&] { leaf->translate({0, 0, 1}); }},
+      {"leaf moved by a rule",
+       [&] {
+         leaf->translate({0, 0, 1});
+       }},
   };
   for (auto& [when, change] : changes) {
     change();

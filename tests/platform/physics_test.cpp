@@ -165,7 +165,8 @@ TEST_F(PhysicsTest, ACrowdTouchesInExactlyThePairsThatOverlap) {
     for (size_t i = 0; i < parts.size(); ++i)
       for (size_t j = 0; j < parts.size(); ++j) {
         glm::vec3 push;
-        if (i == j || !(parts[i].moving || parts[j].moving) || !eng::overlap(*parts[i].collider, *parts[j].collider, push))
+        if (i == j || !(parts[i].moving || parts[j].moving) ||
+            !eng::overlap(*parts[i].collider, *parts[j].collider, push))
           continue;
         if (parts[i].object != street) touching.insert(parts[i].object->name + ":" + parts[j].object->name);
       }

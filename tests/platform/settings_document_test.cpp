@@ -46,9 +46,7 @@ class MemorySlot : public eng::TextSlot {
   Storage& s_;
 };
 
-std::unique_ptr<eng::SettingsStore> store(Storage& s) {
-  return eng::documentStore(std::make_unique<MemorySlot>(s));
-}
+std::unique_ptr<eng::SettingsStore> store(Storage& s) { return eng::documentStore(std::make_unique<MemorySlot>(s)); }
 
 TEST(SettingsDocument, KeptAcrossRunsAsIntegersAndTexts) {
   Storage storage;

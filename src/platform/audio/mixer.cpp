@@ -37,9 +37,9 @@ void Mixer::mix(float* out, int frames) {
       out[2 * i + 1] += s;
     }
   }
-  voices_.erase(
-      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip && !v.loop && v.pos >= v.clip->size(); }),
-      voices_.end());
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                               [](const Voice& v) { return v.clip && !v.loop && v.pos >= v.clip->size(); }),
+                voices_.end());
   // A soft ceiling: many effects at once bend instead of clipping.
   for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
 }
@@ -95,8 +95,9 @@ void Mixer::collect(bool wait) {
       for (auto& v : voices_)
         if (!v.clip && v.waiting == it->first) v.clip = &c, v.waiting.clear();
       // An empty music plays nothing: its voices go.
-      voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip && v.clip->empty(); }),
-                    voices_.end());
+      voices_.erase(
+          std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip && v.clip->empty(); }),
+          voices_.end());
     }
     it = making_.erase(it);
   }

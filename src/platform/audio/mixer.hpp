@@ -98,7 +98,7 @@ class Mixer : public Voices {
   const std::vector<float>* clip(const std::string& name, bool& making);
 
   int rate_ = 0;
-  std::map<std::string, std::vector<float>> clips_;  // the game's thread only
+  std::map<std::string, std::vector<float>> clips_;        // the game's thread only
   std::map<std::string, std::unique_ptr<Making>> making_;  // the game's thread only
   std::mutex m_;
   std::vector<Voice> voices_;  // guarded by m_

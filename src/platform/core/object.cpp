@@ -79,9 +79,7 @@ const Object::World& Object::world() const {
   const Object* p = parent_.get();
   const World* pw = p ? &p->world() : nullptr;
   World& w = world_;
-  if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) &&
-      sameBits(w.from, transform))
-    return w;
+  if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) && sameBits(w.from, transform)) return w;
   // The same products as a walk up the parents would make, so the values are the same.
   w.matrix = pw ? pw->matrix * localMatrix() : localMatrix();
   w.rotation = pw ? pw->rotation * transform.localRotation : transform.localRotation;

@@ -123,9 +123,7 @@ class Object : public Tracked {
   // --- activity
   bool activeSelf() const { return active_; }
   // Cached: the answer holds until any object's activity or parent changes.
-  bool activeInHierarchy() const {
-    return activeStamp_ == hierarchyStamp_ ? activeCached_ : computeActive();
-  }
+  bool activeInHierarchy() const { return activeStamp_ == hierarchyStamp_ ? activeCached_ : computeActive(); }
   void setActive(bool on) {
     if (active_ == on) return;
     active_ = on;

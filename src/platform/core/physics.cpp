@@ -154,7 +154,8 @@ void PhysicsWorld::advance(Scene& scene, float scaledDelta) {
 }
 
 bool PhysicsWorld::hasKey(const std::vector<Pair>& sorted, const PairKey& k) {
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), k, [](const Pair& p, const PairKey& x) { return p.key < x; });
+  auto it =
+      std::lower_bound(sorted.begin(), sorted.end(), k, [](const Pair& p, const PairKey& x) { return p.key < x; });
   return it != sorted.end() && it->key == k;
 }
 
@@ -165,7 +166,8 @@ void PhysicsWorld::broadPhase() {
   auto margin = [](float v) { return 1e-3f + std::fabs(v) * 1e-5f; };
   auto near = [&](const Entry& a, const Entry& b) {
     for (int i = 0; i < 3; ++i)
-      if (a.lo[i] - margin(a.lo[i]) > b.hi[i] + margin(b.hi[i]) || b.lo[i] - margin(b.lo[i]) > a.hi[i] + margin(a.hi[i]))
+      if (a.lo[i] - margin(a.lo[i]) > b.hi[i] + margin(b.hi[i]) ||
+          b.lo[i] - margin(b.lo[i]) > a.hi[i] + margin(a.hi[i]))
         return false;
     return true;
   };

@@ -109,8 +109,8 @@ class PhysicsWorld {
   // Buffers of a step, kept so that a step allocates nothing once they have grown.
   std::vector<Pair> now_;
   std::vector<Entry> entries_;
-  std::vector<uint32_t> movers_;      // indices into entries_, in scene order
-  std::vector<int32_t> moverOf_;      // by entry: its place in movers_, or -1
+  std::vector<uint32_t> movers_;                    // indices into entries_, in scene order
+  std::vector<int32_t> moverOf_;                    // by entry: its place in movers_, or -1
   std::vector<std::vector<Candidate>> candidates_;  // by mover
   std::vector<uint32_t> order_, active_, wild_;
   std::vector<Solid> solids_;

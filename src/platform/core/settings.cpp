@@ -97,8 +97,7 @@ void Settings::flush() {
   }
   // The keys stay dirty, so the next flush tries again; said once.
   if (!saidUnsaved_)
-    std::fprintf(stderr, "lanerun: could not save to %s: %s\n", store_->name().c_str(),
-                 oneLine(error).c_str());
+    std::fprintf(stderr, "lanerun: could not save to %s: %s\n", store_->name().c_str(), oneLine(error).c_str());
   saidUnsaved_ = true;
 }
 

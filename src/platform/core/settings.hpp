@@ -26,8 +26,8 @@ class SettingsStore {
   enum class Read { ok, damaged, locked, unusable };
   struct Outcome {
     Read read = Read::ok;
-    std::string reason;      // the store's own words, when not ok
-    int refused = 0;         // stored values the game cannot hold (read as absent)
+    std::string reason;  // the store's own words, when not ok
+    int refused = 0;     // stored values the game cannot hold (read as absent)
     std::string firstRefused;
   };
   virtual ~SettingsStore() = default;

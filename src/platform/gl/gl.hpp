@@ -29,7 +29,6 @@ constexpr GlslTarget kContextGlsl = GlslTarget::Core330;
 // The shader source with the version line (and the ES precision line) for the target.
 std::string shaderSource(const std::string& body, GlslTarget target);
 // Compiles and links a program; throws std::runtime_error with the driver's log.
-GLuint buildProgram(const std::string& vertexBody, const std::string& fragmentBody,
-                    GlslTarget target = kContextGlsl);
+GLuint buildProgram(const std::string& vertexBody, const std::string& fragmentBody, GlslTarget target = kContextGlsl);
 
 }  // namespace gfx

@@ -22,7 +22,7 @@ EM_JS(char*, lanerun_storage_get, (const char* key, int* unreachable), {
     HEAP32[unreachable >> 2] = 1;
     v = "localStorage cannot be reached: " + String(e && e.message ? e.message : e);
   }
-  if (v === null) return 0;
+  if (v == = null) return 0;
   var n = lengthBytesUTF8(v) + 1;
   var p = _malloc(n);
   stringToUTF8(v, p, n);

@@ -4,9 +4,9 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -141,11 +141,16 @@ class Page {
     gfx::markHovered(e_, mouse_);
     renderer_.draw(e_, size_, e_.deltaTime());
     renderer_.paintAhead();
-    if (++frames_ == 1) EM_ASM({ if (Module.lanerunFirstFrame) Module.lanerunFirstFrame(); });
+    if (++frames_ == 1)
+      EM_ASM({
+        if (Module.lanerunFirstFrame) Module.lanerunFirstFrame();
+      });
     if (d_.finished()) {
       e_.settings().flush();
       if (hooks_.finished) hooks_.finished();
-      EM_ASM({ if (Module.lanerunEnded) Module.lanerunEnded(); });
+      EM_ASM({
+        if (Module.lanerunEnded) Module.lanerunEnded();
+      });
       return EM_FALSE;
     }
     return EM_TRUE;
@@ -157,7 +162,8 @@ class Page {
     double w = 0, h = 0;
     emscripten_get_element_css_size(kCanvas, &w, &h);
     double dpr = emscripten_get_device_pixel_ratio();
-    glm::ivec2 px(std::max(1, static_cast<int>(std::lround(w * dpr))), std::max(1, static_cast<int>(std::lround(h * dpr))));
+    glm::ivec2 px(std::max(1, static_cast<int>(std::lround(w * dpr))),
+                  std::max(1, static_cast<int>(std::lround(h * dpr))));
     css_ = glm::vec2(static_cast<float>(std::max(w, 1.0)), static_cast<float>(std::max(h, 1.0)));
     if (dpr != dpr_) {
       dpr_ = dpr;
@@ -174,9 +180,7 @@ class Page {
     return gfx::windowToScreen(glm::vec2(static_cast<float>(cssX), static_cast<float>(cssY)), perCss,
                                static_cast<float>(size_.y));
   }
-  float uiScale() const {
-    return std::min(size_.x / eng::kReferenceWidth, size_.y / eng::kReferenceHeight);
-  }
+  float uiScale() const { return std::min(size_.x / eng::kReferenceWidth, size_.y / eng::kReferenceHeight); }
   void pointer(eng::PointerInput::Type t, int id, glm::vec2 p) { e_.input().queuePointer({t, id, p}); }
 
   void listen() {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.hpp"
 #include "platform/audio/mixer.hpp"
+#include "platform/core/engine.hpp"
 
 namespace {
 

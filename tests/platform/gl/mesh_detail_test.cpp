@@ -70,8 +70,8 @@ TEST(MeshDetail, OnlySmallShapesOfManyTrianglesGetCoarser) {
     size_t triangles;
     int level;
   } cases[] = {
-      {300, 320, 0}, {40, 320, 0}, {39, 320, 1}, {14, 320, 1}, {13.9f, 320, 2}, {1, 320, 2},
-      {1, 72, 0},  // a cylinder: too few triangles to be worth a level
+      {300, 320, 0},   {40, 320, 0}, {39, 320, 1}, {14, 320, 1},
+      {13.9f, 320, 2}, {1, 320, 2},  {1, 72, 0},  // a cylinder: too few triangles to be worth a level
       {1, 12, 0},
   };
   for (const Case& c : cases)

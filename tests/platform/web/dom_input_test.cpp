@@ -15,9 +15,9 @@ TEST(WebKeys, EveryKeyTheGameReadsComesByItsCodeAndNoOther) {
     const char* code;
     const char* game;  // null: not the game's
   } cases[] = {
-      {"KeyA", "a"},   {"KeyD", "d"},     {"KeyS", "s"},        {"Space", "space"}, {"KeyQ", "q"},
-      {"KeyR", "r"},   {"KeyW", nullptr}, {"Escape", nullptr},  {"KeyP", nullptr},  {"Enter", nullptr},
-      {"a", nullptr},  {"", nullptr},     {"ArrowLeft", nullptr},
+      {"KeyA", "a"},  {"KeyD", "d"},     {"KeyS", "s"},          {"Space", "space"}, {"KeyQ", "q"},
+      {"KeyR", "r"},  {"KeyW", nullptr}, {"Escape", nullptr},    {"KeyP", nullptr},  {"Enter", nullptr},
+      {"a", nullptr}, {"", nullptr},     {"ArrowLeft", nullptr},
   };
   for (const Case& c : cases) {
     const char* got = web::gameKeyForCode(c.code);
