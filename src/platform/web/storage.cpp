@@ -14,6 +14,8 @@ namespace {
 // The item's text in a buffer of malloc's that the caller frees; null when absent. When the
 // storage cannot be reached (switched off, blocked with the site's cookies, a sandboxed frame)
 // *unreachable is set and the buffer holds the browser's reason.
+// The bodies are JavaScript, which the formatter would break ("===" split in two).
+// clang-format off
 EM_JS(char*, lanerun_storage_get, (const char* key, int* unreachable), {
   var v = null;
   try {
@@ -22,7 +24,7 @@ EM_JS(char*, lanerun_storage_get, (const char* key, int* unreachable), {
     HEAP32[unreachable >> 2] = 1;
     v = "localStorage cannot be reached: " + String(e && e.message ? e.message : e);
   }
-  if (v == = null) return 0;
+  if (v === null) return 0;
   var n = lengthBytesUTF8(v) + 1;
   var p = _malloc(n);
   stringToUTF8(v, p, n);
@@ -40,6 +42,7 @@ EM_JS(int, lanerun_storage_set, (const char* key, const char* value), {
 });
 
 EM_JS(double, lanerun_now_ms, (), { return Date.now(); });
+// clang-format on
 
 class LocalStorageSlot : public eng::TextSlot {
  public:
