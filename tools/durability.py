@@ -190,9 +190,10 @@ def main():
     ap.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
     ap.add_argument("--bin", default=os.path.join(ROOT, "build", "src", "lanerun"))
     ap.add_argument("--seed", type=int, default=int(time.time()))
-    # A level is won about a second into it, and from the opening logo the first level is
-    # reached in about half a second: kills within this reach both, and the scene changes.
-    ap.add_argument("--max-delay", type=float, default=3.0)
+    # Headless, a level is won in a fraction of a second of wall time and the whole story plays
+    # in a few seconds: kills within a second reach the menus, wins and scene changes, and keep
+    # the trace each trial reads back small.
+    ap.add_argument("--max-delay", type=float, default=1.0)
     args = ap.parse_args()
     if not os.access(args.bin, os.X_OK):
         sys.exit(f"durability: no game at {args.bin} (build it first, or give --bin)")
