@@ -19,38 +19,46 @@ using nlohmann::json;
 
 class LevelTable : public ::testing::Test {
  protected:
-  // The game's data with ICOARACI's row changed by edit.
-  static std::string error(const std::function<void(json& row)>& edit) {
-    auto dir = testing_support::tempDir("level-table");
+  // The error of the game's data with levels.json's text changed by edit ("(no error)" when
+  // none), read by use: the level table alone, or also a level built from it. The folder is the
+  // caller's, made by tempDir, so a message can be compared with its path.
+  static std::string errorWith(const std::filesystem::path& dir, const std::function<void(std::string&)>& edit,
+                               const std::function<void(game::Content&)>& use) {
     std::filesystem::copy(LANERUN_DATA_DIR, dir, std::filesystem::copy_options::recursive);
-    json table = json::parse(testing_support::readFile(dir / "levels.json"));
-    edit(table["levels"][0]);
-    testing_support::writeFile(dir / "levels.json", table.dump(2));
+    std::string text = testing_support::readFile(dir / "levels.json");
+    edit(text);
+    testing_support::writeFile(dir / "levels.json", text);
     std::string msg = "(no error)";
     try {
-      game::registerAll();
       game::Content content(dir.string());
-      content.build("fase01_2", 0);
+      use(content);
     } catch (const eng::DataError& e) {
       msg = e.what();
     }
+    return msg;
+  }
+  // The table as JSON, changed by edit and written back.
+  static std::function<void(std::string&)> asJson(const std::function<void(json&)>& edit) {
+    return [edit](std::string& text) {
+      json table = json::parse(text);
+      edit(table);
+      text = table.dump(2);
+    };
+  }
+
+  // The game's data with ICOARACI's row changed by edit.
+  static std::string error(const std::function<void(json& row)>& edit) {
+    auto dir = testing_support::tempDir("level-table");
+    game::registerAll();
+    std::string msg = errorWith(dir, asJson([&](json& table) { edit(table["levels"][0]); }),
+                                [](game::Content& c) { c.build("fase01_2", 0); });
     std::filesystem::remove_all(dir);
     return msg;
   }
   // The game's data with the whole table changed by edit; the error of reading it.
   static std::string tableError(const std::function<void(json& table)>& edit) {
     auto dir = testing_support::tempDir("level-table-all");
-    std::filesystem::copy(LANERUN_DATA_DIR, dir, std::filesystem::copy_options::recursive);
-    json table = json::parse(testing_support::readFile(dir / "levels.json"));
-    edit(table);
-    testing_support::writeFile(dir / "levels.json", table.dump(2));
-    std::string msg = "(no error)";
-    try {
-      game::Content content(dir.string());
-      content.levels();
-    } catch (const eng::DataError& e) {
-      msg = e.what();
-    }
+    std::string msg = errorWith(dir, asJson(edit), [](game::Content& c) { c.levels(); });
     std::filesystem::remove_all(dir);
     return msg;
   }
@@ -132,18 +140,17 @@ TEST_F(LevelTable, TheTablesTextIsCheckedValueByValue) {
   };
   for (const Case& c : cases) {
     auto dir = testing_support::tempDir("level-table-text");
-    std::filesystem::copy(LANERUN_DATA_DIR, dir, std::filesystem::copy_options::recursive);
-    std::string text = testing_support::readFile(dir / "levels.json");
-    const size_t at = text.find(c.from);
+    std::string text;
+    size_t at = std::string::npos;
+    std::string msg = errorWith(
+        dir,
+        [&](std::string& t) {
+          at = t.find(c.from);
+          if (at != std::string::npos) t.replace(at, std::strlen(c.from), c.to);
+          text = t;
+        },
+        [](game::Content& content) { content.levels(); });
     ASSERT_NE(at, std::string::npos) << c.from;
-    testing_support::writeFile(dir / "levels.json", text.replace(at, std::strlen(c.from), c.to));
-    std::string msg = "(no error)";
-    try {
-      game::Content content(dir.string());
-      content.levels();
-    } catch (const eng::DataError& e) {
-      msg = e.what();
-    }
     std::string expected = c.expected;
     if (auto mark = expected.find('@'); mark != std::string::npos)
       expected.replace(mark, 1, "line " + std::to_string(std::count(text.begin(), text.begin() + at, '\n') + 1));
