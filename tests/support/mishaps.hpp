@@ -79,15 +79,39 @@ class Mishaps {
     return d;
   }
 
+  // The culprits are looked for only once, in the frame of the first mishap, so a run that
+  // goes well pays for nothing but the comparisons above.
   Mishap describe(eng::Engine& e, const Seen& now) const {
     namespace sp = state::player;
     eng::Scene& s = e.scene();
+    const glm::vec3 runner = sp::posicao_player;  // where the rules measured from this frame
     std::string what;
-    float z = sp::posicao_player.z;
-    const bool hit = now.vida < seen_.vida || (seen_.obstaculo && !now.obstaculo);
+    float z = runner.z;
     const bool crash = !seen_.parede && now.parede;
-    // An obstacle acts in the frame the runner comes within its reach, and disarms.
-    if (hit || crash) {
+    // A striking snake stops the run by lane; a wall, a hole or the snake's wall by contact.
+    if (crash) {
+      for (auto& o : s.objects())
+        if (auto* k = o->get<chase::cobra_atacando>(); k && !o->pendingDestroy() && k->dir == sp::posicao)
+          what = "the snake striking lane " + std::to_string(k->dir) + ", " + std::to_string(k->tempo).substr(0, 4) +
+                 " s after it came out";
+      float best = 2;
+      for (auto& o : s.objects()) {
+        if (!what.empty()) break;
+        if (o->name != "parede" && o->name != "buraco" && o->name != "parede_cobra") continue;
+        auto* c = o->get<eng::Collider>();
+        if (!c || !c->enabled) continue;
+        glm::vec3 lo, hi;
+        c->bounds(lo, hi);
+        if (float d = glm::distance(glm::clamp(runner, lo, hi), runner); d < best) {
+          best = d;
+          what = o->name + " " + named(*o) + " from " + at(lo) + " to " + at(hi);
+          z = lo.z;
+        }
+      }
+    }
+    // An obstacle acts, and disarms, in the frame the runner comes within its reach: the
+    // nearest disarmed one.
+    if (what.empty() && (crash || now.vida < seen_.vida || (seen_.obstaculo && !now.obstaculo))) {
       float best = 1e9f;
       for (auto& o : s.objects()) {
         if (o->pendingDestroy()) continue;
@@ -95,42 +119,22 @@ class Mishaps {
         const char* kind = nullptr;
         if (auto* h = o->get<track::obstaculoALTO>(); h && !h->atv) d = h->distancia, kind = "high obstacle";
         if (auto* l = o->get<track::obstaculoBAIXO>(); l && !l->atv) d = l->distancia, kind = "low obstacle";
-        if (kind && d < 1.3f && d < best) {
+        if (kind && d < best) {
           best = d;
           what = std::string(kind) + " " + named(*o) + " at " + at(o->position());
           z = o->position().z;
         }
       }
     }
-    // A wall, a hole or the snake's wall stops the run by contact.
-    if (crash && what.empty()) {
-      float best = 4;
-      for (auto& o : s.objects()) {
-        if (o->name != "parede" && o->name != "buraco" && o->name != "parede_cobra") continue;
-        auto* c = o->get<eng::Collider>();
-        if (!c) continue;
-        glm::vec3 lo, hi;
-        c->bounds(lo, hi);
-        float d = glm::distance(glm::clamp(sp::posicao_player, lo, hi), sp::posicao_player);
-        if (d < best) {
-          best = d;
-          what = o->name + " " + named(*o) + " from " + at(lo) + " to " + at(hi);
-          z = lo.z;
-        }
-      }
-    }
-    if (crash && what.empty())
-      for (auto& o : s.objects())
-        if (auto* k = o->get<chase::cobra_atacando>(); k && k->dir == sp::posicao && k->tempo > 1.9f)
-          what = "the snake striking lane " + std::to_string(k->dir) + ", " + std::to_string(k->tempo).substr(0, 4) +
-                 " s after it came out";
-    // A seen item left this far behind costs the star for missed items.
+    // Items seen and still there behind the runner were not picked up; the one furthest back
+    // is the one now far enough behind to cost the star (no other was, or it would have cost
+    // it before).
     if (seen_.itens && !now.itens) {
-      float best = 1e9f;
+      float worst = -1;
       for (auto& o : s.objects())
         if (auto* m = o->get<track::manga>();
-            m && !o->pendingDestroy() && !m->atv && m->distancia > 15 && m->distancia < best) {
-          best = m->distancia;
+            m && !o->pendingDestroy() && !m->atv && o->position().z < runner.z && m->distancia > worst) {
+          worst = m->distancia;
           what = "item " + named(*o) + " at " + at(o->position()) + " let pass";
           z = o->position().z;
         }
