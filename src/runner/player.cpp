@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/physics.hpp"
+#include "state/names.hpp"
 #include "state/state.hpp"
 
 namespace runner {
@@ -279,12 +280,12 @@ void player::update() {
 void player::onContactBegin(const eng::Contact& c) {
   if (!c.other) return;
   const std::string& n = c.other->name;
-  if (n == "parede") {
+  if (n == names::kWall) {
     sp::parede = true;
     sp::vida = 1;
     state::rastro::atv = false;
   }
-  if (n == "buraco") {
+  if (n == names::kHole) {
     // Without its capsule the runner falls through the street; the trail keeps its state.
     if (auto* cap = object().get<eng::CapsuleCollider>()) eng::destroy(cap);
     giro = true;
@@ -292,7 +293,7 @@ void player::onContactBegin(const eng::Contact& c) {
     sp::vida = 1;
   }
   // Once a chase level is won the snake no longer stops the runner.
-  if (n == "parede_cobra" && !state::fase::atvVITORIA_FINAL) {
+  if (n == names::kSnakeWall && !state::fase::atvVITORIA_FINAL) {
     if (auto* cap = object().get<eng::CapsuleCollider>()) eng::destroy(cap);
     sp::parede = true;
     sp::vida = 1;
