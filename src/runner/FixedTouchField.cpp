@@ -4,14 +4,16 @@ namespace runner {
 
 void FixedTouchField::describe(eng::ClassDef<FixedTouchField>&) {}
 
-void FixedTouchField::update() {
-  if (lol && lol->dragging)
-    TouchDist = lol->delta;
-  else
-    TouchDist = glm::vec2(0.0f);
-}
+// The record is the engine's: it starts each frame still and adds up the frame's movement as
+// the pointer events are dispatched, before any behaviour updates.
+glm::vec2 FixedTouchField::dragThisFrame() const { return lol && lol->dragging ? lol->delta : glm::vec2(0.0f); }
 
-void FixedTouchField::onDrag(const eng::PointerEvent& e) { lol = e.record; }
+void FixedTouchField::update() { TouchDist = dragThisFrame(); }
+
+void FixedTouchField::onDrag(const eng::PointerEvent& e) {
+  lol = e.record;
+  TouchDist = dragThisFrame();
+}
 
 void FixedTouchField::onPointerDown(const eng::PointerEvent& e) {
   Pressed = true;

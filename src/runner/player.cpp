@@ -155,7 +155,7 @@ void player::update() {
   if (!field || !field->Pressed) sp::atvTOQUE = true;
 
   // A swipe counts only while the latch is open; each test reads it as the tests before left it.
-  const glm::vec2 d = field ? field->TouchDist : glm::vec2(0.0f);
+  const glm::vec2 d = field ? field->dragThisFrame() : glm::vec2(0.0f);
   auto left = [&] { return eng::keyDown("a") || (sp::atvTOQUE && swipeLeft(d)); };
   auto right = [&] { return eng::keyDown("d") || (sp::atvTOQUE && swipeRight(d)); };
   auto down = [&] { return eng::keyDown("s") || (sp::atvTOQUE && swipeDown(d)); };

@@ -45,6 +45,36 @@ TEST(PlayerSwipe, AMoveCountsWhenItsMainComponentPassesFiveAndOutweighsTheOther)
   }
 }
 
+// A quick flick: the finger moves in one frame and is lifted in the next. The runner sees the
+// move in the frame it happens, whichever of the runner and the field updates first, and the
+// lift takes nothing back.
+TEST(PlayerSwipe, AQuickFlickCountsWhicheverOfRunnerAndFieldUpdatesFirst) {
+  enum Act { kLeft, kRight, kSlide, kJump };
+  struct Case {
+    glm::vec2 d;
+    Act act;
+  } cases[] = {{{-240, 0}, kLeft}, {{240, 0}, kRight}, {{0, -240}, kSlide}, {{0, 240}, kJump}};
+  for (auto made : {RunnerLevel::Made::RunnerFirst, RunnerLevel::Made::FieldFirst}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (made == RunnerLevel::Made::RunnerFirst ? "runner first" : "field first")
+                                      << ", flick (" << c.d.x << ", " << c.d.y << ")");
+      RunnerLevel lv(made);
+      lv.runner->tipo_FASE_3corredores = true;
+      lv.fingerDown();
+      lv.frame();
+      lv.fingerMove(c.d);
+      lv.frame();
+      lv.fingerUp();
+      lv.frame();
+      EXPECT_EQ(sp::posicao, c.act == kLeft ? 1 : c.act == kRight ? 3 : 2);
+      EXPECT_EQ(sp::tempo_animacao_derrapando < 0.1f, c.act == kSlide);
+      EXPECT_EQ(sp::tempo_animacao < 0.1f, c.act == kJump);
+      EXPECT_FALSE(lv.field->Pressed);
+      EXPECT_EQ(lv.field->dragThisFrame(), glm::vec2(0));
+    }
+  }
+}
+
 TEST(PlayerSwipe, AHeldFingerMakesOneMoveUntilItIsLiftedForAFrame) {
   RunnerLevel lv;
   lv.runner->tipo_FASE_3corredores = true;
