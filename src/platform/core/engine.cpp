@@ -61,11 +61,17 @@ void Engine::requestLoad(const std::string& name) {
 
 void Engine::frame(float realDelta) {
   if (realDelta < 0) realDelta = 0;
+  loadThisFrame_.clear();
+  ads_->tick(realDelta);
+  if (ads_->overlayOpen() && !coveredCall()) {
+    frameRan_ = false;
+    delta_ = unscaledDelta_ = 0;
+    return;
+  }
+  frameRan_ = true;
   unscaledDelta_ = std::min(realDelta, kMaxDelta);
   delta_ = unscaledDelta_ * timeScale_;
-  loadThisFrame_.clear();
   scene_->setEligibleFrame(frame_ + 1);
-  ads_->tick(realDelta);
 
   input_.beginFrame();
   startPhase();
@@ -238,6 +244,28 @@ void forBehaviours(Object* o, F&& f) {
     if (c->is<Behaviour>() && c->enabled && !c->pendingDestroy()) f(static_cast<Behaviour&>(*c));
 }
 }  // namespace
+
+// A real advert service takes the screen from the game; the game's clock waits for it.
+bool Engine::coveredCall() {
+  cancelPresses();
+  input_.beginCoveredCall();
+  for (const PointerInput& p : input_.takePointerEvents())
+    if (p.type == PointerInput::Type::Down && advertCloseRect().contains(p.position)) ads_->closeOverlay();
+  clicks_.clear();
+  return !ads_->overlayOpen();
+}
+
+void Engine::cancelPresses() {
+  for (Press& pr : presses_) {
+    pr.record->dragging = false;
+    pr.record->delta = {0, 0};
+    if (Object* b = pr.button.get()) b->get<Button>()->pressed = false;
+    // The press ends as a release where the pointer was: the swipe field lets go of it.
+    PointerEvent ev{pr.pointerId, pr.record->position, pr.record};
+    forBehaviours(pr.target.get(), [&](Behaviour& b) { b.onPointerUp(ev); });
+  }
+  presses_.clear();
+}
 
 void Engine::dispatchPointer(const PointerInput& p) {
   auto press =

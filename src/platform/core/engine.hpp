@@ -65,7 +65,15 @@ class Engine {
   std::function<void(const std::string&)> onClick;
 
   // --- the frame
+  // One call of the backend's loop. While an advert covers the game the input of a call is
+  // the advert's: a tap on its close button closes it, and no key pressed, swipe, tap or
+  // queued click reaches the scene. The game's time stands still under it: until the advert
+  // is closed a call runs no frame (the frame count stays, no trace line); the call that
+  // closes it runs the frame that was due, as if no time had passed. Only the advert service
+  // lives on in real time.
   void frame(float realDelta);
+  // Whether the last call ran a frame of the game (false while an advert covered it).
+  bool frameRan() const { return frameRan_; }
 
   // --- what the rules use
   float deltaTime() const { return delta_; }
@@ -120,6 +128,11 @@ class Engine {
   void enginePhase();
   void endPhase();
   void dispatchPointer(const PointerInput& p);
+  // The input of a call that begins under an advert; true when it closed the advert.
+  bool coveredCall();
+  // Presses in progress end where they are, without a click, as when the screen is taken
+  // from under the finger: no drag or release of theirs comes later.
+  void cancelPresses();
   void click(Object& buttonObject);
   // Drops the scene and builds the named one; rethrows the builder's error after leaving an
   // empty scene in place.
@@ -140,6 +153,7 @@ class Engine {
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
   bool pauseRequested_ = false;
+  bool frameRan_ = false;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 

@@ -31,4 +31,13 @@ void Input::beginFrame() {
   queuedPointer_.clear();
 }
 
+void Input::beginCoveredCall() {
+  down_.clear();
+  for (auto& k : queuedUp_) held_.erase(k);
+  queuedDown_.clear();
+  queuedUp_.clear();
+  framePointer_ = std::move(queuedPointer_);
+  queuedPointer_.clear();
+}
+
 }  // namespace eng

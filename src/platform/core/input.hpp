@@ -55,6 +55,10 @@ class Input {
 
   // Engine side: applies the queued events as this frame's state.
   void beginFrame();
+  // Engine side, for a call in which no frame of the game runs (an advert has the screen):
+  // keys released since are released, keys pressed are dropped, so that none of them reaches
+  // the game later; the pointer events are handed over as beginFrame does.
+  void beginCoveredCall();
   std::vector<PointerInput> takePointerEvents() { return std::move(framePointer_); }
 
  private:
