@@ -201,21 +201,27 @@ Object* Engine::raycastUI(glm::vec2 p) const {
   return nullptr;
 }
 
-void Engine::openLink(const std::string& url) {
+bool Engine::openLink(const std::string& url) {
   bool configured = false;
   for (auto& [k, v] : config_)
     if (k.rfind("links.", 0) == 0 && v == url && !url.empty()) configured = true;
   if (!configured) {
     std::fprintf(stderr, "lanerun: refused to open \"%s\": not a link of the configuration\n", oneLine(url).c_str());
-    return;
+    return false;
   }
   // The configuration checks its links when read; a link set some other way is checked here.
   if (!isWebLink(url)) {
     std::fprintf(stderr, "lanerun: refused to open \"%s\": not a web address\n", oneLine(url).c_str());
-    return;
+    return false;
+  }
+  // A stand-in address would only show the browser's error page.
+  if (isPlaceholderLink(url)) {
+    std::fprintf(stderr, "lanerun: not opening \"%s\": a placeholder, not a real page\n", oneLine(url).c_str());
+    return false;
   }
   linksAsked_.push_back(url);
   if (links_) links_->open(url);
+  return true;
 }
 
 void Engine::click(Object& o) {
@@ -375,6 +381,6 @@ Object* findWithTag(std::string_view tag) { return Engine::current().scene().fin
 Object* createObject(const std::string& name) { return Engine::current().scene().create(name); }
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
-void openLink(const std::string& url) { Engine::current().openLink(url); }
+bool openLink(const std::string& url) { return Engine::current().openLink(url); }
 
 }  // namespace eng

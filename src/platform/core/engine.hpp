@@ -94,9 +94,10 @@ class Engine {
   AdService& ads() { return *ads_; }
   LinkOpener* links() { return links_.get(); }
   // Opens an external link in the system's browser, only if it is one of the configured links
-  // (each an http(s) address checked when the configuration was read); every other address is
-  // refused. Each link asked for is recorded, opened or not (headless opens nothing).
-  void openLink(const std::string& url);
+  // (each an http(s) address checked when the configuration was read) and a real page, not a
+  // placeholder; every other address is refused, and false says so. Each link opened is
+  // recorded (headless opens nothing).
+  bool openLink(const std::string& url);
   const std::vector<std::string>& linksAskedFor() const { return linksAsked_; }
   glm::vec2 screenSize() const { return screen_; }
 
@@ -187,7 +188,7 @@ Object* createObject(const std::string& name = "GameObject");
 AdService& adService();
 // A configuration value by key ("ad_unit_id", "links.autor1", ...); absent reads empty.
 std::string config(const std::string& key);
-// Opens a configured external link (see Engine::openLink).
-void openLink(const std::string& url);
+// Opens a configured external link (see Engine::openLink); false when it was refused.
+bool openLink(const std::string& url);
 
 }  // namespace eng

@@ -1,9 +1,7 @@
 #include "platform/sdl/desktop.hpp"
 
 #include <SDL.h>
-#include <spawn.h>
 #include <stb_image_write.h>
-#include <sys/wait.h>
 
 #include <time.h>
 #include <unistd.h>
@@ -26,6 +24,7 @@
 #include "platform/gl/pointer.hpp"
 #include "platform/gl/renderer.hpp"
 #include "platform/sdl/audio.hpp"
+#include "platform/sdl/browser.hpp"
 #include "platform/sdl/keys.hpp"
 
 namespace desktop {
@@ -104,32 +103,6 @@ double percentile(std::vector<double> v, double p) {
   size_t i = static_cast<size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
   return v[i];
 }
-
-// Links go to the desktop's default browser, started with the address as its one argument
-// (never through a shell); the engine lets through only the configured http(s) links.
-class SystemBrowser : public eng::LinkOpener {
- public:
-  void open(const std::string& url) override {
-    std::string prog = "xdg-open";
-    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0) {
-      std::fprintf(stderr, "lanerun: cannot start the browser (xdg-open) for %s\n", url.c_str());
-      return;
-    }
-    children_.push_back(pid);
-    reap();
-  }
-  ~SystemBrowser() override { reap(); }
-
- private:
-  // xdg-open hands the address on and ends: collect it so no zombie stays behind.
-  void reap() {
-    for (auto it = children_.begin(); it != children_.end();)
-      it = waitpid(*it, nullptr, WNOHANG) != 0 ? children_.erase(it) : it + 1;
-  }
-  std::vector<pid_t> children_;
-};
 
 class Window {
  public:
