@@ -24,16 +24,6 @@ void defaultSwitch(const char* key) {
   int v = eng::settings().getInt(key);
   if (v != keys::kOff && v != keys::kOn) eng::settings().setInt(key, keys::kOn);
 }
-
-// The icon of a switch as shown; any other value leaves the icon alone.
-void showSwitch(int shown, const eng::Handle<eng::RawImage>& img, const std::vector<eng::Texture>& texturas) {
-  eng::RawImage* r = img.get();
-  if (!r || texturas.size() < 2) return;
-  if (shown == keys::kOn) r->texture = texturas[1];
-  if (shown == keys::kOff) r->texture = texturas[0];
-}
-
-int toggled(int shown) { return shown == keys::kOn ? keys::kOff : keys::kOn; }
 }  // namespace
 
 void comecar::describe(eng::ClassDef<comecar>& d) {

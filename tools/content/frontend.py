@@ -14,6 +14,7 @@ dependencies and scene names are the table's.
 """
 
 from common import obj, comp, rect, ui
+from overlays import pause_screen, skip
 
 FULL = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 CENTRE = (0.5, 0.5)
@@ -78,6 +79,9 @@ def slogan():
                             picture("logo", "logo_estudio", at(CENTRE, (0, 70), (760, 380), 1), CLEAR, False,
                                     comp("slogan", duracao=3.5, cor=CLEAR, imagem2="Canvas/apresenta", smoth=1.2)),
                             picture("apresenta", "logo_apresenta", at(CENTRE, (0, -190), (640, 100), 1), CLEAR)),
+                        # Past the logo to the menu, once the notice has been shown.
+                        skip("inicio", requires="aviso"),
+                        pause_screen(music=None),
                     ])
 
 
@@ -87,6 +91,8 @@ def aviso():
         canvas(picture("fundo", "", rect(*FULL), BLACK),
                picture("aviso", "aviso_satira", rect(*FULL, order=1), CLEAR, False,
                        comp("aviso", duracao=4.5, cor=CLEAR, smoth=1.5))),
+        skip("inicioINTRO"),
+        pause_screen(music=None),
     ])
 
 

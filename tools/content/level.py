@@ -8,6 +8,7 @@ z -10..30), trecho0..trecho9 and trecho_final, each 30 long from its origin alon
 """
 
 from common import obj, mesh, comp, rect, ui
+from overlays import pause_screen
 
 SOUNDS = ["dano_alto", "dano_baixo", "batida", "pulo", "derrapada", "derrota", "vitoria"]
 ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha", "modelo_latinha"),
@@ -104,10 +105,9 @@ def canvas():
            comp("Text", text="", fontSize=40, align="left", bold=True, color=[1, 1, 1, 1], raycastTarget=False)),
         ui("vida", rect((1, 1), (1, 1), (1, 1), (-30, -20), (200, 64), 2),
            comp("RawImage", texture="vida3", color=clear, raycastTarget=False)),
-        # For fingers: the window's pause (P or Escape on a keyboard).
+        # For fingers: the game's pause (P or Escape on a keyboard).
         ui("pausa", rect((1, 1), (1, 1), (1, 1), (-36, -96), (76, 76), 2),
-           comp("Image", sprite="botao_pausa", color=[1, 1, 1, 0.85], raycastTarget=True), comp("Button"),
-           comp("PauseButton")),
+           comp("Image", sprite="botao_pausa", color=[1, 1, 1, 0.85], raycastTarget=True), comp("Button")),
         *controls,
         ui("vitoria", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 190), (640, 160), 3),
            comp("Image", sprite="vitoria", color=clear, raycastTarget=False)),
@@ -176,6 +176,7 @@ def document():
         obj("musica", comps=[comp("AudioSource", clip="${trilha}", loop=True, playOnAwake=True, volume=0)]),
         controller(),
         canvas(),
+        pause_screen(level=True, button="Canvas/pausa"),
     ]
     return {
         "about": "The level scene shared by every level and character; the district brings the street.",

@@ -40,6 +40,8 @@ class Behaviour : public Component {
   // Run once before the first frame in which the behaviour is active.
   virtual void start() {}
   virtual void update() {}
+  // After every behaviour's update in the frame, when what the frame decided is known.
+  virtual void lateUpdate() {}
 
   // Solid contacts, per physics step.
   virtual void onContactBegin(const Contact&) {}

@@ -69,16 +69,22 @@ void Engine::frame(float realDelta) {
     return;
   }
   frameRan_ = true;
-  unscaledDelta_ = std::min(realDelta, kMaxDelta);
+  if (pauseChange_) {
+    pauseScreen_ = pauseAsked_;
+    pauseChange_ = false;
+  }
+  const bool pausedNow = paused();
+  unscaledDelta_ = pausedNow ? 0.0f : std::min(realDelta, kMaxDelta);
   delta_ = unscaledDelta_ * timeScale_;
   scene_->setEligibleFrame(frame_ + 1);
 
   input_.beginFrame();
   startPhase();
-  scene_->physics().advance(*scene_, delta_);
+  if (!pausedNow) scene_->physics().advance(*scene_, delta_);
   uiPhase();
   updatePhase();
-  enginePhase();
+  lateUpdatePhase();
+  if (!pausedNow) enginePhase();
   try {
     endPhase();
   } catch (...) {
@@ -95,7 +101,7 @@ void Engine::startPhase() {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b || b->started_ || b->eligibleFrame_ > frame_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled()) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(b->object())) continue;
     b->started_ = true;
     b->start();
   }
@@ -107,9 +113,34 @@ void Engine::updatePhase() {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b || !b->started_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled()) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(b->object())) continue;
     b->update();
   }
+}
+
+// After every update: what the frame decided (a scene asked for) is known to all.
+void Engine::lateUpdatePhase() {
+  auto& list = scene_->behaviours();
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Behaviour* b = list[i].get();
+    if (!b || !b->started_ || b->pendingDestroy()) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(b->object())) continue;
+    b->lateUpdate();
+  }
+}
+
+namespace {
+bool within(const Object* o, const Object* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+}  // namespace
+
+bool Engine::runsNow(const Object& o) const {
+  const Object* screen = pauseScreen_.get();
+  return !screen || within(&o, screen);
 }
 
 // Engine-driven components: animation time and sound templates.
@@ -195,7 +226,7 @@ Object* Engine::raycastUI(glm::vec2 p) const {
   for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
     Object* o = *it;
     const Graphic* g = o->get<Graphic>();
-    if (!g || !g->raycastTarget || !g->enabled) continue;
+    if (!g || !g->raycastTarget || !g->enabled || !runsNow(*o)) continue;
     if (rectOf(*o).contains(p)) return o;
   }
   return nullptr;
@@ -227,7 +258,6 @@ bool Engine::openLink(const std::string& url) {
 void Engine::click(Object& o) {
   Button* b = o.get<Button>();
   if (!b || !b->interactable || !b->enabled) return;
-  if (o.get<PauseButton>()) pauseRequested_ = true;
   b->click();
 }
 
@@ -254,7 +284,7 @@ void forBehaviours(Object* o, F&& f) {
 // A real advert service takes the screen from the game; the game's clock waits for it.
 bool Engine::coveredCall() {
   cancelPresses();
-  input_.beginCoveredCall();
+  if (input_.beginCoveredCall()) ads_->closeOverlay();
   for (const PointerInput& p : input_.takePointerEvents())
     if (p.type == PointerInput::Type::Down && advertCloseRect().contains(p.position)) ads_->closeOverlay();
   clicks_.clear();
@@ -262,7 +292,13 @@ bool Engine::coveredCall() {
 }
 
 void Engine::cancelPresses() {
-  for (Press& pr : presses_) {
+  std::vector<Press> all = std::move(presses_);
+  presses_.clear();
+  endPresses(all);
+}
+
+void Engine::endPresses(std::vector<Press>& presses) {
+  for (Press& pr : presses) {
     pr.record->dragging = false;
     pr.record->delta = {0, 0};
     if (Object* b = pr.button.get()) b->get<Button>()->pressed = false;
@@ -270,7 +306,6 @@ void Engine::cancelPresses() {
     PointerEvent ev{pr.pointerId, pr.record->position, pr.record};
     forBehaviours(pr.target.get(), [&](Behaviour& b) { b.onPointerUp(ev); });
   }
-  presses_.clear();
 }
 
 void Engine::dispatchPointer(const PointerInput& p) {
@@ -328,6 +363,18 @@ void Engine::dispatchPointer(const PointerInput& p) {
 }
 
 void Engine::uiPhase() {
+  // A press begun outside the pause screen ends when the game pauses.
+  if (paused()) {
+    auto outside = std::stable_partition(presses_.begin(), presses_.end(), [&](const Press& pr) {
+      const Object* t = pr.target.get();
+      return t && runsNow(*t);
+    });
+    if (outside != presses_.end()) {
+      std::vector<Press> ended(std::make_move_iterator(outside), std::make_move_iterator(presses_.end()));
+      presses_.erase(outside, presses_.end());
+      endPresses(ended);
+    }
+  }
   // Movement is per frame: the records start each frame still.
   for (auto& pr : presses_) {
     pr.record->delta = {0, 0};
@@ -343,8 +390,9 @@ void Engine::uiPhase() {
                    oneLine(scene_->name()).c_str());
       continue;
     }
-    // A click stands for a press and release on the button, which an advert would cover.
-    if (o->activeInHierarchy() && !ads_->overlayOpen()) click(*o);
+    // A click stands for a press and release on the button, which an advert or the pause
+    // screen would cover.
+    if (o->activeInHierarchy() && !ads_->overlayOpen() && runsNow(*o)) click(*o);
   }
   clicks_.clear();
   // Drag events go to the object the press began on, in every frame it moves.
@@ -364,11 +412,17 @@ Object* Engine::activeCamera() const {
 // ---- the rules' view
 
 float deltaTime() { return Engine::current().deltaTime(); }
+float unscaledDeltaTime() { return Engine::current().unscaledDelta(); }
 void setTimeScale(float s) { Engine::current().setTimeScale(s); }
 float timeScale() { return Engine::current().timeScale(); }
 bool keyDown(std::string_view key) { return Engine::current().input().keyDown(key); }
 bool keyHeld(std::string_view key) { return Engine::current().input().keyHeld(key); }
 void loadScene(const std::string& name) { Engine::current().requestLoad(name); }
+const std::string& sceneName() { return Engine::current().scene().name(); }
+const std::string& loadRequested() { return Engine::current().pendingLoad(); }
+void pauseGame(Object& screen) { Engine::current().pauseOn(&screen); }
+void resumeGame() { Engine::current().pauseOn(nullptr); }
+bool gamePaused() { return Engine::current().paused(); }
 Settings& settings() { return Engine::current().settings(); }
 int randomRange(int low, int high) { return Engine::current().random().range(low, high); }
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {

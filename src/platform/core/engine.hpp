@@ -104,7 +104,8 @@ class Engine {
   // UI layout: the screen rectangle of a UI object (reference layout scaled to the screen).
   ScreenRect rectOf(const Object& o) const;
   float uiScale() const;
-  // The topmost active raycast target under a screen point, or null.
+  // The topmost active raycast target under a screen point, or null; while paused, only one
+  // of the pause screen's.
   Object* raycastUI(glm::vec2 p) const;
   // The close button of the advert over the game, in screen pixels: where backends draw it
   // and where a tap closes the advert, as any tap arrives, through the input.
@@ -112,12 +113,19 @@ class Engine {
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
-  // A pause button (PauseButton) was clicked since the last call: the backend pauses the game.
-  bool takePauseRequest() {
-    bool r = pauseRequested_;
-    pauseRequested_ = false;
-    return r;
+  // --- the game's pause
+  // The game pauses on its own pause screen, from the next frame on (screen null: it goes
+  // on). While paused the game's time stands still and the game is that screen: a frame runs
+  // the input, and the start, pointer and update phases of the behaviours in the screen's
+  // tree alone; taps and queued clicks reach nothing outside it, presses begun outside it
+  // end; no physics, animation or sound clock runs; destroys, the settings, the trace line
+  // and a scene load happen as in any frame. A scene load ends the pause.
+  void pauseOn(Object* screen) {
+    pauseAsked_ = screen;
+    pauseChange_ = true;
   }
+  // This frame runs paused.
+  bool paused() const { return pauseScreen_.get() != nullptr; }
 
   // Called at the end of each frame, after destroys and before a scene load (trace).
   std::function<void()> endOfFrame;
@@ -126,6 +134,10 @@ class Engine {
   void startPhase();
   void uiPhase();
   void updatePhase();
+  void lateUpdatePhase();
+  // Whether a behaviour's object takes part in this frame: always, or while paused only
+  // inside the pause screen's tree.
+  bool runsNow(const Object& o) const;
   void enginePhase();
   void endPhase();
   void dispatchPointer(const PointerInput& p);
@@ -134,6 +146,8 @@ class Engine {
   // Presses in progress end where they are, without a click, as when the screen is taken
   // from under the finger: no drag or release of theirs comes later.
   void cancelPresses();
+  struct Press;
+  void endPresses(std::vector<Press>& presses);
   void click(Object& buttonObject);
   // Drops the scene and builds the named one; rethrows the builder's error after leaving an
   // empty scene in place.
@@ -153,8 +167,9 @@ class Engine {
   float dragThreshold_ = kDefaultDragThreshold;
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
-  bool pauseRequested_ = false;
   bool frameRan_ = false;
+  Handle<Object> pauseScreen_, pauseAsked_;
+  bool pauseChange_ = false;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 
@@ -171,11 +186,22 @@ class Engine {
 
 // ---- the rules' view of the engine ----
 float deltaTime();
+// The frame's real time, before the time scale (and 0 while paused or under an advert too,
+// as deltaTime is): for what a person waits for, not for the game's rules.
+float unscaledDeltaTime();
 void setTimeScale(float s);
 float timeScale();
 bool keyDown(std::string_view key);
 bool keyHeld(std::string_view key);
 void loadScene(const std::string& name);
+// The scene shown, and the scene a load asked for in this frame (empty when none).
+const std::string& sceneName();
+const std::string& loadRequested();
+// The game's pause screen: from the next frame the game is paused on it (Engine::pauseOn);
+// resumeGame goes on from the next frame; gamePaused says whether this frame is paused.
+void pauseGame(Object& screen);
+void resumeGame();
+bool gamePaused();
 Settings& settings();
 int randomRange(int low, int high);
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);

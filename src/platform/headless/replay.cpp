@@ -200,13 +200,15 @@ bool Recorder::finish(uint64_t frame) {
 void Recorder::attach(eng::Engine& e) {
   // Events queued between frames apply at the start of the next one, whose number is the
   // engine's frame count. While an advert covers the game the next call runs no frame and
-  // takes only a tap on the advert's close button (written as a closead) and the release of
-  // keys held: the rest reaches nothing and is not written.
+  // takes only a tap on the advert's close button or its close key (written as a closead)
+  // and the release of keys held: the rest reaches nothing and is not written.
   e.input().onKey = [this, &e](const std::string& key, bool down) {
-    if (down && !e.ads().overlayOpen())
-      keyDown(e.frameCount(), key);
-    else if (!down)
+    if (!down)
       keyUp(e.frameCount(), key);
+    else if (!e.ads().overlayOpen())
+      keyDown(e.frameCount(), key);
+    else if (key == eng::kCloseAdvertKey)
+      line("%llu closead\n", static_cast<unsigned long long>(e.frameCount()));
   };
   e.input().onPointer = [this, &e](const eng::PointerInput& p) {
     if (!e.ads().overlayOpen())
