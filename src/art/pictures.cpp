@@ -150,6 +150,54 @@ void advertClose(Canvas& cv) {
       vec4(0.1f, 0.1f, 0.1f, 1));
 }
 
+// The first-run hint for fingers: a hand whose finger slides sideways under a double arrow.
+void swipeHint(Canvas& cv) {
+  const vec4 white(1, 1, 1, 1), shade(0, 0, 0, 0.45f);
+  auto hand = [&](vec2 p) {
+    float palm = roundRect(p, {256, 196}, {46, 42}, 22);
+    float finger = roundRect(p, {246, 128}, {17, 52}, 17);
+    float thumb = segment(p, {206, 196}, {184, 164}, 14);
+    return std::min({palm, finger, thumb});
+  };
+  cv.paint([&](vec2 p) { return hand(p) - 6; }, shade);
+  cv.paint(hand, white);
+  // The finger's own fingertip crease and the motion lines beside it.
+  cv.paint([&](vec2 p) { return segment(p, {236, 100}, {256, 100}, 3); }, vec4(0.55f, 0.55f, 0.6f, 1));
+  for (float y : {110.0f, 140.0f})
+    for (float side : {-1.0f, 1.0f}) {
+      vec2 a(256 + side * 48, y), b(256 + side * 78, y);
+      cv.paint([&](vec2 p) { return segment(p, a, b, 4); }, vec4(1, 1, 1, 0.7f));
+    }
+  // The double arrow over it.
+  std::vector<vec2> left = {{70, 44}, {118, 14}, {118, 74}}, right = {{442, 44}, {394, 14}, {394, 74}};
+  auto arrows = [&](vec2 p) {
+    return std::min({segment(p, {110, 44}, {402, 44}, 9), polygon(p, left) - 2, polygon(p, right) - 2});
+  };
+  cv.paint([&](vec2 p) { return arrows(p) - 5; }, shade);
+  cv.paint(arrows, vec4(1.0f, 0.85f, 0.25f, 1));
+}
+
+// The first-run hint for a keyboard: the keys, each with what it does under it.
+void keysHint(Canvas& cv, const Font* regular, const Font* bold) {
+  struct Key {
+    const char* label;
+    vec2 c, half;
+  };
+  const Key keys[] = {{"A", {90, 92}, {56, 56}}, {"D", {222, 92}, {56, 56}}, {"S", {378, 92}, {56, 56}},
+                      {"espaço", {600, 92}, {140, 56}}};
+  for (const Key& k : keys) {
+    cv.paint([&](vec2 p) { return roundRect(p, k.c + vec2(0, 8), k.half, 14); }, vec4(0.35f, 0.36f, 0.42f, 1));
+    cv.paint([&](vec2 p) { return roundRect(p, k.c, k.half, 14); },
+             vgrad({0.98f, 0.98f, 1.0f, 1}, {0.82f, 0.84f, 0.9f, 1}, k.c.y - k.half.y, k.c.y + k.half.y));
+    caption(cv, bold, k.label, k.c, std::string(k.label).size() > 1 ? 40.0f : 64.0f, kInk, vec4(0), 0,
+            k.half.x * 1.8f);
+  }
+  const vec4 white(1, 1, 1, 1), outline(0, 0, 0, 0.6f);
+  caption(cv, regular, "desviar", {156, 200}, 38, white, outline, 3, 250);
+  caption(cv, regular, "deslizar", {378, 200}, 38, white, outline, 3, 200);
+  caption(cv, regular, "pular", {600, 200}, 38, white, outline, 3, 250);
+}
+
 }  // namespace
 
 void registerPictures(eng::Assets& a) {
@@ -161,6 +209,8 @@ void registerPictures(eng::Assets& a) {
   // A backend paints the ones a scene shows in the order that scene draws them, not in this one.
   const Entry entries[] = {
       {"capa", 960, 540, [](Canvas& c, const Font*, const Font*) { cover(c); }},
+      {"dica_deslize", 512, 256, [](Canvas& c, const Font*, const Font*) { swipeHint(c); }},
+      {"dica_teclas", 768, 256, [](Canvas& c, const Font* r, const Font* b) { keysHint(c, r, b); }},
       {"carregando", 960, 540, [](Canvas& c, const Font*, const Font* b) { loading(c, b); }},
       {"vida3", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 3); }},
       {"vida2", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 2); }},

@@ -4,6 +4,7 @@
 #include "runner/FixedTouchField.hpp"
 #include "runner/Sofa.hpp"
 #include "runner/deveu.hpp"
+#include "runner/dica.hpp"
 #include "runner/estrela.hpp"
 #include "runner/fase.hpp"
 #include "runner/player.hpp"
@@ -18,6 +19,7 @@ void registerBehaviours(eng::Registry& r) {
   r.define<fase>("fase");
   r.define<estrela>("estrela");
   r.define<deveu>("deveu");
+  r.define<dica>("dica");
 }
 
 }  // namespace runner

@@ -87,6 +87,29 @@ def runner():
     ])
 
 
+def hint():
+    """The first-run hint in a band under the counter, over the sky and not the street, under the
+    opening cover: the gesture for fingers, the keys for a keyboard (the hint shows the one the
+    game is played with), the picture on the left and its words beside it."""
+    full = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
+    white = [1, 1, 1, 1]
+
+    def way(name, picture, width, text):
+        return ui(name, rect(*full), children=[
+            ui("imagem", rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (width, 90)),
+               comp("Image", sprite=picture, color=white, raycastTarget=False)),
+            ui("texto", rect((0, 0), (1, 1), (1, 0.5), (-14, 0), (-width - 40, 0)),
+               comp("Text", text=text, fontSize=30, bold=True, color=white, raycastTarget=False)),
+        ])
+
+    return ui("dica", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -84), (600, 112), 7),
+              comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.6], raycastTarget=False),
+              comp("dica", toque="Canvas/dica/dedo", teclas="Canvas/dica/teclado"), children=[
+                  way("dedo", "dica_deslize", 180, "Deslize para desviar"),
+                  way("teclado", "dica_teclas", 270, "A/D, espaço, S"),
+              ])
+
+
 def canvas():
     full = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
     clear = [1, 1, 1, 0]
@@ -126,6 +149,7 @@ def canvas():
            comp("Image", color=[0, 0, 0, 0], raycastTarget=False)),
         ui("texto_aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (960, 180), 7),
            comp("Text", text="", fontSize=40, bold=True, color=clear, raycastTarget=False)),
+        hint(),
         ui("capa", rect(*full, order=8), comp("Image", sprite="capa", color=[1, 1, 1, 1], raycastTarget=False)),
         ui("carregando", rect((1, 0), (1, 0), (1, 0), (-40, 40), (280, 80), 9),
            comp("Image", sprite="carregando", color=[1, 1, 1, 1], raycastTarget=False)),

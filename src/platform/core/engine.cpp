@@ -423,6 +423,7 @@ const std::string& loadRequested() { return Engine::current().pendingLoad(); }
 void pauseGame(Object& screen) { Engine::current().pauseOn(&screen); }
 void resumeGame() { Engine::current().pauseOn(nullptr); }
 bool gamePaused() { return Engine::current().paused(); }
+bool touchScreen() { return Engine::current().touchScreen(); }
 Settings& settings() { return Engine::current().settings(); }
 int randomRange(int low, int high) { return Engine::current().random().range(low, high); }
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {

@@ -44,6 +44,10 @@ class Engine {
   void setAdService(std::unique_ptr<AdService> s) { ads_ = std::move(s); }
   void setLinkOpener(std::unique_ptr<LinkOpener> l) { links_ = std::move(l); }
   void setScreenSize(glm::vec2 s) { screen_ = s; }
+  // The backend's word on how the game is played: with fingers on a touch screen, or with a
+  // keyboard (the default). What the game tells a newcomer follows it.
+  void setTouchScreen(bool touch) { touch_ = touch; }
+  bool touchScreen() const { return touch_; }
   // Configuration values (advert unit, links, ...) by key; absent reads empty.
   void setConfig(const std::string& key, const std::string& value) { config_[key] = value; }
   std::string config(const std::string& key) const {
@@ -168,6 +172,7 @@ class Engine {
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
   bool frameRan_ = false;
+  bool touch_ = false;
   Handle<Object> pauseScreen_, pauseAsked_;
   bool pauseChange_ = false;
   std::string pendingLoad_, loadThisFrame_;
@@ -202,6 +207,8 @@ const std::string& loadRequested();
 void pauseGame(Object& screen);
 void resumeGame();
 bool gamePaused();
+// Whether the game is played with fingers (Engine::setTouchScreen).
+bool touchScreen();
 Settings& settings();
 int randomRange(int low, int high);
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);

@@ -248,6 +248,7 @@ class Events {
         glm::vec2 p = gfx::fingerToScreen({ev.tfinger.x, ev.tfinger.y}, glm::vec2(w_.drawable()));
         int id = fingerId(ev.tfinger.fingerId);
         if (ev.type == SDL_FINGERDOWN) {
+          e_.setTouchScreen(true);  // a finger on the screen: it is played by touch
           pointer(eng::PointerInput::Type::Down, id, p);
         } else if (ev.type == SDL_FINGERMOTION) {
           pointer(eng::PointerInput::Type::Move, id, p);

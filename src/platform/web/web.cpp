@@ -53,6 +53,8 @@ class Page {
     renderer_.init();
     renderer_.paintPicturesOf(e_);
     e_.setLinkOpener(std::make_unique<BrowserLinks>());
+    // A phone or a tablet is played by touch; the first finger on the canvas says so too.
+    e_.setTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window); }) != 0);
     listen();
   }
 
@@ -237,6 +239,7 @@ class Page {
       if (!t.isChanged) continue;
       glm::vec2 at = p->toScreen(t.clientX, t.clientY);
       if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        p->e_.setTouchScreen(true);
         p->pointer(eng::PointerInput::Type::Down, p->fingers_.down(t.identifier), at);
       } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         if (int id = p->fingers_.find(t.identifier)) p->pointer(eng::PointerInput::Type::Move, id, at);
