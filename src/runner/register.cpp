@@ -8,6 +8,7 @@
 #include "runner/estrela.hpp"
 #include "runner/fase.hpp"
 #include "runner/player.hpp"
+#include "runner/resultado.hpp"
 
 namespace runner {
 
@@ -20,6 +21,7 @@ void registerBehaviours(eng::Registry& r) {
   r.define<estrela>("estrela");
   r.define<deveu>("deveu");
   r.define<dica>("dica");
+  r.define<resultado>("resultado");
 }
 
 }  // namespace runner

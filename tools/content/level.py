@@ -141,6 +141,12 @@ def canvas():
            comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1],
                 raycastTarget=False),
            comp("Animation", library="ui", defaultClip="derrota"), comp("deveu", cor=[0.95, 0.25, 0.15, 1], texto="."), active=False),
+        # The result's figures: the items against the target, the time, the level's best.
+        ui("resultado", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -103), (800, 82), 4),
+           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.7], raycastTarget=False),
+           comp("resultado", FASE="${FASE}", objetivo="${objetivo}", texto="Canvas/resultado/texto", painel="."),
+           children=[ui("texto", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-24, -8)),
+                        comp("Text", text="", fontSize=28, bold=True, color=[1, 1, 1, 1], raycastTarget=False))]),
         ui("botaoREINICIAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-190, -200), (320, 110), 5),
            comp("Image", sprite="botao_reiniciar", color=clear, raycastTarget=True), comp("Button")),
         ui("botaoCONTINUAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, -200), (320, 110), 5),
