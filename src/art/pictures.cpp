@@ -183,14 +183,15 @@ void keysHint(Canvas& cv, const Font* regular, const Font* bold) {
     const char* label;
     vec2 c, half;
   };
-  const Key keys[] = {{"A", {90, 92}, {56, 56}}, {"D", {222, 92}, {56, 56}}, {"S", {378, 92}, {56, 56}},
+  const Key keys[] = {{"A", {90, 92}, {56, 56}},
+                      {"D", {222, 92}, {56, 56}},
+                      {"S", {378, 92}, {56, 56}},
                       {"espaço", {600, 92}, {140, 56}}};
   for (const Key& k : keys) {
     cv.paint([&](vec2 p) { return roundRect(p, k.c + vec2(0, 8), k.half, 14); }, vec4(0.35f, 0.36f, 0.42f, 1));
     cv.paint([&](vec2 p) { return roundRect(p, k.c, k.half, 14); },
              vgrad({0.98f, 0.98f, 1.0f, 1}, {0.82f, 0.84f, 0.9f, 1}, k.c.y - k.half.y, k.c.y + k.half.y));
-    caption(cv, bold, k.label, k.c, std::string(k.label).size() > 1 ? 40.0f : 64.0f, kInk, vec4(0), 0,
-            k.half.x * 1.8f);
+    caption(cv, bold, k.label, k.c, std::string(k.label).size() > 1 ? 40.0f : 64.0f, kInk, vec4(0), 0, k.half.x * 1.8f);
   }
   const vec4 white(1, 1, 1, 1), outline(0, 0, 0, 0.6f);
   caption(cv, regular, "desviar", {156, 200}, 38, white, outline, 3, 250);

@@ -25,8 +25,8 @@ class dica : public eng::Behaviour {
   void paint();
   // Every graphic of the hint with its alpha in the scene, which the fade scales.
   std::vector<std::pair<eng::Handle<eng::Graphic>, float>> graphics;
-  float cor = 0;   // the hint's opacity, 0..1
-  int faixa = 0;   // the lane the run started in; 0 until the first frame
+  float cor = 0;  // the hint's opacity, 0..1
+  int faixa = 0;  // the lane the run started in; 0 until the first frame
   bool feito = false;
 };
 

@@ -17,9 +17,9 @@ class resultado : public eng::Behaviour {
   void start() override;
   void update() override;
 
-  std::string FASE;              // the level's key, as the level controller's
-  int objetivo = 0;              // the item target, as the level controller's
-  eng::Handle<eng::Text> texto;  // the lines
+  std::string FASE;                  // the level's key, as the level controller's
+  int objetivo = 0;                  // the item target, as the level controller's
+  eng::Handle<eng::Text> texto;      // the lines
   eng::Handle<eng::Graphic> painel;  // behind them; optional
 
   // "1:05,3": minutes, seconds and tenths, as the result shows a time.

@@ -60,9 +60,9 @@ TEST(Skip, AScreenSeenThroughCanBeSkippedByATapOrSpaceOnceItsSkipShows) {
     float timeScale;  // as the scene is entered
     bool space;
   } cases[] = {
-      {"aviso", "inicioINTRO", 1, false},      {"slogan", "inicio", 1, true},  {"final3_2", "final2_2", 0.2f, false},
-      {"final2_2", "final4_2", 1, true},       {"final4_2", "final6", 1, false}, {"final6", "final7", 1, true},
-      {"final7", "inicioINTRO", 1, false},     {"final5_2", "slogan", 1, true},
+      {"aviso", "inicioINTRO", 1, false},  {"slogan", "inicio", 1, true},    {"final3_2", "final2_2", 0.2f, false},
+      {"final2_2", "final4_2", 1, true},   {"final4_2", "final6", 1, false}, {"final6", "final7", 1, true},
+      {"final7", "inicioINTRO", 1, false}, {"final5_2", "slogan", 1, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.scene);

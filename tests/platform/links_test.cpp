@@ -22,8 +22,8 @@ TEST(Links, OnlyConfiguredLinksToRealPagesOpen) {
   EXPECT_TRUE(e.openLink("https://corremano.com.br/a"));  // headless: asked for, opened by nobody
   e.setLinkOpener(std::make_unique<FakeBrowser>(&opened));
   testing::internal::CaptureStderr();
-  for (const char* url : {"https://corremano.com.br/a", "https://corremano.com.br/b", "https://corremano.com.br/not-a-link",
-                          "https://lanerun.example.org/autores/2", ""})
+  for (const char* url : {"https://corremano.com.br/a", "https://corremano.com.br/b",
+                          "https://corremano.com.br/not-a-link", "https://lanerun.example.org/autores/2", ""})
     EXPECT_EQ(eng::openLink(url), url == std::string("https://corremano.com.br/a")) << url;
   EXPECT_NE(testing::internal::GetCapturedStderr().find("\"https://lanerun.example.org/autores/2\": a placeholder"),
             std::string::npos);

@@ -21,7 +21,8 @@ TEST(Resultado, TimesReadAsMinutesSecondsAndTenths) {
   struct Case {
     float seconds;
     const char* shown;
-  } cases[] = {{0, "0:00,0"}, {9.04f, "0:09,0"}, {65.44f, "1:05,4"}, {59.96f, "1:00,0"}, {600, "10:00,0"}, {-1, "0:00,0"}};
+  } cases[] = {{0, "0:00,0"},      {9.04f, "0:09,0"}, {65.44f, "1:05,4"},
+               {59.96f, "1:00,0"}, {600, "10:00,0"},  {-1, "0:00,0"}};
   for (const Case& c : cases) EXPECT_EQ(runner::resultado::time(c.seconds), c.shown) << c.seconds;
 }
 

@@ -19,7 +19,8 @@ namespace {
 enum class Children { None, Running, Ended };
 Children children() {
   siginfo_t info{};
-  if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0) return errno == ECHILD ? Children::None : Children::Running;
+  if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+    return errno == ECHILD ? Children::None : Children::Running;
   return info.si_pid == 0 ? Children::Running : Children::Ended;
 }
 
@@ -34,7 +35,7 @@ TEST(SystemBrowser, EachLinkOpenedLeavesNoProcessBehindOnceItsOpenerEnds) {
     now = children();
   }
   EXPECT_EQ(now, Children::None) << (now == Children::Ended ? "an opener that ended was left as a zombie"
-                                                               : "an opener still runs");
+                                                            : "an opener still runs");
 }
 
 }  // namespace

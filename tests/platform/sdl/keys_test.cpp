@@ -18,7 +18,6 @@ TEST(DesktopKeys, EveryKeyTheGameReadsComesFromTheKeyboardAndNoOther) {
     EXPECT_EQ(desktop::gameKeyName(other), nullptr) << SDL_GetKeyName(other);
 }
 
-
 }  // namespace
 
 #endif  // LANERUN_HAS_DESKTOP
