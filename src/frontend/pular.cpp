@@ -5,8 +5,16 @@
 
 namespace frontend {
 
+namespace {
+constexpr float kBacking = 0.6f;  // the dark behind the word, for it to read over any picture
+}  // namespace
+
 void pular::describe(eng::ClassDef<pular>& d) {
-  d.field("destino", &pular::destino).required().field("requer", &pular::requer).field("texto", &pular::texto);
+  d.field("destino", &pular::destino)
+      .required()
+      .field("requer", &pular::requer)
+      .field("texto", &pular::texto)
+      .field("fundo", &pular::fundo);
 }
 
 void pular::start() {
@@ -21,6 +29,7 @@ void pular::update() {
   tempo += eng::unscaledDeltaTime();
   const bool shown = offered();
   if (eng::Text* x = texto.get()) x->color.a = shown ? 1.0f : 0.0f;
+  if (eng::Graphic* g = fundo.get()) g->color.a = shown ? kBacking : 0.0f;
   // The whole screen takes the tap once the skip is offered, and not before.
   if (eng::Graphic* g = object().get<eng::Graphic>()) g->raycastTarget = shown;
   if (shown && eng::keyDown("space")) skip();

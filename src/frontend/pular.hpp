@@ -21,9 +21,10 @@ class pular : public eng::Behaviour {
   void lateUpdate() override;
   void onPointerDown(const eng::PointerEvent& e) override;
 
-  std::string destino;           // the scene the screen leads to
-  std::string requer;            // a stored setting that must read 2 for the skip; empty: none
-  eng::Handle<eng::Text> texto;  // "PULAR"
+  std::string destino;              // the scene the screen leads to
+  std::string requer;               // a stored setting that must read 2 for the skip; empty: none
+  eng::Handle<eng::Text> texto;     // "PULAR"
+  eng::Handle<eng::Graphic> fundo;  // behind it; optional
 
  private:
   bool offered() const { return pode && tempo > kShowAfter; }

@@ -46,7 +46,7 @@ struct Screen {
     return n + 1;
   }
   float pular() {
-    eng::Object* t = e().scene().findPath("pular/texto");
+    eng::Object* t = e().scene().findPath("pular/fundo/texto");
     return t ? t->get<eng::Text>()->color.a : -1;
   }
   std::filesystem::path dir = testing_support::tempDir("skip");

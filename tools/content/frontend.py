@@ -123,10 +123,10 @@ def menu(intro):
                 button("faceKESA", "botao_autor2", at(right, (-150, 170), (240, 90), 1)),
                 button("faceVORLEN", "botao_estudio", at(right, (-150, 70), (240, 90), 1)),
                 # Where a credit shows when its link has no page to open.
-                ui("credito", at(right, (-560, 170), (540, 170), 1),
+                ui("credito", at(right, (-560, 135), (520, 150), 1),
                    comp("Image", sprite="", color=[0.1, 0.04, 0.16, 0], raycastTarget=False), children=[
                        ui("texto", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-36, -24)),
-                          comp("Text", text="", fontSize=30, bold=True, color=[1, 1, 1, 0], raycastTarget=False))]),
+                          comp("Text", text="", fontSize=28, bold=True, color=[1, 1, 1, 0], raycastTarget=False))]),
                 picture("preto", "", rect(*FULL, order=2), BLACK),
                 picture("slogan", "slogan", at(CENTRE, (0, 0), (900, 225), 3), CLEAR),
                 *loading(4)),

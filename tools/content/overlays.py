@@ -67,8 +67,11 @@ def skip(to, requires=""):
     return obj("pular", comps=[
         rect(*FULL),
         comp("Image", sprite="", color=CLEAR, raycastTarget=False),
-        comp("pular", destino=to, requer=requires, texto="pular/texto"),
+        comp("pular", destino=to, requer=requires, texto="pular/fundo/texto", fundo="pular/fundo"),
     ], children=[
-        ui("texto", rect((1, 0), (1, 0), (1, 0), (-40, 36), (260, 76), 1),
-           comp("Text", text="PULAR »", fontSize=44, bold=True, align="right", color=CLEAR, raycastTarget=False)),
+        # Dark behind white, so the word reads over any picture.
+        ui("fundo", rect((1, 0), (1, 0), (1, 0), (-28, 28), (230, 72), 1),
+           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0], raycastTarget=False), children=[
+               ui("texto", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
+                  comp("Text", text="PULAR »", fontSize=40, bold=True, color=CLEAR, raycastTarget=False))]),
     ])
