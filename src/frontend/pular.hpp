@@ -12,7 +12,7 @@
 
 namespace frontend {
 
-class pular : public eng::Behaviour {
+class pular : public eng::Behaviour, public eng::LateUpdater {
  public:
   static void describe(eng::ClassDef<pular>& d);
 

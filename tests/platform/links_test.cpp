@@ -21,12 +21,12 @@ TEST(Links, OnlyConfiguredLinksToRealPagesOpen) {
   e.setConfig("ad_unit_id", "https://corremano.com.br/not-a-link");
   EXPECT_TRUE(e.openLink("https://corremano.com.br/a"));  // headless: asked for, opened by nobody
   e.setLinkOpener(std::make_unique<FakeBrowser>(&opened));
-  testing::internal::CaptureStderr();
   for (const char* url : {"https://corremano.com.br/a", "https://corremano.com.br/b",
                           "https://corremano.com.br/not-a-link", "https://lanerun.example.org/autores/2", ""})
     EXPECT_EQ(eng::openLink(url), url == std::string("https://corremano.com.br/a")) << url;
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("\"https://lanerun.example.org/autores/2\": a placeholder"),
-            std::string::npos);
+  testing::internal::CaptureStderr();
+  eng::openLink("https://lanerun.example.org/autores/2");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a placeholder, as shipped, is no error";
   EXPECT_EQ(opened, (std::vector<std::string>{"https://corremano.com.br/a"}));
   EXPECT_EQ(e.linksAskedFor(), (std::vector<std::string>{"https://corremano.com.br/a", "https://corremano.com.br/a"}));
 }

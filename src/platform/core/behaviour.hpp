@@ -40,8 +40,6 @@ class Behaviour : public Component {
   // Run once before the first frame in which the behaviour is active.
   virtual void start() {}
   virtual void update() {}
-  // After every behaviour's update in the frame, when what the frame decided is known.
-  virtual void lateUpdate() {}
 
   // Solid contacts, per physics step.
   virtual void onContactBegin(const Contact&) {}
@@ -64,6 +62,14 @@ class Behaviour : public Component {
   friend class Scene;
   bool started_ = false;
   uint64_t eligibleFrame_ = 0;  // the first frame in which it may start
+};
+
+// A behaviour that also runs once every behaviour's update of the frame has run, when what the
+// frame decided (a scene asked for) is known to all, derives from this as well.
+class LateUpdater {
+ public:
+  virtual ~LateUpdater() = default;
+  virtual void lateUpdate() = 0;
 };
 
 }  // namespace eng

@@ -33,6 +33,7 @@ bool Engine::hasCurrent() { return gCurrent != nullptr; }
 void Engine::setScene(std::unique_ptr<Scene> s) {
   scene_ = std::move(s);
   presses_.clear();
+  pausedOn_ = nullptr;  // the pause screen went with its scene
 }
 
 void Engine::loadSceneNow(const std::string& name) { replaceScene(name, frame_); }
@@ -73,7 +74,9 @@ void Engine::frame(float realDelta) {
     pauseScreen_ = pauseAsked_;
     pauseChange_ = false;
   }
-  const bool pausedNow = paused();
+  // Looked up once a frame: destroys wait for the frame's end.
+  pausedOn_ = pauseScreen_.get();
+  const bool pausedNow = pausedOn_ != nullptr;
   unscaledDelta_ = pausedNow ? 0.0f : std::min(realDelta, kMaxDelta);
   delta_ = unscaledDelta_ * timeScale_;
   scene_->setEligibleFrame(frame_ + 1);
@@ -101,7 +104,7 @@ void Engine::startPhase() {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b || b->started_ || b->eligibleFrame_ > frame_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled() || !runsNow(b->object())) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
     b->started_ = true;
     b->start();
   }
@@ -113,20 +116,20 @@ void Engine::updatePhase() {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b || !b->started_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled() || !runsNow(b->object())) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
     b->update();
   }
 }
 
-// After every update: what the frame decided (a scene asked for) is known to all.
+// After every update: what the frame decided (a scene asked for) is known to all. Only the
+// few behaviours that take part are visited.
 void Engine::lateUpdatePhase() {
-  auto& list = scene_->behaviours();
-  size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
-    Behaviour* b = list[i].get();
+  const auto& list = scene_->listOf<LateUpdater>();
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(list[i]);
     if (!b || !b->started_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled() || !runsNow(b->object())) continue;
-    b->lateUpdate();
+    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
+    dynamic_cast<LateUpdater*>(b)->lateUpdate();
   }
 }
 
@@ -138,10 +141,7 @@ bool within(const Object* o, const Object* root) {
 }
 }  // namespace
 
-bool Engine::runsNow(const Object& o) const {
-  const Object* screen = pauseScreen_.get();
-  return !screen || within(&o, screen);
-}
+bool Engine::inPauseScreen(const Object& o) const { return within(&o, pausedOn_); }
 
 // Engine-driven components: animation time and sound templates.
 void Engine::enginePhase() {
@@ -166,6 +166,7 @@ void Engine::enginePhase() {
 
 void Engine::endPhase() {
   scene_->flushDestroys();
+  pausedOn_ = pauseScreen_.get();  // a destroyed pause screen pauses nothing
   settings_.tick(unscaledDelta_);
   if (endOfFrame) endOfFrame();
   if (!pendingLoad_.empty()) {
@@ -245,11 +246,9 @@ bool Engine::openLink(const std::string& url) {
     std::fprintf(stderr, "lanerun: refused to open \"%s\": not a web address\n", oneLine(url).c_str());
     return false;
   }
-  // A stand-in address would only show the browser's error page.
-  if (isPlaceholderLink(url)) {
-    std::fprintf(stderr, "lanerun: not opening \"%s\": a placeholder, not a real page\n", oneLine(url).c_str());
-    return false;
-  }
+  // A stand-in address would only show the browser's error page. Shipped so until the pages
+  // are there: the caller says something in the game, and nothing goes to stderr.
+  if (isPlaceholderLink(url)) return false;
   linksAsked_.push_back(url);
   if (links_) links_->open(url);
   return true;

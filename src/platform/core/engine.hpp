@@ -139,9 +139,11 @@ class Engine {
   void uiPhase();
   void updatePhase();
   void lateUpdatePhase();
-  // Whether a behaviour's object takes part in this frame: always, or while paused only
+  // Whether an object (a behaviour's) takes part in this frame: always, or while paused only
   // inside the pause screen's tree.
-  bool runsNow(const Object& o) const;
+  bool runsNow(const Object& o) const { return !pausedOn_ || inPauseScreen(o); }
+  bool runsNow(const Component& c) const { return !pausedOn_ || inPauseScreen(c.object()); }
+  bool inPauseScreen(const Object& o) const;
   void enginePhase();
   void endPhase();
   void dispatchPointer(const PointerInput& p);
@@ -174,6 +176,7 @@ class Engine {
   bool frameRan_ = false;
   bool touch_ = false;
   Handle<Object> pauseScreen_, pauseAsked_;
+  Object* pausedOn_ = nullptr;  // this frame's pause screen, or null
   bool pauseChange_ = false;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
