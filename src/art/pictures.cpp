@@ -154,24 +154,24 @@ void advertClose(Canvas& cv) {
 void swipeHint(Canvas& cv) {
   const vec4 white(1, 1, 1, 1), shade(0, 0, 0, 0.45f);
   auto hand = [&](vec2 p) {
-    float palm = roundRect(p, {256, 196}, {46, 42}, 22);
-    float finger = roundRect(p, {246, 128}, {17, 52}, 17);
-    float thumb = segment(p, {206, 196}, {184, 164}, 14);
+    float palm = roundRect(p, {256, 190}, {62, 56}, 28);
+    float finger = roundRect(p, {238, 104}, {24, 64}, 24);
+    float thumb = segment(p, {196, 196}, {166, 150}, 19);
     return std::min({palm, finger, thumb});
   };
-  cv.paint([&](vec2 p) { return hand(p) - 6; }, shade);
+  cv.paint([&](vec2 p) { return hand(p) - 7; }, shade);
   cv.paint(hand, white);
-  // The finger's own fingertip crease and the motion lines beside it.
-  cv.paint([&](vec2 p) { return segment(p, {236, 100}, {256, 100}, 3); }, vec4(0.55f, 0.55f, 0.6f, 1));
-  for (float y : {110.0f, 140.0f})
+  cv.paint([&](vec2 p) { return segment(p, {226, 66}, {250, 66}, 4); }, vec4(0.55f, 0.55f, 0.6f, 1));
+  // Motion lines either side of the finger: it slides.
+  for (float y : {84.0f, 120.0f})
     for (float side : {-1.0f, 1.0f}) {
-      vec2 a(256 + side * 48, y), b(256 + side * 78, y);
-      cv.paint([&](vec2 p) { return segment(p, a, b, 4); }, vec4(1, 1, 1, 0.7f));
+      vec2 a(238 + side * 44, y), b(238 + side * 84, y);
+      cv.paint([&](vec2 p) { return segment(p, a, b, 5); }, vec4(1, 1, 1, 0.75f));
     }
   // The double arrow over it.
-  std::vector<vec2> left = {{70, 44}, {118, 14}, {118, 74}}, right = {{442, 44}, {394, 14}, {394, 74}};
+  std::vector<vec2> left = {{52, 30}, {100, 4}, {100, 56}}, right = {{460, 30}, {412, 4}, {412, 56}};
   auto arrows = [&](vec2 p) {
-    return std::min({segment(p, {110, 44}, {402, 44}, 9), polygon(p, left) - 2, polygon(p, right) - 2});
+    return std::min({segment(p, {92, 30}, {420, 30}, 9), polygon(p, left) - 2, polygon(p, right) - 2});
   };
   cv.paint([&](vec2 p) { return arrows(p) - 5; }, shade);
   cv.paint(arrows, vec4(1.0f, 0.85f, 0.25f, 1));
