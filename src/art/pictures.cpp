@@ -169,9 +169,9 @@ void swipeHint(Canvas& cv) {
       cv.paint([&](vec2 p) { return segment(p, a, b, 5); }, vec4(1, 1, 1, 0.75f));
     }
   // The double arrow over it.
-  std::vector<vec2> left = {{52, 30}, {100, 4}, {100, 56}}, right = {{460, 30}, {412, 4}, {412, 56}};
+  std::vector<vec2> left = {{52, 38}, {100, 14}, {100, 62}}, right = {{460, 38}, {412, 14}, {412, 62}};
   auto arrows = [&](vec2 p) {
-    return std::min({segment(p, {92, 30}, {420, 30}, 9), polygon(p, left) - 2, polygon(p, right) - 2});
+    return std::min({segment(p, {92, 38}, {420, 38}, 9), polygon(p, left) - 2, polygon(p, right) - 2});
   };
   cv.paint([&](vec2 p) { return arrows(p) - 5; }, shade);
   cv.paint(arrows, vec4(1.0f, 0.85f, 0.25f, 1));
