@@ -68,7 +68,7 @@ TEST(Skip, AScreenSeenThroughCanBeSkippedByATapOrSpaceOnceItsSkipShows) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.scene);
-    // The first viewing: no skip, however the player taps; the screen runs to its own end.
+    // The first viewing: no skip, however the player taps; run to its own end, it is stored as seen.
     {
       Screen s(k.scene, {}, k.timeScale);
       for (int i = 0; i < 120; ++i) {
