@@ -69,12 +69,8 @@ std::string rulesDocument() {
   margin("jump_from", bot::kJumpFrom);
   margin("jump_to", bot::kJumpTo);
   margin("jump_lock_before", bot::kJumpLockBefore);
-  margin("jump_lock_after", bot::kJumpLockAfter);
-  margin("slide_from", bot::kSlideFrom);
-  margin("slide_to", bot::kSlideTo);
   margin("wall_before", bot::kWallBefore);
   margin("wall_after", bot::kWallAfter);
-  margin("strike_margin", bot::kStrikeMargin);
   auto& n = doc["names"];
   n["wall"] = names::kWall;
   n["hole"] = names::kHole;
