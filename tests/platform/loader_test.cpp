@@ -281,6 +281,17 @@ std::string probe(const std::string& fields) {
   return R"({"objects": [{"name": "a", "components": [{"type": "Probe", )" + fields + "}]}]}";
 }
 
+// An object "a" of n components, a copy of a template of t more.
+std::string manyComponents(int n, int t) {
+  json mesh = {{"type", "MeshRenderer"}};
+  json doc = {{"templates", {{{"name", "t"}, {"components", json::array()}}}},
+              {"objects", {{{"name", "a"}, {"components", json::array()}}}}};
+  for (int i = 0; i < t; ++i) doc["templates"][0]["components"].push_back(mesh);
+  for (int i = 0; i < n; ++i) doc["objects"][0]["components"].push_back(mesh);
+  if (t > 0) doc["objects"][0]["use"] = "t";
+  return doc.dump();
+}
+
 std::string component(const std::string& c) { return R"({"objects": [{"name": "a", "components": [)" + c + "]}]}"; }
 
 // Data that once crashed the loader, took minutes or gigabytes, or was taken silently: each is
@@ -318,6 +329,8 @@ TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
       {component(R"({"type": "AudioSource", "volume": -0.5})"),
        R"(object "a", component "AudioSource", field "volume": expected 0 to 1, found -0.5)"},
       {R"({"objects": [{"name": "a", "position": [0, 1e300, 0]}]})", R"(object "a": number out of range: 1e+300)"},
+      {manyComponents(20000, 0), R"(object "a": more than 64 components on one object (20000))"},
+      {manyComponents(30, 40), R"(object "a": more than 64 components on one object (70))"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1, "count": 2}]}]})",
        "key \"count\" given twice in one object at line 1, column 73"},
   };

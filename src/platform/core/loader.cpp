@@ -558,8 +558,12 @@ class Builder {
     }
     if (j.contains("scale")) o->transform.localScale = vec3Of(j["scale"], w);
     if (j.contains("components")) {
-      if (!j["components"].is_array()) w.fail("\"components\" must be an array");
-      for (auto& cj : j["components"]) addComponent(*o, cj, w, asTemplate, treeRoot, pending);
+      const json& list = j["components"];
+      if (!list.is_array()) w.fail("\"components\" must be an array");
+      if (o->components().size() + list.size() > kMaxComponentsPerObject)
+        w.fail("more than " + std::to_string(kMaxComponentsPerObject) + " components on one object (" +
+               std::to_string(o->components().size() + list.size()) + ")");
+      for (auto& cj : list) addComponent(*o, cj, w, asTemplate, treeRoot, pending);
     }
     if (j.contains("set")) setOverrides(*o, j["set"], w, asTemplate, treeRoot, pending);
     if (j.contains("children")) {
