@@ -105,7 +105,8 @@ TEST_F(LoaderTest, EveryErrorNamesFileObjectAndField) {
       {R"({"templates": [{"name": "t", "components": [{"type": "Probe", "target": "a"}]}],
            "objects": [{"name": "a"}, {"use": "t"}]})",
        "a template refers only to its own parts"},
-      {R"({"objects": [{"name": "a", "position": [1, 2]}]})", "object \"a\": expected an array of 3 numbers"},
+      {R"({"objects": [{"name": "a", "position": [1, 2]}]})",
+       "object \"a\", field \"position\": expected an array of 3 numbers"},
       {R"({"objects": [{"name": "a", "colour": 1}]})", "object \"a\": unknown key \"colour\""},
       {R"({"objects": [{"use": "missing"}]})", "no template named \"missing\""},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "${nope}"}]}]})",
@@ -185,6 +186,8 @@ TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
        "slogan.json: object \"x\", component \"Light\", field \"intensity\": expected a number"},
       {R"({"type": "MeshRenderer", "mesh": "sphree"})",
        "slogan.json: object \"x\", component \"MeshRenderer\", field \"mesh\": no mesh named \"sphree\""},
+      {R"({"type": "CapsuleCollider", "radius": 0})",
+       "slogan.json: object \"x\", component \"CapsuleCollider\", field \"radius\": expected 0.001 to 1000, found 0"},
   };
   for (const Case& c : cases) {
     testing_support::writeFile(content / "scenes/slogan.json",
@@ -247,7 +250,8 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
     ADD_FAILURE() << "no error";
   } catch (const eng::DataError& e) {
     EXPECT_STREQ(e.what(),
-                 "levels.json: level 3, VILA, variable \"n\": expected a number, found \"up\" (used by object \"a\")");
+                 "levels.json: level 3, VILA, variable \"n\": expected a number, found \"up\" (used by object \"a\", "
+                 "field \"position\")");
   }
 }
 
@@ -328,7 +332,8 @@ TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
        R"(object "a", component "Text", field "fontSize": expected 0 to 1000, found 5000)"},
       {component(R"({"type": "AudioSource", "volume": -0.5})"),
        R"(object "a", component "AudioSource", field "volume": expected 0 to 1, found -0.5)"},
-      {R"({"objects": [{"name": "a", "position": [0, 1e300, 0]}]})", R"(object "a": number out of range: 1e+300)"},
+      {R"({"objects": [{"name": "a", "position": [0, 1e300, 0]}]})",
+       R"(object "a", field "position": number out of range: 1e+300)"},
       {manyComponents(20000, 0), R"(object "a": more than 64 components on one object (20000))"},
       {manyComponents(30, 40), R"(object "a": more than 64 components on one object (70))"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1, "count": 2}]}]})",
@@ -338,6 +343,60 @@ TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
     std::string msg = error(c.doc);
     EXPECT_EQ(msg, (dir / "scene.json").string() + ": " + c.expected);
   }
+}
+
+// Every number the engine reads has a range: a collider or a scale of no size, a body of no
+// mass, a centre past any street, a rotation that is no rotation once made the runner fall
+// through the street for ever. Each is refused in one line naming the file, object and field.
+TEST_F(LoaderTest, NumbersTheEngineReadsOutsideTheirRangesAreRefused) {
+  auto object = [](const std::string& keys) { return R"({"objects": [{"name": "corredor", )" + keys + "}]}"; };
+  auto with = [&](const std::string& c) { return object(R"("components": [)" + c + "]"); };
+  struct Case {
+    std::string doc;
+    std::string expected;  // the message after "scene.json: "
+  };
+  const Case cases[] = {
+      {with(R"({"type": "CapsuleCollider", "radius": 0})"),
+       R"(object "corredor", component "CapsuleCollider", field "radius": expected 0.001 to 1000, found 0)"},
+      {with(R"({"type": "CapsuleCollider", "radius": -0.4})"),
+       R"(object "corredor", component "CapsuleCollider", field "radius": expected 0.001 to 1000, found -0.4)"},
+      {with(R"({"type": "BoxCollider", "size": [1, 0, 1]})"),
+       R"(object "corredor", component "BoxCollider", field "size": expected 0.001 to 100000, found 0)"},
+      {with(R"({"type": "CapsuleCollider", "center": [0, 3e38, 0]})"),
+       R"(object "corredor", component "CapsuleCollider", field "center": expected -100000 to 100000, found 3e+38)"},
+      {with(R"({"type": "RigidBody", "mass": 0})"),
+       R"(object "corredor", component "RigidBody", field "mass": expected 0.001 to 1000000, found 0)"},
+      {with(R"({"type": "RigidBody", "mass": -1})"),
+       R"(object "corredor", component "RigidBody", field "mass": expected 0.001 to 1000000, found -1)"},
+      {with(R"({"type": "UIRect", "order": 100000})"),
+       R"(object "corredor", component "UIRect", field "order": expected -1000 to 1000, found 100000)"},
+      {with(R"({"type": "Image", "color": [1, 1, 1, 1e30]})"),
+       R"(object "corredor", component "Image", field "color": expected -10 to 10, found 1e+30)"},
+      {object(R"("scale": [1, 0, 1])"),
+       R"(object "corredor", field "scale": expected -10000 to -0.001 or 0.001 to 10000, found 0)"},
+      {object(R"("scale": [1e30, 1, 1])"),
+       R"(object "corredor", field "scale": expected -10000 to -0.001 or 0.001 to 10000, found 1e+30)"},
+      {object(R"("position": [0, -3e38, 0])"),
+       R"(object "corredor", field "position": expected -100000 to 100000, found -3e+38)"},
+      {object(R"("quaternion": [0, 0, 0, 0])"),
+       R"(object "corredor", field "quaternion": a rotation's 4 numbers have length 1, found [0,0,0,0])"},
+      {object(R"("quaternion": [0, 0, 0, 2])"),
+       R"(object "corredor", field "quaternion": expected -1 to 1, found 2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(error(c.doc), (dir / "scene.json").string() + ": " + c.expected);
+
+  // Within range: a mirrored scale, a colour past opaque, a turned quaternion.
+  auto s = build(R"({"objects": [{"name": "a", "scale": [-1, 1, 1], "quaternion": [0, 0.7071068, 0, 0.7071068],
+    "components": [{"type": "Image", "color": [1, 1, 1, 2]}, {"type": "CapsuleCollider", "radius": 0.4}]}]})");
+  EXPECT_EQ(s->findPath("a")->transform.localScale, glm::vec3(-1, 1, 1));
+
+  // A clip library's keys are the engine's numbers too.
+  testing_support::writeFile(dir / "animations/voo.json", R"({"clips": {"planar": {"tracks": [
+    {"part": "asa", "keys": [{"t": 0, "pos": [0, 1e9, 0]}]}]}}})");
+  EXPECT_EQ(error(R"({"objects": [{"name": "ave", "children": [{"name": "asa"}],
+    "components": [{"type": "Animation", "library": "voo"}]}]})"),
+            (dir / "animations/voo.json").string() +
+                R"(: component "clip planar", field "pos": expected -100000 to 100000, found 1000000000.0)");
 }
 
 // A reference finds, through the loader's index, what a search of the scene finds: the first
@@ -391,7 +450,7 @@ TEST_F(LoaderTest, ClipLibrariesAreCheckedAndCopiesOfATemplateCarryItsClips) {
       {R"({"clips": {"planar": {"lenght": 1}}})",
        lib + R"(: component "clip planar": unknown key "lenght" in a clip (length, loop, tracks))"},
       {R"({"clips": {"planar": {"length": 0}}})",
-       lib + R"(: component "clip planar": expected at least 0.001, found 0)"},
+       lib + R"(: component "clip planar", field "length": expected 0.001 to 3600, found 0)"},
       {R"({"clips": {}, "clip": {}})", lib + R"(: unknown key "clip" in a clip library (clips, about))"},
       {R"({"clips": {"planar": {"tracks": [{"keys": [{"t": 0, "rotation": [0, 0, 1]}]}]}}})",
        lib + R"(: component "clip planar": unknown key "rotation" in a key (t, pos, rot, scale))"},

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "components.hpp"
+#include "ranges.hpp"
 
 namespace eng {
 
@@ -108,33 +109,48 @@ struct BadValue : DataError {
 
 void Where::fail(const json& value, const std::string& msg) const { throw BadValue(*this, msg, &value); }
 
-// "0 to 1", "at least 0.001", "at most 5".
-std::string rangeText(double lo, double hi) {
+// The values a number may take: [lo, hi], or with magnitude its size in [lo, hi], either sign.
+struct Bounds {
+  double lo = -std::numeric_limits<double>::infinity();
+  double hi = std::numeric_limits<double>::infinity();
+  bool magnitude = false;
+};
+Bounds boundsOf(const FieldInfo& f) { return {f.min, f.max, f.magnitude}; }
+Bounds boundsOf(const FieldRange& r) { return {r.lo, r.hi, r.magnitude}; }
+
+// "0 to 1", "at least 0.001", "at most 5", "-10 to -0.1 or 0.1 to 10".
+std::string rangeText(const Bounds& b) {
   auto text = [](double d) {
     return d == std::floor(d) && std::abs(d) < 1e15 ? std::to_string(static_cast<long long>(d)) : json(d).dump();
   };
-  if (std::isinf(hi)) return "at least " + text(lo);
-  if (std::isinf(lo)) return "at most " + text(hi);
-  return text(lo) + " to " + text(hi);
+  if (b.magnitude) return text(-b.hi) + " to " + text(-b.lo) + " or " + text(b.lo) + " to " + text(b.hi);
+  if (std::isinf(b.hi)) return "at least " + text(b.lo);
+  if (std::isinf(b.lo)) return "at most " + text(b.hi);
+  return text(b.lo) + " to " + text(b.hi);
 }
 
 // A number the game can hold: finite and within a float's range (a larger one would become
-// infinite), and within [lo, hi].
-float number(const json& v, const Where& w, const char* expected, double lo = -std::numeric_limits<double>::infinity(),
-             double hi = std::numeric_limits<double>::infinity()) {
+// infinite), and within its bounds.
+float number(const json& v, const Where& w, const char* expected, const Bounds& b = {}) {
   if (!v.is_number()) w.fail(v, std::string("expected ") + expected + ", found " + describe(v));
   const double d = v.get<double>();
   if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
     w.fail(v, "number out of range: " + describe(v));
-  if (d < lo || d > hi) {
-    w.fail(v, "expected " + rangeText(lo, hi) + ", found " + describe(v));
-  }
+  const double m = b.magnitude ? std::abs(d) : d;
+  if (m < b.lo || m > b.hi) w.fail(v, "expected " + rangeText(b) + ", found " + describe(v));
   return static_cast<float>(d);
 }
 
-glm::vec3 vec3Of(const json& v, const Where& w) {
+glm::vec3 vec3Of(const json& v, const Where& w, const Bounds& b = {}) {
   if (!v.is_array() || v.size() != 3) w.fail(v, "expected an array of 3 numbers, found " + describe(v));
-  return {number(v[0], w, "a number"), number(v[1], w, "a number"), number(v[2], w, "a number")};
+  return {number(v[0], w, "a number", b), number(v[1], w, "a number", b), number(v[2], w, "a number", b)};
+}
+
+// One of an object's own numeric keys, or a clip's: its row, and where it is reported.
+Where keyed(const Where& w, const char* key) {
+  Where kw = w;
+  kw.field = key;
+  return kw;
 }
 
 // A whole number within an int, told apart from a larger one (which a cast would wrap).
@@ -548,15 +564,28 @@ class Builder {
       if (!j["active"].is_boolean()) w.fail(j["active"], "\"active\" must be true or false");
       o->setActive(j["active"].get<bool>());
     }
-    if (j.contains("position")) o->transform.localPosition = vec3Of(j["position"], w);
-    if (j.contains("rotation")) o->transform.localRotation = eulerToQuat(vec3Of(j["rotation"], w));
+    for (const char* key : {"position", "rotation", "scale"}) {
+      if (!j.contains(key)) continue;
+      const glm::vec3 v = vec3Of(j[key], keyed(w, key), boundsOf(fieldRange(kObjectKeys, key)));
+      if (key[0] == 'p')
+        o->transform.localPosition = v;
+      else if (key[0] == 'r')
+        o->transform.localRotation = eulerToQuat(v);
+      else
+        o->transform.localScale = v;
+    }
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
-      if (!q.is_array() || q.size() != 4) w.fail(q, "\"quaternion\" must be 4 numbers (x, y, z, w)");
-      o->transform.localRotation = glm::quat(number(q[3], w, "a number"), number(q[0], w, "a number"),
-                                             number(q[1], w, "a number"), number(q[2], w, "a number"));
+      const Where qw = keyed(w, "quaternion");
+      if (!q.is_array() || q.size() != 4) qw.fail(q, "\"quaternion\" must be 4 numbers (x, y, z, w)");
+      const Bounds b = boundsOf(fieldRange(kObjectKeys, "quaternion"));
+      const glm::quat r(number(q[3], qw, "a number", b), number(q[0], qw, "a number", b),
+                        number(q[1], qw, "a number", b), number(q[2], qw, "a number", b));
+      // Of another length it would scale what it turns, and of none it turns nothing into NaN.
+      if (std::abs(glm::length(r) - 1.0f) > 1e-3f)
+        qw.fail(q, "a rotation's 4 numbers have length 1, found " + describe(q));
+      o->transform.localRotation = r;
     }
-    if (j.contains("scale")) o->transform.localScale = vec3Of(j["scale"], w);
     if (j.contains("components")) {
       const json& list = j["components"];
       if (!list.is_array()) w.fail("\"components\" must be an array");
@@ -691,12 +720,12 @@ class Builder {
         expect(v.is_number_integer());
         if (!fitsInt(v)) w.fail(v, "integer out of range: " + describe(v));
         const auto i = static_cast<int>(v.get<int64_t>());
-        if (i < f.min || i > f.max) w.fail(v, "expected " + rangeText(f.min, f.max) + ", found " + describe(v));
+        if (i < f.min || i > f.max) w.fail(v, "expected " + rangeText(boundsOf(f)) + ", found " + describe(v));
         *static_cast<int*>(p) = i;
         break;
       }
       case FieldKind::Float:
-        *static_cast<float*>(p) = number(v, w, kindName(f.kind), f.min, f.max);
+        *static_cast<float*>(p) = number(v, w, kindName(f.kind), boundsOf(f));
         break;
       case FieldKind::String:
         expect(v.is_string());
@@ -710,23 +739,26 @@ class Builder {
         break;
       case FieldKind::Vec2: {
         expect(v.is_array() && v.size() == 2);
-        *static_cast<glm::vec2*>(p) = {number(v[0], w, "a number"), number(v[1], w, "a number")};
+        const Bounds b = boundsOf(f);
+        *static_cast<glm::vec2*>(p) = {number(v[0], w, "a number", b), number(v[1], w, "a number", b)};
         break;
       }
       case FieldKind::Vec3:
         expect(v.is_array() && v.size() == 3);
-        *static_cast<glm::vec3*>(p) = vec3Of(v, w);
+        *static_cast<glm::vec3*>(p) = vec3Of(v, w, boundsOf(f));
         break;
       case FieldKind::Quat: {
         expect(v.is_array() && v.size() == 4);
-        *static_cast<glm::quat*>(p) = glm::quat(number(v[3], w, "a number"), number(v[0], w, "a number"),
-                                                number(v[1], w, "a number"), number(v[2], w, "a number"));
+        const Bounds b = boundsOf(f);
+        *static_cast<glm::quat*>(p) = glm::quat(number(v[3], w, "a number", b), number(v[0], w, "a number", b),
+                                                number(v[1], w, "a number", b), number(v[2], w, "a number", b));
         break;
       }
       case FieldKind::Color: {
         expect(v.is_array() && (v.size() == 3 || v.size() == 4));
-        Color col{number(v[0], w, "a number"), number(v[1], w, "a number"), number(v[2], w, "a number"),
-                  v.size() == 4 ? number(v[3], w, "a number") : 1.0f};
+        const Bounds b = boundsOf(f);
+        Color col{number(v[0], w, "a number", b), number(v[1], w, "a number", b), number(v[2], w, "a number", b),
+                  v.size() == 4 ? number(v[3], w, "a number", b) : 1.0f};
         *static_cast<Color*>(p) = col;
         break;
       }
@@ -754,7 +786,7 @@ class Builder {
         listCheck();
         auto& out = *static_cast<std::vector<float>*>(p);
         out.clear();
-        for (auto& e : v) out.push_back(number(e, w, "a number", f.min, f.max));
+        for (auto& e : v) out.push_back(number(e, w, "a number", boundsOf(f)));
         break;
       }
       case FieldKind::StringList: {
@@ -936,8 +968,8 @@ class Builder {
       only(cj, {"length", "loop", "tracks"}, cw, "a clip");
       Clip clip;
       clip.name = name;
-      // A clip of no length would hold its first pose for ever; a positive one is the rule.
-      if (cj.contains("length")) clip.length = number(cj["length"], cw, "a number", 1e-3);
+      if (cj.contains("length"))
+        clip.length = number(cj["length"], keyed(cw, "length"), "a number", boundsOf(fieldRange(kClip, "length")));
       if (cj.contains("loop")) {
         if (!cj["loop"].is_boolean()) cw.fail("\"loop\" must be true or false");
         clip.loop = cj["loop"].get<bool>();
@@ -958,10 +990,13 @@ class Builder {
             only(kj, {"t", "pos", "rot", "scale"}, cw, "a key");
             Keyframe k;
             if (!kj.contains("t")) cw.fail("every key needs \"t\"");
-            k.time = number(kj["t"], cw, "a number", 0);
-            if (kj.contains("pos")) k.position = vec3Of(kj["pos"], cw), t.hasPosition = true;
-            if (kj.contains("rot")) k.euler = vec3Of(kj["rot"], cw), t.hasRotation = true;
-            if (kj.contains("scale")) k.scale = vec3Of(kj["scale"], cw), t.hasScale = true;
+            auto key = [&](const char* name) {
+              return vec3Of(kj[name], keyed(cw, name), boundsOf(fieldRange(kClipKey, name)));
+            };
+            k.time = number(kj["t"], keyed(cw, "t"), "a number", boundsOf(fieldRange(kClipKey, "t")));
+            if (kj.contains("pos")) k.position = key("pos"), t.hasPosition = true;
+            if (kj.contains("rot")) k.euler = key("rot"), t.hasRotation = true;
+            if (kj.contains("scale")) k.scale = key("scale"), t.hasScale = true;
             t.keys.push_back(k);
           }
           clip.tracks.push_back(std::move(t));
