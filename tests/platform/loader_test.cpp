@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "art/art.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/loader.hpp"
@@ -200,6 +202,26 @@ TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
   }
 }
 
+// A file that includes itself, at once or through others, is named with the loop; every file
+// an error is in is named under the data directory.
+TEST_F(LoaderTest, AnIncludeLoopIsReportedAtTheFileThatClosesIt) {
+  testing_support::writeFile(dir / "a.json", R"({"include": ["b.json"], "templates": []})");
+  testing_support::writeFile(dir / "b.json", R"({"include": ["c.json"]})");
+  testing_support::writeFile(dir / "c.json", R"({"extends": "a.json"})");
+  EXPECT_EQ(error(R"({"include": ["a.json"], "objects": []})"),
+            (dir / "c.json").string() + ": includes itself: a.json -> b.json -> c.json -> a.json");
+  EXPECT_EQ(error(R"({"include": ["scene.json"], "objects": []})"),
+            (dir / "scene.json").string() + ": includes itself: scene.json -> scene.json");
+  // The same file twice, side by side, is no loop.
+  testing_support::writeFile(dir / "b.json", R"({"templates": [{"name": "t"}]})");
+  build(R"({"include": ["b.json", "b.json", "a.json"], "objects": [{"use": "t", "name": "x"}]})");
+  testing_support::writeFile(dir / "b.json", R"({"templates": [{"name": "t", "tag": 5}]})");
+  EXPECT_EQ(error(R"({"include": ["b.json"], "objects": [{"use": "t", "name": "x"}]})"),
+            (dir / "b.json").string() + ": object \"t\": \"tag\" must be a text");
+  EXPECT_EQ(error(R"({"objects": [{"name": "a", "children": [{"name": 7}]}]})"),
+            (dir / "scene.json").string() + ": object \"a\": \"name\" must be a text, found 7");
+}
+
 // The level table hands its rows' variables to the loader. A bad value that came from one is the
 // row's mistake: it is reported at the row, naming the variable and what it was used for, and not
 // in the file it was substituted into. Anything else stays the file's.
@@ -237,11 +259,35 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
     } catch (const eng::DataError& e) {
       msg = e.what();
     }
-    EXPECT_EQ(msg.rfind(c.expected, 0), 0u) << "expected \"" << c.expected << "...\", found: " << msg;
+    const std::string expected = std::strncmp(c.expected, "scene.json", 10) == 0 ? (dir / c.expected).string()
+                                                                                : std::string(c.expected);
+    EXPECT_EQ(msg.rfind(expected, 0), 0u) << "expected \"" << expected << "...\", found: " << msg;
     if (msg.rfind(row, 0) == 0) {
       EXPECT_EQ(msg.find("scene.json"), std::string::npos) << msg;
     }
   }
+  // A file's variables are that file's: a district's bad sky is the district's mistake, not the
+  // level template's that uses it; a variable used in the file that wrote it stays that file's.
+  testing_support::writeFile(dir / "bairro.json", R"({"vars": {"m": "abc"}})");
+  testing_support::writeFile(dir / "scene.json", R"({"vars": {"k": "abc"}, "objects": [{"name": "a", "components": [
+    {"type": "Probe", "count": "${m}"}, {"type": "Probe", "count": "${k}"}]}]})");
+  auto variableError = [&](const json& doc) {
+    try {
+      eng::SceneLoader(dir.string()).build("test", doc, "the caller", json::object(), 0);
+    } catch (const eng::DataError& e) {
+      return std::string(e.what());
+    }
+    return std::string("(no error)");
+  };
+  EXPECT_EQ(variableError({{"extends", "scene.json"}, {"include", {"bairro.json"}}}),
+            (dir / "bairro.json").string() +
+                ", variable \"m\": expected an integer, found \"abc\" (used by object \"a\", component \"Probe\", "
+                "field \"count\")");
+  testing_support::writeFile(dir / "bairro.json", R"({"vars": {"m": 1}})");
+  EXPECT_EQ(variableError({{"extends", "scene.json"}, {"include", {"bairro.json"}}}),
+            (dir / "scene.json").string() +
+                ": object \"a\", component \"Probe\", field \"count\": expected an integer, found \"abc\"");
+
   // A position is read before any component.
   testing_support::writeFile(dir / "scene.json", R"({"objects": [{"name": "a", "position": [0, "${n}", 0]}]})");
   eng::SceneLoader l(dir.string());

@@ -289,8 +289,13 @@ struct Built {
 
 class Builder {
  public:
-  Builder(SceneLoader& loader, Scene& scene, json vars, const VarsOrigin& origin)
-      : loader_(loader), scene_(scene), vars_(std::move(vars)), origin_(origin) {}
+  // written: where each of vars was written ("data/levels.json: level 2, ..." or a file), for
+  // those the caller knows; top: the document's own name under the data directory, if any.
+  Builder(SceneLoader& loader, Scene& scene, json vars, std::map<std::string, std::string> written,
+          const std::string& top)
+      : loader_(loader), scene_(scene), vars_(std::move(vars)), written_(std::move(written)) {
+    if (!top.empty()) open_.push_back(top);
+  }
 
   // Substitutes "${name}" in every text of j: a text that is exactly one "${name}" becomes the
   // value itself (of any type), otherwise the value is pasted as text. What substitution makes
@@ -346,18 +351,18 @@ class Builder {
     return j;
   }
 
-  // Remembers the nodes of a substituted document that came from the caller's variables:
-  // raw is the document as written, sub the same after substitution.
+  // Remembers the nodes of a substituted document that came from variables written somewhere
+  // known: raw is the document as written, sub the same after substitution.
   void record(const json& raw, const json& sub) {
-    if (origin_.names.empty()) return;
+    if (written_.empty()) return;
     if (raw.is_string()) {
       const std::string& s = raw.get_ref<const std::string&>();
       for (size_t a = s.find("${"); a != std::string::npos; a = s.find("${", a + 2)) {
         size_t b = s.find('}', a);
         if (b == std::string::npos) break;
         std::string name = s.substr(a + 2, b - a - 2);
-        if (origin_.names.count(name)) {
-          fromCaller(sub, name);
+        if (written_.count(name)) {
+          fromVariable(sub, name);
           return;
         }
       }
@@ -368,11 +373,13 @@ class Builder {
         if (auto it = sub.find(k); it != sub.end()) record(v, *it);
     }
   }
-  // The caller's variable a node came from, if it did.
+  // The variable a node came from, if it came from one written somewhere known.
   const std::string* variableOf(const json* node) const {
-    auto it = fromCaller_.find(node);
-    return it == fromCaller_.end() ? nullptr : &it->second;
+    auto it = fromVariable_.find(node);
+    return it == fromVariable_.end() ? nullptr : &it->second;
   }
+  // Where a variable was written.
+  const std::string& writtenAt(const std::string& name) const { return written_.at(name); }
 
   void collect(const json& doc, const std::string& file, int depth = 0, const std::string& prefix = "") {
     Where w{file};
@@ -465,17 +472,33 @@ class Builder {
     const json& raw = fileFor(rel, w);
     if (raw.is_object() && raw.contains("vars") && raw["vars"].is_object())
       for (auto& [k, v] : raw["vars"].items())
-        if (!vars_.contains(k)) vars_[k] = v;
+        if (!vars_.contains(k)) {
+          vars_[k] = v;
+          written_[k] = fullName(rel);
+        }
   }
+
+  // A data file's name as errors give it: under the data directory.
+  std::string fullName(const std::string& rel) const { return loader_.dataDir() + "/" + rel; }
 
   // prefix: the include's own namespace, within outer (the including file's).
   void include(const std::string& rel, const std::string& prefix, const Where& w, int depth, const std::string& outer) {
+    // A file inside itself would include itself for ever: the file that closes the loop is
+    // at fault, and the loop is named.
+    if (std::find(open_.begin(), open_.end(), rel) != open_.end()) {
+      std::string loop;
+      for (auto it = std::find(open_.begin(), open_.end(), rel); it != open_.end(); ++it) loop += *it + " -> ";
+      w.fail("includes itself: " + loop + rel);
+    }
     const json* raw = &fileFor(rel, w);
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
-    docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, rel)));
+    const std::string file = fullName(rel);
+    docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, file)));
     record(*raw, *docs_.back());
-    collect(*docs_.back(), rel, depth + 1, outer + prefix);
+    open_.push_back(rel);
+    collect(*docs_.back(), file, depth + 1, outer + prefix);
+    open_.pop_back();
   }
 
   // at: the node naming the template, when there is one.
@@ -548,6 +571,8 @@ class Builder {
       o = scene_.copy(*tpl.root, parent, asTemplate);
       if (!w.below.empty()) o->name = w.below;
     } else {
+      if (j.contains("name") && !j["name"].is_string())
+        w.fail(j["name"], "\"name\" must be a text, found " + describe(j["name"]));
       if (w.below.empty()) w.fail("every object needs a \"name\"");
       if (depth > kMaxObjectDepth) w.fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
       makeRoomFor(1, w);
@@ -1007,18 +1032,19 @@ class Builder {
     return libraries_.emplace(rel, std::move(lib)).first->second;
   }
 
-  // Marks sub and everything in it as the caller's variable name.
-  void fromCaller(const json& sub, const std::string& name) {
-    fromCaller_.emplace(&sub, name);
+  // Marks sub and everything in it as the variable name's.
+  void fromVariable(const json& sub, const std::string& name) {
+    fromVariable_.emplace(&sub, name);
     if (sub.is_structured())
-      for (auto& e : sub) fromCaller(e, name);
+      for (auto& e : sub) fromVariable(e, name);
   }
 
   SceneLoader& loader_;
   Scene& scene_;
   json vars_;
-  const VarsOrigin& origin_;
-  std::map<const json*, std::string> fromCaller_;
+  std::map<std::string, std::string> written_;  // where each variable was written, where known
+  std::map<const json*, std::string> fromVariable_;
+  std::vector<std::string> open_;  // the files being collected, each inside the one before
   std::vector<std::unique_ptr<json>> docs_;
   std::map<std::string, Source> templates_;
   std::string prefix_;  // the namespace of what is being built
@@ -1044,16 +1070,27 @@ const json& SceneLoader::file(const std::string& relPath) {
 
 std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
                                           const json& vars, uint64_t eligibleFrame, const VarsOrigin& origin) {
+  return build(sceneName, doc, fileName, "", vars, eligibleFrame, origin);
+}
+
+std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
+                                          const std::string& relPath, const json& vars, uint64_t eligibleFrame,
+                                          const VarsOrigin& origin) {
   auto scene = std::make_unique<Scene>(sceneName);
   scene->setEligibleFrame(eligibleFrame);
   json merged = vars.is_object() ? vars : json::object();
+  std::map<std::string, std::string> written;
+  for (const std::string& name : origin.names) written[name] = origin.where;
   if (doc.contains("vars")) {
     if (!doc["vars"].is_object()) throw DataError(fileName + ": \"vars\" must be an object");
     // Values given by the caller (the level table) win over the document's defaults.
     for (auto& [k, v] : doc["vars"].items())
-      if (!merged.contains(k)) merged[k] = v;
+      if (!merged.contains(k)) {
+        merged[k] = v;
+        written[k] = fileName;
+      }
   }
-  Builder b(*this, *scene, merged, origin);
+  Builder b(*this, *scene, merged, std::move(written), relPath);
   json top;  // outlives the build: the builder keeps pointers into it
   try {
     top = b.substitute(doc, merged, fileName);
@@ -1061,10 +1098,12 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
     b.collect(top, fileName);
     b.buildAll();
   } catch (const BadValue& e) {
-    // The value was written in the caller's row: say so there, and what it was used for.
+    // The value was written elsewhere (the caller's row, a district's variables): say so
+    // there, and what it was used for.
     if (const std::string* var = b.variableOf(e.node))
-      throw DataError(oneLine(origin.where + ", variable \"" + *var + "\": " + e.msg +
-                              (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")")));
+      if (const std::string& at = b.writtenAt(*var); at != e.where.file)
+        throw DataError(oneLine(at + ", variable \"" + *var + "\": " + e.msg +
+                                (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")")));
     throw;
   } catch (const DataError&) {
     throw;
@@ -1077,7 +1116,7 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
 
 std::unique_ptr<Scene> SceneLoader::buildFile(const std::string& sceneName, const std::string& relPath,
                                               const json& vars, uint64_t eligibleFrame) {
-  return build(sceneName, file(relPath), dataDir_ + "/" + relPath, vars, eligibleFrame);
+  return build(sceneName, file(relPath), dataDir_ + "/" + relPath, relPath, vars, eligibleFrame, {});
 }
 
 }  // namespace eng

@@ -59,6 +59,10 @@ class SceneLoader {
                                    uint64_t eligibleFrame);
 
  private:
+  // relPath: the document's name under the data directory, when it is a file there.
+  std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
+                               const std::string& relPath, const nlohmann::json& vars, uint64_t eligibleFrame,
+                               const VarsOrigin& origin);
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
 };
