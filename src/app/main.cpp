@@ -77,7 +77,8 @@ int runGame(const game::Options& o) {
   // A picture or a frame-time figure cannot come from a run without a window: refused, rather
   // than a story played headless in its place.
   const char* windowOnly = windowOnlyOption(o);
-  if (o.headless && windowOnly) throw std::invalid_argument(std::string(windowOnly) + " needs a window, and --headless has none");
+  if (o.headless && windowOnly)
+    throw std::invalid_argument(std::string(windowOnly) + " needs a window, and --headless has none");
   bool window = !o.headless;
   if (std::string why; window && !windowPossible(why)) {
     if (windowOnly) throw std::invalid_argument(std::string(windowOnly) + " needs a window: " + why);

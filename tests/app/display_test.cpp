@@ -24,8 +24,8 @@ TEST(Display, WithoutAReachableDisplayTheStoryPlaysHeadlessOrAWindowOnlyOptionIs
   auto dir = testing_support::tempDir("display");
   const std::string dead = deadDisplay();
   const std::string deadX = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + dead + " ";
-  const std::string deadWayland = "env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.string() +
-                                  " WAYLAND_DISPLAY=lanerun-test-nobody ";
+  const std::string deadWayland =
+      "env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.string() + " WAYLAND_DISPLAY=lanerun-test-nobody ";
   const std::string none = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
   const std::string png = (dir / "shot.png").string();
   const std::string store = " --data-dir " + (dir / "d").string();

@@ -31,7 +31,11 @@ TEST(DataErrors, EachNamesTheFileAtFault) {
        "templates/level.json: includes itself: templates/level.json -> templates/level.json"},
       {"scenes/inicio.json", [](json& d) { d["include"] = {"scenes/inicio.json"}; }, "inicio",
        "scenes/inicio.json: includes itself: scenes/inicio.json -> scenes/inicio.json"},
-      {"districts/icoaraci.json", [](json& d) { d["vars"]["ceu"] = {1, 2}; }, "fase01_1",
+      {"districts/icoaraci.json",
+       [](json& d) {
+         d["vars"]["ceu"] = {1, 2};
+       },
+       "fase01_1",
        R"(districts/icoaraci.json, variable "ceu": expected an array of 4 numbers (r, g, b, a), found [1,2] )"
        R"((used by object "camera/Main Camera", component "Camera", field "background"))"},
       {"characters/corredor.json",

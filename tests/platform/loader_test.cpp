@@ -259,8 +259,8 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
     } catch (const eng::DataError& e) {
       msg = e.what();
     }
-    const std::string expected = std::strncmp(c.expected, "scene.json", 10) == 0 ? (dir / c.expected).string()
-                                                                                : std::string(c.expected);
+    const std::string expected =
+        std::strncmp(c.expected, "scene.json", 10) == 0 ? (dir / c.expected).string() : std::string(c.expected);
     EXPECT_EQ(msg.rfind(expected, 0), 0u) << "expected \"" << expected << "...\", found: " << msg;
     if (msg.rfind(row, 0) == 0) {
       EXPECT_EQ(msg.find("scene.json"), std::string::npos) << msg;
@@ -426,8 +426,7 @@ TEST_F(LoaderTest, NumbersTheEngineReadsOutsideTheirRangesAreRefused) {
        R"(object "corredor", field "position": expected -100000 to 100000, found -3e+38)"},
       {object(R"("quaternion": [0, 0, 0, 0])"),
        R"(object "corredor", field "quaternion": a rotation's 4 numbers have length 1, found [0,0,0,0])"},
-      {object(R"("quaternion": [0, 0, 0, 2])"),
-       R"(object "corredor", field "quaternion": expected -1 to 1, found 2)"},
+      {object(R"("quaternion": [0, 0, 0, 2])"), R"(object "corredor", field "quaternion": expected -1 to 1, found 2)"},
   };
   for (const Case& c : cases) EXPECT_EQ(error(c.doc), (dir / "scene.json").string() + ": " + c.expected);
 

@@ -80,7 +80,8 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
         ev.text = kAtLastPosition;
       } else {
         if (rest.size() < 2) throw std::runtime_error(where + ": expected X and Y");
-        if (rest.size() > 3) throw std::runtime_error(where + ": unexpected \"" + rest[3] + "\" at the end of the line");
+        if (rest.size() > 3)
+          throw std::runtime_error(where + ": unexpected \"" + rest[3] + "\" at the end of the line");
         ev.x = token<float>(rest[0], where, "X and Y");
         ev.y = token<float>(rest[1], where, "X and Y");
         if (!std::isfinite(ev.x) || !std::isfinite(ev.y)) throw std::runtime_error(where + ": expected X and Y");

@@ -137,10 +137,18 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
     played = playPointers(nullptr, &rec, [](eng::Engine& e) {
       auto& in = e.input();
       switch (e.frameCount()) {
-        case 2: in.queuePointer({T::Down, 0, {100, 100}}); break;
-        case 3: in.queuePointer({T::Move, 0, {109.99f, 100}}); break;  // 9.99 px: under the threshold
-        case 4: in.queuePointer({T::Up, 0, {109.99f, 100}}); break;
-        case 5: in.queueTap({652.5f, 371.25f}); break;                  // the button
+        case 2:
+          in.queuePointer({T::Down, 0, {100, 100}});
+          break;
+        case 3:
+          in.queuePointer({T::Move, 0, {109.99f, 100}});
+          break;  // 9.99 px: under the threshold
+        case 4:
+          in.queuePointer({T::Up, 0, {109.99f, 100}});
+          break;
+        case 5:
+          in.queueTap({652.5f, 371.25f});
+          break;  // the button
         case 7:
           in.queuePointer({T::Down, 1, {200.125f, 300}});
           in.queuePointer({T::Down, 0, {50, 50}});
@@ -149,14 +157,27 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
           in.queuePointer({T::Move, 1, {240, 300}});
           in.queuePointer({T::Up, 0, {50, 50}});
           break;
-        case 9: in.queuePointer({T::Up, 1, {240, 300}}); break;
-        default: break;
+        case 9:
+          in.queuePointer({T::Up, 1, {240, 300}});
+          break;
+        default:
+          break;
       }
     });
   }
   // Events queued before frame N's turn show in its line (index N - 1); drags come after ups.
-  const std::vector<std::string> expected = {"", " campo.down", "", " campo.up", " botao.click", "",
-                                             " campo.down campo.down", " campo.up campo.drag", " campo.up", "", "", ""};
+  const std::vector<std::string> expected = {"",
+                                             " campo.down",
+                                             "",
+                                             " campo.up",
+                                             " botao.click",
+                                             "",
+                                             " campo.down campo.down",
+                                             " campo.up campo.drag",
+                                             " campo.up",
+                                             "",
+                                             "",
+                                             ""};
   ASSERT_EQ(played, expected);
   std::string script = testing_support::readFile(path);
   auto replay = headless::ReplayScript::parse(script, path);
@@ -166,8 +187,8 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
 // An up written without a position (by hand, or by an older recorder) lets go where its pointer
 // last was, so a hand-written tap on a button still clicks it.
 TEST(Replay, AnUpWithoutAPositionLetsGoWhereThePointerWas) {
-  auto s = headless::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n",
-                                         "hand.txt");
+  auto s =
+      headless::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n", "hand.txt");
   auto seen = playPointers(&s, nullptr);
   EXPECT_EQ(seen[2], " botao.click");
   EXPECT_EQ(seen[4], " campo.down");
