@@ -389,7 +389,8 @@ bool openDisplay(std::string& why) {
     const char* variable;
   };
   why.clear();
-  for (Candidate c : {Candidate{"wayland", "WAYLAND_DISPLAY"}, Candidate{"x11", "DISPLAY"}}) {
+  // In SDL's own order of preference: X11 (XWayland too) before Wayland.
+  for (Candidate c : {Candidate{"x11", "DISPLAY"}, Candidate{"wayland", "WAYLAND_DISPLAY"}}) {
     const char* name = std::getenv(c.variable);
     if (!name || !*name) continue;
     // Only this driver: SDL would otherwise go on down its list to one that shows nothing.
