@@ -307,6 +307,7 @@ class Builder {
         spend(1 + s.size() / kTextBytesPerValue, fileName);
         return j;
       }
+      substituted_ = true;
       auto lookup = [&](const std::string& name) -> const json& {
         if (!vars.is_object() || !vars.contains(name))
           throw DataError(fileName + ": \"${" + name + "}\" names no variable of this scene");
@@ -354,7 +355,8 @@ class Builder {
   // Remembers the nodes of a substituted document that came from variables written somewhere
   // known: raw is the document as written, sub the same after substitution.
   void record(const json& raw, const json& sub) {
-    if (written_.empty()) return;
+    // Most files substitute nothing (a district's hundreds of kilobytes): nothing to walk.
+    if (written_.empty() || !substituted_) return;
     if (raw.is_string()) {
       const std::string& s = raw.get_ref<const std::string&>();
       for (size_t a = s.find("${"); a != std::string::npos; a = s.find("${", a + 2)) {
@@ -494,6 +496,7 @@ class Builder {
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
     const std::string file = fullName(rel);
+    substituted_ = false;
     docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, file)));
     record(*raw, *docs_.back());
     open_.push_back(rel);
@@ -589,16 +592,13 @@ class Builder {
       if (!j["active"].is_boolean()) w.fail(j["active"], "\"active\" must be true or false");
       o->setActive(j["active"].get<bool>());
     }
-    for (const char* key : {"position", "rotation", "scale"}) {
-      if (!j.contains(key)) continue;
-      const glm::vec3 v = vec3Of(j[key], keyed(w, key), boundsOf(fieldRange(kObjectKeys, key)));
-      if (key[0] == 'p')
-        o->transform.localPosition = v;
-      else if (key[0] == 'r')
-        o->transform.localRotation = eulerToQuat(v);
-      else
-        o->transform.localScale = v;
-    }
+    static const Bounds position = boundsOf(fieldRange(kObjectKeys, "position")),
+                        rotation = boundsOf(fieldRange(kObjectKeys, "rotation")),
+                        scale = boundsOf(fieldRange(kObjectKeys, "scale"));
+    if (j.contains("position")) o->transform.localPosition = vec3Of(j["position"], keyed(w, "position"), position);
+    if (j.contains("rotation"))
+      o->transform.localRotation = eulerToQuat(vec3Of(j["rotation"], keyed(w, "rotation"), rotation));
+    if (j.contains("scale")) o->transform.localScale = vec3Of(j["scale"], keyed(w, "scale"), scale);
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
       const Where qw = keyed(w, "quaternion");
@@ -1055,6 +1055,7 @@ class Builder {
   std::map<std::string, std::string> written_;  // where each variable was written, where known
   std::map<const json*, std::string> fromVariable_;
   std::vector<std::string> open_;  // the files being collected, each inside the one before
+  bool substituted_ = false;       // the last document substituted held a "${"
   std::vector<std::unique_ptr<json>> docs_;
   std::map<std::string, Source> templates_;
   std::string prefix_;  // the namespace of what is being built
