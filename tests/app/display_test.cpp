@@ -48,7 +48,11 @@ TEST(Display, WithoutAReachableDisplayTheStoryPlaysHeadlessOrAWindowOnlyOptionIs
        "lanerun: --screenshot needs a window, and --headless has none\n"},
   };
   for (const Case& c : cases) {
-    auto r = testing_support::runLanerun(c.args + store, "SDL_AUDIODRIVER=dummy " + c.env);
+    // As the window's own tests: what SDL's try at the display leaves with D-Bus is not the
+    // game's to free, and is not leak-checked.
+    auto r = testing_support::runLanerun(
+        c.args + store,
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + c.env);
     SCOPED_TRACE(c.env + c.args + ":\n" + r.out);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(r.out.rfind(c.says, 0), 0u);
