@@ -37,7 +37,7 @@ TEST(DataErrors, EachNamesTheFileAtFault) {
        },
        "fase01_1",
        R"(districts/icoaraci.json, variable "ceu": expected an array of 4 numbers (r, g, b, a), found [1,2] )"
-       R"((used by object "camera/Main Camera", component "Camera", field "background"))"},
+       R"((used by DIR/templates/level.json: object "camera/Main Camera", component "Camera", field "background"))"},
       {"characters/corredor.json",
        [](json& d) {
          for (auto& c : d["objects"][0]["components"])
@@ -59,7 +59,9 @@ TEST(DataErrors, EachNamesTheFileAtFault) {
     } catch (const eng::DataError& e) {
       msg = e.what();
     }
-    EXPECT_EQ(msg, dir.string() + "/" + c.expected) << c.file;
+    std::string expected = dir.string() + "/" + c.expected;
+    if (auto at = expected.find("DIR/"); at != std::string::npos) expected.replace(at, 3, dir.string());
+    EXPECT_EQ(msg, expected) << c.file;
     std::filesystem::remove_all(dir);
   }
 }

@@ -320,9 +320,8 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
     return std::string("(no error)");
   };
   EXPECT_EQ(variableError({{"extends", "scene.json"}, {"include", {"bairro.json"}}}),
-            (dir / "bairro.json").string() +
-                ", variable \"m\": expected an integer, found \"abc\" (used by object \"a\", component \"Probe\", "
-                "field \"count\")");
+            (dir / "bairro.json").string() + ", variable \"m\": expected an integer, found \"abc\" (used by " +
+                (dir / "scene.json").string() + ": object \"a\", component \"Probe\", field \"count\")");
   testing_support::writeFile(dir / "bairro.json", R"({"vars": {"m": 1}})");
   EXPECT_EQ(variableError({{"extends", "scene.json"}, {"include", {"bairro.json"}}}),
             (dir / "scene.json").string() +

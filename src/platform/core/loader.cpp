@@ -1110,11 +1110,15 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
     b.buildAll();
   } catch (const BadValue& e) {
     // The value was written elsewhere (the caller's row, a district's variables): say so
-    // there, and what it was used for.
+    // there, and what it was used for. Where another data file wrote it, either file may be
+    // the one to change, so both are named; the caller's own document is the game's.
     if (const std::string* var = b.variableOf(e.node))
-      if (const std::string& at = b.writtenAt(*var); at != e.where.file)
-        throw DataError(oneLine(at + ", variable \"" + *var + "\": " + e.msg +
-                                (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")")));
+      if (const std::string& at = b.writtenAt(*var); at != e.where.file) {
+        const bool byCaller = origin.names.count(*var) && at == origin.where;
+        const std::string use = byCaller ? e.where.parts() : e.where.str();
+        throw DataError(
+            oneLine(at + ", variable \"" + *var + "\": " + e.msg + (use.empty() ? "" : " (used by " + use + ")")));
+      }
     throw;
   } catch (const DataError&) {
     throw;
