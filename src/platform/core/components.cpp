@@ -237,10 +237,8 @@ void registerEngineComponents() {
   r.define<RawImage>("RawImage");
   r.define<Text>("Text");
   r.define<Button>("Button");
-  r.define<PauseButton>("PauseButton");
-  applyFieldRanges(
-      r, {"MeshRenderer", "Light", "Camera", "ParticleEmitter", "AudioSource", "Animation", "RigidBody", "BoxCollider",
-          "CapsuleCollider", "UIRect", "Image", "RawImage", "Text", "Button", "PauseButton"});
+  applyFieldRanges(r, {"MeshRenderer", "Light", "Camera", "ParticleEmitter", "AudioSource", "Animation", "RigidBody",
+                       "BoxCollider", "CapsuleCollider", "UIRect", "Image", "RawImage", "Text", "Button"});
 }
 
 }  // namespace eng
