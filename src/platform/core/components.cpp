@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics.hpp"
+#include "ranges.hpp"
 #include "ui.hpp"
 
 namespace eng {
@@ -48,8 +49,7 @@ void AudioSource::describe(ClassDef<AudioSource>& d) {
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("removeAfter", &AudioSource::removeAfter)
-      .field("volume", &AudioSource::volume_)
-      .within(0, 1);
+      .field("volume", &AudioSource::volume_);
 }
 
 void AudioSource::play() {
@@ -206,7 +206,6 @@ void Text::describe(ClassDef<Text>& d) {
       .field("raycastTarget", &Text::raycastTarget)
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
-      .within(0, kMaxFontSize)
       .field("align", &Text::align)
       .field("bold", &Text::bold);
 }
@@ -238,6 +237,8 @@ void registerEngineComponents() {
   r.define<RawImage>("RawImage");
   r.define<Text>("Text");
   r.define<Button>("Button");
+  applyFieldRanges(r, {"MeshRenderer", "Light", "Camera", "ParticleEmitter", "AudioSource", "Animation", "RigidBody",
+                       "BoxCollider", "CapsuleCollider", "UIRect", "Image", "RawImage", "Text", "Button"});
 }
 
 }  // namespace eng

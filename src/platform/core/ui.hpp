@@ -56,8 +56,6 @@ class RawImage : public Graphic {
 
 class Text : public Graphic {
  public:
-  // In reference pixels: a text this size is already taller than the 720-pixel screen.
-  static constexpr float kMaxFontSize = 1000.0f;
   static void describe(ClassDef<Text>& d);
   std::string text;  // UTF-8
   float fontSize = 32.0f;

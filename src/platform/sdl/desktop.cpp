@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <stdexcept>
@@ -328,6 +329,32 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
 }
 
 }  // namespace
+
+bool openDisplay(std::string& why) {
+  // A driver the player named is theirs to choose, whatever it shows.
+  if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced && *forced) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    why = std::string("cannot start SDL_VIDEODRIVER=") + forced + " (" + SDL_GetError() + ")";
+    return false;
+  }
+  struct Candidate {
+    const char* driver;
+    const char* variable;
+  };
+  why.clear();
+  // In SDL's own order of preference: X11 (XWayland too) before Wayland.
+  for (Candidate c : {Candidate{"x11", "DISPLAY"}, Candidate{"wayland", "WAYLAND_DISPLAY"}}) {
+    const char* name = std::getenv(c.variable);
+    if (!name || !*name) continue;
+    // Only this driver: SDL would otherwise go on down its list to one that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    why += std::string(why.empty() ? "" : "; ") + "cannot open the display " + c.variable + "=\"" + name + "\" (" +
+           SDL_GetError() + ")";
+  }
+  if (why.empty()) why = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return false;
+}
 
 int run(const DriverBuilder& build, const Settings& o) {
 #if defined(__GLIBC__)
