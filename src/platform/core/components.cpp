@@ -29,7 +29,9 @@ void Camera::describe(ClassDef<Camera>& d) {
       .field("far", &Camera::farPlane)
       .field("background", &Camera::background)
       .field("fogStart", &Camera::fogStart)
-      .field("fogEnd", &Camera::fogEnd);
+      .field("fogEnd", &Camera::fogEnd)
+      .field("smoothMotion", &Camera::smoothMotion)
+      .field("subject", &Camera::subject);
 }
 
 void ParticleEmitter::describe(ClassDef<ParticleEmitter>& d) {

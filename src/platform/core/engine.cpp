@@ -348,5 +348,6 @@ Object* createObject(const std::string& name) { return Engine::current().scene()
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
 void openLink(const std::string& url) { Engine::current().openLink(url); }
+void impact(float strength) { Engine::current().impact(strength); }
 
 }  // namespace eng

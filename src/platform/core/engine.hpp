@@ -103,6 +103,19 @@ class Engine {
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
+  // The player's runner was hit (strength 0..1, 1 for a run that stops). The rules raise it;
+  // the renderer shakes and flashes, the backends vibrate. Nothing in the game reads it back,
+  // so it changes no rule and no trace.
+  struct Impact {
+    uint64_t count = 0;  // impacts so far: a reader compares it with the last count it saw
+    float strength = 0;  // of the latest
+  };
+  void impact(float strength) {
+    ++impact_.count;
+    impact_.strength = strength < 0 ? 0 : strength > 1 ? 1 : strength;
+  }
+  const Impact& lastImpact() const { return impact_; }
+
   // A pause button (PauseButton) was clicked since the last call: the backend pauses the game.
   bool takePauseRequest() {
     bool r = pauseRequested_;
@@ -140,6 +153,7 @@ class Engine {
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
   bool pauseRequested_ = false;
+  Impact impact_;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 
@@ -175,5 +189,7 @@ AdService& adService();
 std::string config(const std::string& key);
 // Opens a configured external link (see Engine::openLink).
 void openLink(const std::string& url);
+// The runner was hit: the backends let the player feel it (see Engine::impact).
+void impact(float strength);
 
 }  // namespace eng

@@ -41,6 +41,21 @@ GLuint makeTexture(int w, int h, GLenum format, const void* data) {
   return t;
 }
 
+// White, premultiplied, opaque at the edges and clear a third of the way in: tinted red, the
+// glow of a hit.
+constexpr int kEdgeGlowSize = 64;
+std::vector<uint8_t> edgeGlowPicture(int n) {
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
+      float in = std::min(std::min(u, 1 - u), std::min(v, 1 - v)) / 0.32f;  // 0 at the edge, 1 inside
+      float a = std::pow(1 - std::clamp(in, 0.0f, 1.0f), 2.0f);
+      std::fill_n(px.begin() + (static_cast<size_t>(y) * n + x) * 4, 4, static_cast<uint8_t>(std::lround(a * 255)));
+    }
+  return px;
+}
+
 glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
   glm::vec2 d = p - c;
   return c + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
@@ -81,6 +96,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(3, b);
   }
   for (auto& [n, t] : pictures_) glDeleteTextures(1, &t);
+  if (edgeGlow_) glDeleteTextures(1, &edgeGlow_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
@@ -133,6 +149,8 @@ void Renderer::init() {
   white_ = makeTexture(1, 1, GL_RGBA, white);
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
+  std::vector<uint8_t> glow = edgeGlowPicture(kEdgeGlowSize);
+  edgeGlow_ = makeTexture(kEdgeGlowSize, kEdgeGlowSize, GL_RGBA, glow.data());
 
   if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
 }
@@ -209,6 +227,8 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
                                                 : pictureSceneMark_.get() == e.scene().objects().front().get());
   if (!sameScene) paintPicturesOf(e);
   glViewport(0, 0, size.x, size.y);
+  // A frame drawn without a frame of the game (paused) holds its picture still.
+  feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
   drawScene(e, size, dt);
   drawUI(e, size);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
@@ -217,14 +237,27 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
 // --- the 3D view
 
 namespace {
-// Visits the active objects depth first with their world matrices, computed once each.
+// Visits the active objects depth first with their world matrices, computed once each; the
+// object moved (the camera's subject) is drawn shifted by `by`, and its subtree with it.
 template <class F>
-void walk(eng::Object* o, const glm::mat4& parent, F&& f) {
+void walk(eng::Object* o, const glm::mat4& parent, const eng::Object* moved, const glm::vec3& by, F&& f) {
   if (!o->activeSelf()) return;
   glm::mat4 world = parent * o->localMatrix();
+  if (o == moved) world = glm::translate(glm::mat4(1), by) * world;
   f(*o, world);
   for (auto& h : o->children())
-    if (eng::Object* k = h.get()) walk(k, world, f);
+    if (eng::Object* k = h.get()) walk(k, world, moved, by, f);
+}
+
+// The narrowest screen whose width the cameras keep: a narrower one sees more above and below
+// instead of losing the sides (a 4:3 window shows what a 16:9 one does, and more sky).
+constexpr float kNarrowestAspect = 16.0f / 9.0f;
+
+// The vertical field of view, in radians, that a camera's field shows at this aspect.
+float verticalField(float fieldOfViewDeg, float aspect) {
+  float fov = glm::radians(fieldOfViewDeg);
+  if (aspect > 0 && aspect < kNarrowestAspect) fov = 2 * std::atan(std::tan(fov / 2) * kNarrowestAspect / aspect);
+  return std::min(fov, glm::radians(170.0f));
 }
 }  // namespace
 
@@ -238,16 +271,18 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   if (!camObj || !e.hasScene()) return;
 
   // Camera: the engine's axes are x right, y up, z forward (left-handed), so the view looks
-  // down +z and the projection is the left-handed one.
-  glm::mat4 camWorld = glm::translate(glm::mat4(1), camObj->position()) * glm::mat4_cast(camObj->rotation());
+  // down +z and the projection is the left-handed one. The eye is where the camera is, plus
+  // what the drawing adds (its smoothed motion, a hit's shake).
+  glm::vec3 eye = camObj->position() + feel_.eyeOffset();
+  glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camObj->rotation());
   glm::mat4 view = glm::inverse(camWorld);
   float aspect = size.y > 0 ? static_cast<float>(size.x) / size.y : 1.0f;
-  glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, std::max(cam->nearPlane, 0.01f),
+  float fov = verticalField(cam->fieldOfView, aspect);
+  glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam->nearPlane, 0.01f),
                                          std::max(cam->farPlane, cam->nearPlane + 0.1f));
   glm::mat4 viewProj = proj * view;
-  glm::vec3 eye = camObj->position();
   // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
-  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(glm::radians(cam->fieldOfView) / 2));
+  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
 
   // The view's six planes (normals inward, normalised), for culling.
   std::array<glm::vec4, 6> planes;
@@ -272,7 +307,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
   for (auto& root : e.scene().objects()) {
     if (root->parent()) continue;
-    walk(root.get(), glm::mat4(1), [&](eng::Object& o, const glm::mat4& world) {
+    walk(root.get(), glm::mat4(1), feel_.subject(), feel_.subjectOffset(), [&](eng::Object& o, const glm::mat4& world) {
       for (auto& c : o.components()) {
         if (!c->enabled || c->pendingDestroy()) continue;
         if (auto* mr = dynamic_cast<eng::MeshRenderer*>(c.get())) {
@@ -608,6 +643,11 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   for (const PicturedQuad& q : pictured_)
     quad(pictureTexture(q.picture), 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
+  // A hit: red at the edges, over the view and under the screen's own pictures and texts.
+  if (float a = feel_.edgeGlow(); a > 0) {
+    glm::vec2 s(size);
+    quad(edgeGlow_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.9f, 0.05f, 0.04f, a});
+  }
   for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;

@@ -15,6 +15,7 @@
 #include "platform/core/font.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/view_feel.hpp"
 
 namespace gfx {
 
@@ -74,7 +75,8 @@ class Renderer {
 
   GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
-  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0;
+  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0, edgeGlow_ = 0;
+  ViewFeel feel_;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
   std::unordered_map<std::string, GLuint> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
