@@ -491,3 +491,33 @@ TEST_F(PlayerContacts, TheAirborneFlagFollowsTheContacts) {
 }
 
 }  // namespace
+
+// The player feels a hit (the engine's impact, which the window and the page turn into a shake,
+// a glow and a vibration): once for each life an obstacle takes and once when the run stops,
+// however it stops, and never for lives given back.
+TEST_F(PlayerContacts, EachHitIsFeltOnceAndLivesGivenBackAreNot) {
+  RunnerLevel lv;
+  giveBody(lv);
+  lv.frames(2);
+  const eng::Engine::Impact& felt = lv.e.lastImpact();
+  EXPECT_EQ(felt.count, 0u) << "a level that starts is no hit";
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    uint64_t count;
+    float strength;
+  } steps[] = {
+      {"an obstacle takes a life", [] { sp::vida -= 1; }, 1, 0.6f},
+      {"a second one", [] { sp::vida -= 1; }, 2, 0.6f},
+      {"\"q\" gives the lives back", [&] { lv.press("q"); }, 2, 0.6f},
+      {"the run stops at a wall", [&] { obstacle(lv, "parede"); }, 3, 1.0f},
+      {"stopped, nothing more", [] {}, 3, 1.0f},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    lv.frames(3);
+    EXPECT_EQ(felt.count, s.count);
+    EXPECT_FLOAT_EQ(felt.strength, s.strength);
+  }
+}
