@@ -15,6 +15,9 @@ ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha
 ITEM_COLOURS = {"manga": (1, 0.6, 0.1, 1), "pilula": (0.4, 0.6, 1, 1), "latinha": (0.9, 0.2, 0.2, 1),
                 "celular": (0.3, 0.9, 1, 1)}
 START_Z = 6  # where the runner and its lane points start
+# The arrows in the level's corners, left, right, up and down: their picture, corner and offset.
+ARROWS = [("seta_esquerda", (0, 0), (30, 30)), ("seta_direita", (1, 0), (-30, 30)),
+          ("seta_cima", (1, 0), (-30, 160)), ("seta_baixo", (0, 0), (30, 160))]
 
 
 def sound_template(clip, life=2.0, volume=1.0):
@@ -90,16 +93,17 @@ def canvas():
     full = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
     clear = [1, 1, 1, 0]
     controls = []
-    for i, (name, amin, pos) in enumerate([("seta_esquerda", (0, 0), (30, 30)), ("seta_direita", (1, 0), (-30, 30)),
-                                          ("seta_cima", (1, 0), (-30, 160)), ("seta_baixo", (0, 0), (30, 160))]):
+    for i, (name, amin, pos) in enumerate(ARROWS):
         controls.append(ui(name, rect(amin, amin, amin, pos, (110, 110), 1),
                            comp("Image", sprite=name, color=clear, raycastTarget=False)))
     star = lambda n, x, y: ui("estrela%d" % n, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (150, 150), 4),
                               comp("RawImage", texture="estrela", color=[1, 1, 1, 1], raycastTarget=False),
                               comp("Animation", library="ui", defaultClip="estrela"), comp("estrela", cor=[1, 1, 1, 1], imagem="."), active=False)
     return obj("Canvas", comps=[rect(*full)], children=[
-        # The swipe field: a transparent raycast target under everything else.
-        ui("toque", rect(*full, order=0), comp("Image", color=clear, raycastTarget=True), comp("FixedTouchField")),
+        # The swipe field: a transparent raycast target under everything else. The arrows over
+        # it are drawn only: a tap on one reaches the field, which takes it as that swipe.
+        ui("toque", rect(*full, order=0), comp("Image", color=clear, raycastTarget=True),
+           comp("FixedTouchField", setas=["Canvas/" + name for name, _, _ in ARROWS])),
         ui("texto", rect((0, 1), (0, 1), (0, 1), (30, -20), (700, 60), 2),
            comp("Text", text="", fontSize=40, align="left", bold=True, color=[1, 1, 1, 1], raycastTarget=False)),
         ui("vida", rect((1, 1), (1, 1), (1, 1), (-30, -20), (200, 64), 2),
@@ -143,8 +147,7 @@ def controller():
              corBOTOES=[1, 1, 1, 0], botaoREINICIAR="Canvas/botaoREINICIAR", botaoCONTINUAR="Canvas/botaoCONTINUAR",
              imagemBOTAO="Canvas/botaoREINICIAR", imagemBOTAO2="Canvas/botaoCONTINUAR", tempo2=0, tempo3=0,
              deveu="Canvas/deveu", vida="Canvas/vida", vida1="vida1", vida2="vida2", vida3="vida3",
-             botoes_de_controle=["Canvas/seta_esquerda", "Canvas/seta_direita", "Canvas/seta_cima",
-                                 "Canvas/seta_baixo"],
+             botoes_de_controle=["Canvas/" + name for name, _, _ in ARROWS],
              musica="musica", fase_final="${fase_final}", num_fase1="${num_fase1}", fase_negao="${scene1}",
              fase_doida="${scene2}", fase_biba="${scene3}", fase_malaco="${scene4}", ultima_fase="${ultima_fase}",
              cor_aviso_boto=[0, 0, 0, 0], cor_aviso_boto2=[1, 1, 1, 0], aviso_boto="Canvas/aviso_boto",

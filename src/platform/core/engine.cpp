@@ -349,5 +349,6 @@ AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
 void openLink(const std::string& url) { Engine::current().openLink(url); }
 void impact(float strength) { Engine::current().impact(strength); }
+ScreenRect screenRect(const Object& o) { return Engine::current().rectOf(o); }
 
 }  // namespace eng

@@ -191,5 +191,7 @@ std::string config(const std::string& key);
 void openLink(const std::string& url);
 // The runner was hit: the backends let the player feel it (see Engine::impact).
 void impact(float strength);
+// Where a UI object stands on the screen, in pixels from the bottom left (see Engine::rectOf).
+ScreenRect screenRect(const Object& o);
 
 }  // namespace eng
