@@ -15,6 +15,7 @@ ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha
 ITEM_COLOURS = {"manga": (1, 0.6, 0.1, 1), "pilula": (0.4, 0.6, 1, 1), "latinha": (0.9, 0.2, 0.2, 1),
                 "celular": (0.3, 0.9, 1, 1)}
 START_Z = 6  # where the runner and its lane points start
+OUTLINE = [0.06, 0.03, 0.1, 1]  # round a text over the moving scene
 # The arrows in the level's corners, left, right, up and down: their picture, corner and offset.
 ARROWS = [("seta_esquerda", (0, 0), (30, 30)), ("seta_direita", (1, 0), (-30, 30)),
           ("seta_cima", (1, 0), (-30, 160)), ("seta_baixo", (0, 0), (30, 160))]
@@ -104,8 +105,11 @@ def canvas():
         # it are drawn only: a tap on one reaches the field, which takes it as that swipe.
         ui("toque", rect(*full, order=0), comp("Image", color=clear, raycastTarget=True),
            comp("FixedTouchField", setas=["Canvas/" + name for name, _, _ in ARROWS])),
+        # The counter and the defeat caption stand over the moving street: a dark outline keeps
+        # every character's colour readable on the sky and the sunset.
         ui("texto", rect((0, 1), (0, 1), (0, 1), (30, -20), (700, 60), 2),
-           comp("Text", text="", fontSize=40, align="left", bold=True, color=[1, 1, 1, 1], raycastTarget=False)),
+           comp("Text", text="", fontSize=40, minFontSize=28, align="left", bold=True, color=[1, 1, 1, 1],
+                outline=OUTLINE, raycastTarget=False)),
         ui("vida", rect((1, 1), (1, 1), (1, 1), (-30, -20), (200, 64), 2),
            comp("RawImage", texture="vida3", color=clear, raycastTarget=False)),
         # For fingers: the window's pause (P or Escape on a keyboard).
@@ -119,7 +123,7 @@ def canvas():
            comp("Image", sprite="derrota", color=clear, raycastTarget=False)),
         star(1, -180, 10), star(2, 0, 40), star(3, 180, 10),
         ui("deveu", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 30), (800, 120), 4),
-           comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1],
+           comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1], outline=OUTLINE,
                 raycastTarget=False),
            comp("Animation", library="ui", defaultClip="derrota"), comp("deveu", cor=[0.95, 0.25, 0.15, 1], texto="."), active=False),
         ui("botaoREINICIAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-190, -200), (320, 110), 5),
@@ -129,9 +133,10 @@ def canvas():
         ui("aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (1000, 200), 6),
            comp("Image", color=[0, 0, 0, 0], raycastTarget=False)),
         ui("texto_aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (960, 180), 7),
-           comp("Text", text="", fontSize=40, bold=True, color=clear, raycastTarget=False)),
+           comp("Text", text="", fontSize=40, minFontSize=28, bold=True, color=clear, raycastTarget=False)),
         ui("capa", rect(*full, order=8), comp("Image", sprite="capa", color=[1, 1, 1, 1], raycastTarget=False)),
-        ui("carregando", rect((1, 0), (1, 0), (1, 0), (-40, 40), (280, 80), 9),
+        # At the bottom, between the arrows in the corners.
+        ui("carregando", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (280, 80), 9),
            comp("Image", sprite="carregando", color=[1, 1, 1, 1], raycastTarget=False)),
     ])
 

@@ -210,7 +210,10 @@ void Text::describe(ClassDef<Text>& d) {
       .field("fontSize", &Text::fontSize)
       .within(0, kMaxFontSize)
       .field("align", &Text::align)
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("minFontSize", &Text::minFontSize)
+      .within(0, kMaxFontSize)
+      .field("outline", &Text::outline);
 }
 
 void Button::describe(ClassDef<Button>& d) { d.field("interactable", &Button::interactable); }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/text_layout.hpp"
 #include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/scene_pictures.hpp"
@@ -20,6 +21,8 @@ namespace gfx {
 namespace {
 
 constexpr int kInstanceFloats = 16 + 9 + 4;
+// A UI vertex: position, texture place, colour, and the colour of a text's outline.
+constexpr int kUiFloats = 2 + 2 + 4 + 4;
 constexpr int kAtlasSize = 1024;
 constexpr float kGlyphPx = 48.0f;  // distance glyphs are made at this size and scaled
 constexpr int kGlyphPad = 6;
@@ -122,10 +125,12 @@ void Renderer::init() {
   glGenBuffers(1, &uiVbo_);
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  for (int i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  for (int i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+  const GLsizei uiStride = kUiFloats * sizeof(float);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, nullptr);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(8 * sizeof(float)));
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &particleVao_);
@@ -505,7 +510,7 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
 // --- UI
 
 void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv,
-                    glm::vec4 colour) {
+                    glm::vec4 colour, glm::vec4 outline) {
   if (tex != uiTex_ || mode != uiMode_) {
     flushUI();
     uiTex_ = tex;
@@ -513,7 +518,8 @@ void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c,
   }
   // a, b, c, d: bottom left, bottom right, top right, top left; uv: u0, v0 (top), u1, v1 (bottom).
   auto v = [&](glm::vec2 p, float u, float w) {
-    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a});
+    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a, outline.r, outline.g,
+                                     outline.b, outline.a});
   };
   v(a, uv.x, uv.w), v(b, uv.z, uv.w), v(c, uv.z, uv.y);
   v(a, uv.x, uv.w), v(c, uv.z, uv.y), v(d, uv.x, uv.y);
@@ -530,7 +536,7 @@ void Renderer::flushUI() {
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   glBufferData(GL_ARRAY_BUFFER, uiVerts_.size() * sizeof(float), uiVerts_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / 8));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / kUiFloats));
   ++stats_.uiDraws;
   uiVerts_.clear();
 }
@@ -589,7 +595,7 @@ const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
 }
 
 void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour,
-                    glm::vec2 pivot, float angle) {
+                    glm::vec4 outline, glm::vec2 pivot, float angle) {
   const eng::Font& f = eng::systemFont(bold);
   float k = px / kGlyphPx;
   float cs = std::cos(angle), sn = std::sin(angle);
@@ -600,26 +606,19 @@ void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::
       float y1 = pen.y - g->y0 * k, y0 = y1 - g->h * k;  // the glyph's box is y down from the baseline
       quad(atlas_, 1, rotateAbout({x0, y0}, pivot, cs, sn), rotateAbout({x1, y0}, pivot, cs, sn),
            rotateAbout({x1, y1}, pivot, cs, sn), rotateAbout({x0, y1}, pivot, cs, sn), {g->u0, g->v0, g->u1, g->v1},
-           colour);
+           colour, outline);
     }
     pen.x += g->advance * k + (i + 1 < cps.size() ? f.kern(cps[i], cps[i + 1], px) : 0);
   }
 }
 
-void Renderer::drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r,
-                             const std::string& align, glm::vec4 colour, glm::vec2 pivot, float angle) {
-  const eng::Font& f = eng::systemFont(bold);
-  if (!f.loaded() || s.empty() || px <= 0.5f) return;
-  auto lines = eng::wrapLines(f, eng::decodeUtf8(s), px, std::max(r.max.x - r.min.x, px));
-  float lh = f.lineHeight(px);
-  float asc = f.ascent(px), desc = f.descent(px);
-  float block = lh * (lines.size() - 1) + (asc - desc);
-  float top = (r.min.y + r.max.y) / 2 + block / 2;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    float w = f.width(lines[i], px);
-    float x = align == "left" ? r.min.x : align == "right" ? r.max.x - w : (r.min.x + r.max.x - w) / 2;
-    text(lines[i], bold, px, {x, top - asc - lh * i}, colour, pivot, angle);
-  }
+void Renderer::drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour,
+                             glm::vec2 pivot, float angle) {
+  if (!eng::systemFont(t.bold).loaded() || t.text.empty()) return;
+  eng::TextLayout layout = eng::layoutText(e, o, t);
+  if (layout.px <= 0.5f) return;
+  glm::vec4 outline = clamped(t.outline);
+  for (const eng::TextLine& line : layout.lines) text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
 }
 
 // A quad with a picture on it: its corners go through the view to the screen and the picture
@@ -668,8 +667,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     float angle = glm::radians(eng::quatToEuler(o->transform.localRotation).z);
     float cs = std::cos(angle), sn = std::sin(angle);
     if (const auto* t = dynamic_cast<const eng::Text*>(g)) {
-      float px = t->fontSize * e.uiScale() * std::abs(o->transform.localScale.y);
-      drawTextBlock(t->text, t->bold, px, r, t->align, col, pivot, angle);
+      drawTextBlock(e, *o, *t, col, pivot, angle);
       continue;
     }
     std::string name;

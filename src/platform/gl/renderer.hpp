@@ -64,13 +64,15 @@ class Renderer {
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
 
   // UI batch
-  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour);
+  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour,
+            glm::vec4 outline = glm::vec4(0));
   void flushUI();
   GLuint pictureTexture(const std::string& name);
-  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec2 pivot,
-            float angle);
-  void drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r, const std::string& align,
-                     glm::vec4 colour, glm::vec2 pivot, float angle);
+  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec4 outline,
+            glm::vec2 pivot, float angle);
+  // A label laid out in its box (eng::layoutText), drawn in colour.
+  void drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour, glm::vec2 pivot,
+                     float angle);
   const Glyph* glyph(uint32_t cp, bool bold);
 
   GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
