@@ -66,6 +66,7 @@ TEST(ViewFeel, TheFirstLevelScrollsEveryFrameWithTheRunnerHeldInPlace) {
 class ViewFeelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    eng::registerEngineComponents();
     camera = e.scene().create("camera");
     cam = camera->add<eng::Camera>();
     cam->smoothMotion = true;
