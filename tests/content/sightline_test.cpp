@@ -19,15 +19,14 @@
 
 namespace {
 
-constexpr float kHead = 1.9f;      // above the runner's head: what hangs lower is met on foot
-constexpr float kHalfBody = 0.6f;  // the runner's half width and a little
+constexpr float kHead = 1.9f;       // above the runner's head: what hangs lower is met on foot
+constexpr float kHalfBody = 0.6f;   // the runner's half width and a little
 constexpr float kClearance = 0.3f;  // under what hangs, over the camera at its highest
 constexpr float kSample = 0.2f;     // points on each face at most this far apart
 
 // What stands in the lanes on purpose: obstacles, signs, items, sofas, birds, and the walls
 // and holes that the runner's contacts know by name.
-const std::set<std::string> kMetOnPurpose = {"obstaculoALTO", "obstaculoBAIXO", "placaAÇAÍ", "manga", "urubo",
-                                             "Sofa"};
+const std::set<std::string> kMetOnPurpose = {"obstaculoALTO", "obstaculoBAIXO", "placaAÇAÍ", "manga", "urubo", "Sofa"};
 const std::set<std::string> kStopsTheRun = {"parede", "buraco"};
 
 struct Scan {
@@ -156,7 +155,8 @@ TEST(Sightline, NothingHangsBetweenTheCameraAndTheRunnerInAnyLevel) {
       s.destroy(copy);
       s.flushDestroys();
     }
-    for (const std::string& f : scan.found) ADD_FAILURE() << s.name() << ", " << f << " hangs below " << high << " over the lanes";
+    for (const std::string& f : scan.found)
+      ADD_FAILURE() << s.name() << ", " << f << " hangs below " << high << " over the lanes";
   }
 }
 

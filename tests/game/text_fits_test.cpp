@@ -144,8 +144,7 @@ class Checker {
         for (glm::vec3 scene : {glm::vec3(0), glm::vec3(1)})
           c = std::min(c, contrast(fill, colour * alpha + scene * (1 - alpha)));
       }
-      if (c < kMinContrast)
-        fail(at + ": contrast with " + b->path() + " behind it " + std::to_string(c));
+      if (c < kMinContrast) fail(at + ": contrast with " + b->path() + " behind it " + std::to_string(c));
       return;
     }
     fail(at + ": over the moving scene with no outline");
@@ -233,7 +232,8 @@ TEST_P(TextFits, TheLevelsCounterWarningAndDefeat) {
 
 TEST_P(TextFits, TheEndingsAndEverySlideOfTheShowcase) {
   Checker c(GetParam().name);
-  for (const char* scene : {"final2_1", "final3_1", "final4_1", "final6", "final5_1", "final5_2", "final5_3", "final5_4"}) {
+  for (const char* scene :
+       {"final2_1", "final3_1", "final4_1", "final6", "final5_1", "final5_2", "final5_3", "final5_4"}) {
     Screen s(scene, GetParam().px, 1);
     s.run(c, 60 * 60);
   }
@@ -243,12 +243,11 @@ TEST_P(TextFits, TheEndingsAndEverySlideOfTheShowcase) {
   EXPECT_GE(c.checked(), 12 * 2 + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextFits, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<Size>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n)
-                             if (ch == ':' || ch == '.') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TextFits, ::testing::ValuesIn(kSizes), [](const ::testing::TestParamInfo<Size>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n)
+    if (ch == ':' || ch == '.') ch = '_';
+  return n;
+});
 
 }  // namespace

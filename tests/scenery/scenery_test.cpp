@@ -93,8 +93,8 @@ void stormLight(eng::Engine& e, float rest) {
   };
   // Each flash sampled near both of its ends.
   const Sample samples[] = {{4.0f, rest},  {1.01f, rest}, {0.99f, rest}, {0.96f, rest}, {0.9f, rest},
-                            {0.84f, 3},    {0.76f, 3},    {0.6f, rest}, {0.54f, 3},    {0.46f, 3},
-                            {0.35f, rest}, {0.24f, 3},    {0.16f, 3},   {0.14f, rest}, {0.01f, rest}};
+                            {0.84f, 3},    {0.76f, 3},    {0.6f, rest},  {0.54f, 3},    {0.46f, 3},
+                            {0.35f, rest}, {0.24f, 3},    {0.16f, 3},    {0.14f, rest}, {0.01f, rest}};
   for (const Sample& m : samples) {
     while (s->tempo > m.left) e.frame(kDt);
     EXPECT_FLOAT_EQ(light->intensity, m.intensity) << "with " << s->tempo << " s left";
@@ -131,7 +131,8 @@ TEST_F(SceneryTest, AStormNeverFlashesMoreThanThreeTimesInAnySecond) {
     // Intervals of 5 to 11 s: at least ten in two minutes, three flashes each.
     EXPECT_GE(rises.size(), 30u) << "dt " << dt;
     for (size_t i = 3; i < rises.size(); ++i)
-      EXPECT_GE(rises[i] - rises[i - 3], 1.0f) << "four flashes within a second from " << rises[i - 3] << " s, dt " << dt;
+      EXPECT_GE(rises[i] - rises[i - 3], 1.0f)
+          << "four flashes within a second from " << rises[i - 3] << " s, dt " << dt;
     e.scene().destroy(o);
     e.frame(0);
   }

@@ -50,7 +50,8 @@ TextLayout layoutText(const Font& f, const std::string& text, float px, float mi
   TextLayout l = at(f, cps, authored, px, box, align);
   if (minPx <= 0 || minPx >= px) return l;
   // Shrinks a pixel at a time: a label is a few words, and the sizes tried are few.
-  for (float p = std::floor(px - 1); !(l.fits && l.keepsBreaks) && p >= minPx; p -= 1) l = at(f, cps, authored, p, box, align);
+  for (float p = std::floor(px - 1); !(l.fits && l.keepsBreaks) && p >= minPx; p -= 1)
+    l = at(f, cps, authored, p, box, align);
   return l;
 }
 

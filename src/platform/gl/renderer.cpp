@@ -618,7 +618,8 @@ void Renderer::drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Te
   eng::TextLayout layout = eng::layoutText(e, o, t);
   if (layout.px <= 0.5f) return;
   glm::vec4 outline = clamped(t.outline);
-  for (const eng::TextLine& line : layout.lines) text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
+  for (const eng::TextLine& line : layout.lines)
+    text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
 }
 
 // A quad with a picture on it: its corners go through the view to the screen and the picture
