@@ -253,17 +253,6 @@ void walk(eng::Object* o, const glm::mat4& parent, const eng::Object* moved, con
   for (auto& h : o->children())
     if (eng::Object* k = h.get()) walk(k, world, moved, by, f);
 }
-
-// The narrowest screen whose width the cameras keep: a narrower one sees more above and below
-// instead of losing the sides (a 4:3 window shows what a 16:9 one does, and more sky).
-constexpr float kNarrowestAspect = 16.0f / 9.0f;
-
-// The vertical field of view, in radians, that a camera's field shows at this aspect.
-float verticalField(float fieldOfViewDeg, float aspect) {
-  float fov = glm::radians(fieldOfViewDeg);
-  if (aspect > 0 && aspect < kNarrowestAspect) fov = 2 * std::atan(std::tan(fov / 2) * kNarrowestAspect / aspect);
-  return std::min(fov, glm::radians(170.0f));
-}
 }  // namespace
 
 void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {

@@ -1,5 +1,6 @@
 #include "platform/gl/view_feel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gfx {
@@ -9,6 +10,12 @@ constexpr float kTau = 6.2831853f;
 // The shake's two frequencies, far enough apart that it never settles into a plain sway.
 constexpr float kShakeHzX = 19.0f, kShakeHzY = 27.0f;
 }  // namespace
+
+float verticalField(float fieldOfViewDeg, float aspect) {
+  float fov = glm::radians(fieldOfViewDeg);
+  if (aspect > 0 && aspect < kNarrowestAspect) fov = 2 * std::atan(std::tan(fov / 2) * kNarrowestAspect / aspect);
+  return std::min(fov, glm::radians(170.0f));
+}
 
 void ViewFeel::update(const eng::Engine& e, eng::Object* camera, float realDt, bool gameFrame) {
   const eng::Camera* c = camera ? camera->get<eng::Camera>() : nullptr;

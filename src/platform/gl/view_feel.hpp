@@ -6,7 +6,8 @@
 //   every third or fourth frame; a camera copying it would scroll the street in jerks at about
 //   16 Hz. The camera's subject is drawn moved with it, so it keeps its place on the screen.
 // - a short shake of the view and a red glow at the screen's edges when the runner is hit
-//   (eng::Engine::impact).
+//   (eng::Engine::impact);
+// - on a screen narrower than 16:9, the width a 16:9 one shows.
 // Plain arithmetic, no GL: the renderer asks it once a frame where to put the eye.
 
 #include <array>
@@ -15,6 +16,14 @@
 #include "platform/core/engine.hpp"
 
 namespace gfx {
+
+// The narrowest screen whose width the cameras keep: a narrower one sees more above and below
+// instead of losing the sides (a 4:3 window shows what a 16:9 one does, and more sky).
+inline constexpr float kNarrowestAspect = 16.0f / 9.0f;
+
+// The vertical field of view, in radians, that a camera's fieldOfView (degrees) shows on a
+// screen of this aspect.
+float verticalField(float fieldOfViewDeg, float aspect);
 
 class ViewFeel {
  public:

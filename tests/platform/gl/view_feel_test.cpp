@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/level_play.hpp"
 #include "platform/gl/view_feel.hpp"
 
@@ -58,6 +60,41 @@ TEST(ViewFeel, TheFirstLevelScrollsEveryFrameWithTheRunnerHeldInPlace) {
       EXPECT_LT(step, 1.25f * mean) << "frame " << 120 + i;
       EXPECT_NEAR(held[i], held[0], 1e-3f) << "the runner keeps its place on the screen, frame " << 120 + i;
       EXPECT_LT(std::abs(raw[i] - drawn[i]), 0.4f) << "the view lags the rules' camera by little";
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The character select's portrait stands at the side of the view: on a 4:3 screen, which keeps
+// the width of 16:9, it is as whole as on the wider ones.
+TEST(ViewFeel, TheCharacterSelectsPortraitIsWholeAtEveryAspect) {
+  state::resetAll();
+  auto dir = testing_support::tempDir("view-feel-portrait");
+  {
+    game::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    game::Session s(o);
+    s.start("selectPERSON");
+    eng::Engine& e = s.engine();
+    e.frame(kDt);
+    eng::Object* cam = e.activeCamera();
+    eng::Object* portrait = e.scene().findPath("rosto");
+    ASSERT_NE(cam, nullptr);
+    ASSERT_NE(portrait, nullptr);
+    const eng::Camera* c = cam->get<eng::Camera>();
+    glm::mat4 view = glm::inverse(glm::translate(glm::mat4(1), cam->position()) * glm::mat4_cast(cam->rotation()));
+    for (float aspect : {4.0f / 3, 16.0f / 9, 19.5f / 9}) {
+      glm::mat4 clip =
+          glm::perspectiveLH_NO(gfx::verticalField(c->fieldOfView, aspect), aspect, c->nearPlane, c->farPlane) * view *
+          portrait->worldMatrix();
+      for (glm::vec2 corner :
+           {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(-0.5f, 0.5f)}) {
+        glm::vec4 p = clip * glm::vec4(corner, 0, 1);
+        glm::vec2 ndc = glm::vec2(p) / p.w;
+        EXPECT_LE(std::abs(ndc.x), 1.0f) << "aspect " << aspect << ", corner " << corner.x << ", " << corner.y;
+        EXPECT_LE(std::abs(ndc.y), 1.0f) << "aspect " << aspect << ", corner " << corner.x << ", " << corner.y;
+      }
     }
   }
   std::filesystem::remove_all(dir);
