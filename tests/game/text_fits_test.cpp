@@ -60,7 +60,9 @@ class Checker {
  public:
   explicit Checker(const std::string& where) : where_(where) {}
 
-  // Every active text with something to say, in the scene as it stands.
+  // Every active text with something to say, in the scene as it stands: its layout the first
+  // time it is met, its contrast the first time it is met shown in full (a text and its panel
+  // fade in together, and what counts is how they stand once shown).
   void check(eng::Engine& e) {
     std::vector<eng::Object*> order = eng::uiDrawOrder(e.scene());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -68,6 +70,8 @@ class Checker {
       const auto* t = o->get<eng::Text>();
       if (!t || !t->enabled || t->text.empty()) continue;
       std::string key = e.scene().name() + " " + o->path() + " \"" + t->text + "\"";
+      if (t->color.a >= 0.9f && shown_.insert(key).second)
+        checkContrast(e, order, i, *t, e.rectOf(*o), where_ + ", " + key);
       if (!seen_.insert(key).second) continue;
       eng::TextLayout l = eng::layoutText(e, *o, *t);
       eng::ScreenRect box = e.rectOf(*o);
@@ -89,10 +93,11 @@ class Checker {
         if (box.min.x < p.min.x - 1 || box.min.y < p.min.y - 1 || box.max.x > p.max.x + 1 || box.max.y > p.max.y + 1)
           fail(at.str() + ": its box leaves the picture it is written on");
       }
-      checkContrast(e, order, i, *t, box, at.str());
     }
   }
+  // Texts laid out, and texts whose contrast was measured.
   int checked() const { return static_cast<int>(seen_.size()); }
+  int contrasted() const { return static_cast<int>(shown_.size()); }
 
  private:
   void fail(const std::string& what) { ADD_FAILURE() << what; }
@@ -151,7 +156,7 @@ class Checker {
   }
 
   std::string where_;
-  std::set<std::string> seen_;
+  std::set<std::string> seen_, shown_;
 };
 
 // A game session on one screen size.
@@ -193,9 +198,14 @@ TEST_P(TextFits, MenusAndScreensBeforeALevel) {
     Screen s(scene, GetParam().px, 1);
     s.run(c, 600);
   }
-  for (int character = 1; character <= 4; ++character) {
-    Screen s("selectPERSON", GetParam().px, character);
+  {
+    // The character select: each name in turn, its right arrow choosing the next.
+    Screen s("selectPERSON", GetParam().px, 1);
     s.run(c, 120);
+    for (int next = 2; next <= 4; ++next) {
+      s.e().queueClick("Canvas/direito");
+      s.run(c, 120);
+    }
   }
   // The level select: its names, then the balloon of every level that is still locked.
   Screen s("selectFASE", GetParam().px, 1);
@@ -204,9 +214,10 @@ TEST_P(TextFits, MenusAndScreensBeforeALevel) {
     char path[32];
     std::snprintf(path, sizeof path, "Canvas/fases/fase%02d", level);
     s.e().queueClick(path);
-    s.run(c, 31);
+    s.run(c, 60, 20);
   }
   EXPECT_GE(c.checked(), 12 + 11 + 4);
+  EXPECT_GE(c.contrasted(), 12 + 11 + 4);
 }
 
 TEST_P(TextFits, TheLevelsCounterWarningAndDefeat) {
@@ -225,9 +236,12 @@ TEST_P(TextFits, TheLevelsCounterWarningAndDefeat) {
     Screen lost(catalogue::levelScene(1, character), GetParam().px, character);
     lost.run(c, 5, 5);
     state::fase::atvDERROTA = true;
-    lost.run(c, 30, 10);
+    // In slow motion: a second of the game's time is five of the screen's.
+    lost.run(c, 300, 30);
   }
-  EXPECT_GE(c.checked(), 4 * 3);
+  // Per character: the counter, its value near the target, the warning, the defeat caption.
+  EXPECT_GE(c.checked(), 4 * 4);
+  EXPECT_GE(c.contrasted(), 4 * 4);
 }
 
 TEST_P(TextFits, TheEndingsAndEverySlideOfTheShowcase) {
@@ -241,6 +255,7 @@ TEST_P(TextFits, TheEndingsAndEverySlideOfTheShowcase) {
   showcase.run(c, 220 * 60);
   // Twelve districts' titles and paragraphs, the tribute and the closing lines.
   EXPECT_GE(c.checked(), 12 * 2 + 2);
+  EXPECT_GE(c.contrasted(), 12 * 2 + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFits, ::testing::ValuesIn(kSizes), [](const ::testing::TestParamInfo<Size>& i) {
