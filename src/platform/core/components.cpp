@@ -30,7 +30,9 @@ void Camera::describe(ClassDef<Camera>& d) {
       .field("far", &Camera::farPlane)
       .field("background", &Camera::background)
       .field("fogStart", &Camera::fogStart)
-      .field("fogEnd", &Camera::fogEnd);
+      .field("fogEnd", &Camera::fogEnd)
+      .field("smoothMotion", &Camera::smoothMotion)
+      .field("subject", &Camera::subject);
 }
 
 void ParticleEmitter::describe(ClassDef<ParticleEmitter>& d) {
@@ -207,7 +209,10 @@ void Text::describe(ClassDef<Text>& d) {
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
       .field("align", &Text::align)
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("minFontSize", &Text::minFontSize)
+      .within(0, kMaxFontSize)
+      .field("outline", &Text::outline);
 }
 
 void Button::describe(ClassDef<Button>& d) { d.field("interactable", &Button::interactable); }

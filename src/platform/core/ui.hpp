@@ -61,6 +61,12 @@ class Text : public Graphic {
   float fontSize = 32.0f;
   std::string align = "center";  // "left", "center" or "right"
   bool bold = false;
+  // Above 0: the label shrinks, down to this size, until it fits its box and keeps its own line
+  // breaks (see text_layout.hpp).
+  float minFontSize = 0;
+  // A solid rim round the letters, for a label over the moving scene; alpha 0 for none (light
+  // text then still gets a thin dark one). Its alpha follows the text's.
+  Color outline{0, 0, 0, 0};
 };
 
 class Button : public Component {
