@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "game/options.hpp"
 #include "game/rules_document.hpp"
@@ -20,10 +21,21 @@
 
 namespace {
 
-bool hasDisplay() {
-  const char* d = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (d && *d) || (w && *w);
+// The option asking for something only a window makes, if any.
+const char* windowOnlyOption(const game::Options& o) {
+  if (!o.screenshot.empty()) return "--screenshot";
+  if (o.benchFrames > 0) return "--bench-frames";
+  return nullptr;
+}
+
+// Whether a window can be shown; if not, why says so.
+bool windowPossible(std::string& why) {
+#ifdef LANERUN_HAS_DESKTOP
+  return desktop::openDisplay(why);
+#else
+  why = "this build has no window backend";
+  return false;
+#endif
 }
 
 #ifdef LANERUN_HAS_DESKTOP
@@ -63,17 +75,17 @@ int runGame(const game::Options& o) {
 #ifdef LANERUN_HAS_WEB
   return runInPage(o);
 #endif
+  // A picture or a frame-time figure cannot come from a run without a window: refused, rather
+  // than a story played headless in its place.
+  const char* windowOnly = windowOnlyOption(o);
+  if (o.headless && windowOnly)
+    throw std::invalid_argument(std::string(windowOnly) + " needs a window, and --headless has none");
   bool window = !o.headless;
-  if (window && !hasDisplay()) {
-    std::printf("lanerun: no display found; playing the story headless with the autoplayer instead\n");
+  if (std::string why; window && !windowPossible(why)) {
+    if (windowOnly) throw std::invalid_argument(std::string(windowOnly) + " needs a window: " + why);
+    std::printf("lanerun: %s; playing the story headless with the autoplayer instead\n", why.c_str());
     window = false;
   }
-#ifndef LANERUN_HAS_DESKTOP
-  if (window) {
-    std::printf("lanerun: this build has no window backend; playing the story headless instead\n");
-    window = false;
-  }
-#endif
   // Started without --headless and fell back here: the story plays itself.
   bool story = !o.headless && !window;
   std::optional<game::Run> run;

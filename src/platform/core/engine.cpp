@@ -411,6 +411,7 @@ Object* Engine::activeCamera() const {
 // ---- the rules' view
 
 float deltaTime() { return Engine::current().deltaTime(); }
+uint64_t frameCount() { return Engine::current().frameCount(); }
 float unscaledDeltaTime() { return Engine::current().unscaledDelta(); }
 void setTimeScale(float s) { Engine::current().setTimeScale(s); }
 float timeScale() { return Engine::current().timeScale(); }
@@ -436,5 +437,7 @@ Object* createObject(const std::string& name) { return Engine::current().scene()
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
 bool openLink(const std::string& url) { return Engine::current().openLink(url); }
+void impact(float strength) { Engine::current().impact(strength); }
+ScreenRect screenRect(const Object& o) { return Engine::current().rectOf(o); }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/text_layout.hpp"
 #include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/scene_pictures.hpp"
@@ -20,6 +21,8 @@ namespace gfx {
 namespace {
 
 constexpr int kInstanceFloats = 16 + 9 + 4;
+// A UI vertex: position, texture place, colour, and the colour of a text's outline.
+constexpr int kUiFloats = 2 + 2 + 4 + 4;
 constexpr int kAtlasSize = 1024;
 constexpr float kGlyphPx = 48.0f;  // distance glyphs are made at this size and scaled
 constexpr int kGlyphPad = 6;
@@ -39,6 +42,21 @@ GLuint makeTexture(int w, int h, GLenum format, const void* data) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return t;
+}
+
+// White, premultiplied, opaque at the edges and clear a third of the way in: tinted red, the
+// glow of a hit.
+constexpr int kEdgeGlowSize = 64;
+std::vector<uint8_t> edgeGlowPicture(int n) {
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
+      float in = std::min(std::min(u, 1 - u), std::min(v, 1 - v)) / 0.32f;  // 0 at the edge, 1 inside
+      float a = std::pow(1 - std::clamp(in, 0.0f, 1.0f), 2.0f);
+      std::fill_n(px.begin() + (static_cast<size_t>(y) * n + x) * 4, 4, static_cast<uint8_t>(std::lround(a * 255)));
+    }
+  return px;
 }
 
 glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
@@ -81,6 +99,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(3, b);
   }
   for (auto& [n, t] : pictures_) glDeleteTextures(1, &t);
+  if (edgeGlow_) glDeleteTextures(1, &edgeGlow_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
@@ -106,10 +125,12 @@ void Renderer::init() {
   glGenBuffers(1, &uiVbo_);
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  for (int i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  for (int i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+  const GLsizei uiStride = kUiFloats * sizeof(float);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, nullptr);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(8 * sizeof(float)));
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &particleVao_);
@@ -133,6 +154,8 @@ void Renderer::init() {
   white_ = makeTexture(1, 1, GL_RGBA, white);
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
+  std::vector<uint8_t> glow = edgeGlowPicture(kEdgeGlowSize);
+  edgeGlow_ = makeTexture(kEdgeGlowSize, kEdgeGlowSize, GL_RGBA, glow.data());
 
   if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
 }
@@ -209,6 +232,8 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
                                                 : pictureSceneMark_.get() == e.scene().objects().front().get());
   if (!sameScene) paintPicturesOf(e);
   glViewport(0, 0, size.x, size.y);
+  // A frame drawn without a frame of the game (paused) holds its picture still.
+  feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
   drawScene(e, size, dt);
   drawUI(e, size);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
@@ -217,14 +242,16 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
 // --- the 3D view
 
 namespace {
-// Visits the active objects depth first with their world matrices, computed once each.
+// Visits the active objects depth first with their world matrices, computed once each; the
+// object moved (the camera's subject) is drawn shifted by `by`, and its subtree with it.
 template <class F>
-void walk(eng::Object* o, const glm::mat4& parent, F&& f) {
+void walk(eng::Object* o, const glm::mat4& parent, const eng::Object* moved, const glm::vec3& by, F&& f) {
   if (!o->activeSelf()) return;
   glm::mat4 world = parent * o->localMatrix();
+  if (o == moved) world = glm::translate(glm::mat4(1), by) * world;
   f(*o, world);
   for (auto& h : o->children())
-    if (eng::Object* k = h.get()) walk(k, world, f);
+    if (eng::Object* k = h.get()) walk(k, world, moved, by, f);
 }
 }  // namespace
 
@@ -238,16 +265,18 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   if (!camObj || !e.hasScene()) return;
 
   // Camera: the engine's axes are x right, y up, z forward (left-handed), so the view looks
-  // down +z and the projection is the left-handed one.
-  glm::mat4 camWorld = glm::translate(glm::mat4(1), camObj->position()) * glm::mat4_cast(camObj->rotation());
+  // down +z and the projection is the left-handed one. The eye is where the camera is, plus
+  // what the drawing adds (its smoothed motion, a hit's shake).
+  glm::vec3 eye = camObj->position() + feel_.eyeOffset();
+  glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camObj->rotation());
   glm::mat4 view = glm::inverse(camWorld);
   float aspect = size.y > 0 ? static_cast<float>(size.x) / size.y : 1.0f;
-  glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, std::max(cam->nearPlane, 0.01f),
+  float fov = verticalField(cam->fieldOfView, aspect);
+  glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam->nearPlane, 0.01f),
                                          std::max(cam->farPlane, cam->nearPlane + 0.1f));
   glm::mat4 viewProj = proj * view;
-  glm::vec3 eye = camObj->position();
   // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
-  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(glm::radians(cam->fieldOfView) / 2));
+  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
 
   // The view's six planes (normals inward, normalised), for culling.
   std::array<glm::vec4, 6> planes;
@@ -272,7 +301,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
   for (auto& root : e.scene().objects()) {
     if (root->parent()) continue;
-    walk(root.get(), glm::mat4(1), [&](eng::Object& o, const glm::mat4& world) {
+    walk(root.get(), glm::mat4(1), feel_.subject(), feel_.subjectOffset(), [&](eng::Object& o, const glm::mat4& world) {
       for (auto& c : o.components()) {
         if (!c->enabled || c->pendingDestroy()) continue;
         if (auto* mr = dynamic_cast<eng::MeshRenderer*>(c.get())) {
@@ -470,7 +499,7 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
 // --- UI
 
 void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv,
-                    glm::vec4 colour) {
+                    glm::vec4 colour, glm::vec4 outline) {
   if (tex != uiTex_ || mode != uiMode_) {
     flushUI();
     uiTex_ = tex;
@@ -478,7 +507,8 @@ void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c,
   }
   // a, b, c, d: bottom left, bottom right, top right, top left; uv: u0, v0 (top), u1, v1 (bottom).
   auto v = [&](glm::vec2 p, float u, float w) {
-    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a});
+    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a, outline.r, outline.g,
+                                     outline.b, outline.a});
   };
   v(a, uv.x, uv.w), v(b, uv.z, uv.w), v(c, uv.z, uv.y);
   v(a, uv.x, uv.w), v(c, uv.z, uv.y), v(d, uv.x, uv.y);
@@ -495,7 +525,7 @@ void Renderer::flushUI() {
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   glBufferData(GL_ARRAY_BUFFER, uiVerts_.size() * sizeof(float), uiVerts_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / 8));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / kUiFloats));
   ++stats_.uiDraws;
   uiVerts_.clear();
 }
@@ -554,7 +584,7 @@ const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
 }
 
 void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour,
-                    glm::vec2 pivot, float angle) {
+                    glm::vec4 outline, glm::vec2 pivot, float angle) {
   const eng::Font& f = eng::systemFont(bold);
   float k = px / kGlyphPx;
   float cs = std::cos(angle), sn = std::sin(angle);
@@ -565,26 +595,20 @@ void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::
       float y1 = pen.y - g->y0 * k, y0 = y1 - g->h * k;  // the glyph's box is y down from the baseline
       quad(atlas_, 1, rotateAbout({x0, y0}, pivot, cs, sn), rotateAbout({x1, y0}, pivot, cs, sn),
            rotateAbout({x1, y1}, pivot, cs, sn), rotateAbout({x0, y1}, pivot, cs, sn), {g->u0, g->v0, g->u1, g->v1},
-           colour);
+           colour, outline);
     }
     pen.x += g->advance * k + (i + 1 < cps.size() ? f.kern(cps[i], cps[i + 1], px) : 0);
   }
 }
 
-void Renderer::drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r,
-                             const std::string& align, glm::vec4 colour, glm::vec2 pivot, float angle) {
-  const eng::Font& f = eng::systemFont(bold);
-  if (!f.loaded() || s.empty() || px <= 0.5f) return;
-  auto lines = eng::wrapLines(f, eng::decodeUtf8(s), px, std::max(r.max.x - r.min.x, px));
-  float lh = f.lineHeight(px);
-  float asc = f.ascent(px), desc = f.descent(px);
-  float block = lh * (lines.size() - 1) + (asc - desc);
-  float top = (r.min.y + r.max.y) / 2 + block / 2;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    float w = f.width(lines[i], px);
-    float x = align == "left" ? r.min.x : align == "right" ? r.max.x - w : (r.min.x + r.max.x - w) / 2;
-    text(lines[i], bold, px, {x, top - asc - lh * i}, colour, pivot, angle);
-  }
+void Renderer::drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour,
+                             glm::vec2 pivot, float angle) {
+  if (!eng::systemFont(t.bold).loaded() || t.text.empty()) return;
+  eng::TextLayout layout = eng::layoutText(e, o, t);
+  if (layout.px <= 0.5f) return;
+  glm::vec4 outline = clamped(t.outline);
+  for (const eng::TextLine& line : layout.lines)
+    text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
 }
 
 // A quad with a picture on it: its corners go through the view to the screen and the picture
@@ -608,6 +632,11 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   for (const PicturedQuad& q : pictured_)
     quad(pictureTexture(q.picture), 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
+  // A hit: red at the edges, over the view and under the screen's own pictures and texts.
+  if (float a = feel_.edgeGlow(); a > 0) {
+    glm::vec2 s(size);
+    quad(edgeGlow_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.9f, 0.05f, 0.04f, a});
+  }
   for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;
@@ -628,8 +657,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     float angle = glm::radians(eng::quatToEuler(o->transform.localRotation).z);
     float cs = std::cos(angle), sn = std::sin(angle);
     if (const auto* t = dynamic_cast<const eng::Text*>(g)) {
-      float px = t->fontSize * e.uiScale() * std::abs(o->transform.localScale.y);
-      drawTextBlock(t->text, t->bold, px, r, t->align, col, pivot, angle);
+      drawTextBlock(e, *o, *t, col, pivot, angle);
       continue;
     }
     std::string name;

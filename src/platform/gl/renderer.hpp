@@ -15,6 +15,7 @@
 #include "platform/core/font.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/view_feel.hpp"
 
 namespace gfx {
 
@@ -61,18 +62,21 @@ class Renderer {
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
 
   // UI batch
-  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour);
+  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour,
+            glm::vec4 outline = glm::vec4(0));
   void flushUI();
   GLuint pictureTexture(const std::string& name);
-  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec2 pivot,
-            float angle);
-  void drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r, const std::string& align,
-                     glm::vec4 colour, glm::vec2 pivot, float angle);
+  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec4 outline,
+            glm::vec2 pivot, float angle);
+  // A label laid out in its box (eng::layoutText), drawn in colour.
+  void drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour, glm::vec2 pivot,
+                     float angle);
   const Glyph* glyph(uint32_t cp, bool bold);
 
   GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
-  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0;
+  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0, edgeGlow_ = 0;
+  ViewFeel feel_;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
   std::unordered_map<std::string, GLuint> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;

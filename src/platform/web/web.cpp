@@ -132,6 +132,7 @@ class Page {
     float realDelta = lastMs_ < 0 ? 1.0f / 60.0f : static_cast<float>((nowMs - lastMs_) / 1000.0);
     lastMs_ = nowMs;
     d_.frame(realDelta);
+    vibrateOnHit();
     mixer_.update(e_);
     speaker_.feed();
     gfx::markHovered(e_, mouse_);
@@ -150,6 +151,19 @@ class Page {
       return EM_FALSE;
     }
     return EM_TRUE;
+  }
+
+  // A phone buzzes briefly when the runner is hit, where the browser lets a page do so (a
+  // desktop browser, or one that asks for a tap first, ignores it).
+  void vibrateOnHit() {
+    const eng::Engine::Impact& hit = e_.lastImpact();
+    if (hit.count == hitsFelt_) return;
+    hitsFelt_ = hit.count;
+    EM_ASM(
+        {
+          if (navigator.vibrate) navigator.vibrate($0);
+        },
+        static_cast<int>(40 + 80 * hit.strength));
   }
 
   // The canvas's backing store follows its size on the page times the device's pixel ratio;
@@ -286,6 +300,7 @@ class Page {
   bool started_ = false, hidden_ = false, paused_ = false, drawnPaused_ = false;
   double lastMs_ = -1;
   uint64_t frames_ = 0;
+  uint64_t hitsFelt_ = 0;
 };
 
 Page* gPage = nullptr;  // the page's one game, for as long as the page lives
