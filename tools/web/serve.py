@@ -20,8 +20,9 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
-COMPRESSED = {".html", ".js", ".json", ".wasm", ".data"}
+COMPRESSED = {".html", ".js", ".json", ".wasm", ".data", ".webmanifest"}
 
 
 class Site:
