@@ -411,7 +411,10 @@ async function main() {
         await page.keyboard.press("p");
         expect(half.state.view[0] === Math.round(half.state.canvas[0] / 2), `the view is ${half.state.view} of ${half.state.canvas}`);
         const diff = await differenceOf(context, full.png, half.png);
-        // Softer edges in the street, the same picture: a view not drawn, or drawn wrong, is far off.
+        // The same picture otherwise: a view not drawn, or drawn wrong, is far off.
+        expect(half.state.draws > full.state.draws, "the half-size frame was not drawn");
+        // Softer edges than the full size's, never the very same picture (a frame not drawn again).
+        expect(diff.mean > 0.02, `the half-size frame is the full-size one (${diff.mean.toFixed(3)} a channel apart)`);
         expect(diff.mean < 8, `the half-size frame differs from the full by ${diff.mean.toFixed(1)} a channel`);
         expect(diff.banner < 2, `the pause's banner (UI) differs by ${diff.banner.toFixed(1)} a channel: not drawn at full size`);
         return `mean difference ${diff.mean.toFixed(2)} a channel, ${diff.banner.toFixed(2)} in the UI's banner`;
