@@ -143,6 +143,8 @@ async function openGame(context, url, tap = true) {
   await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
   if (tap) {
     await page.waitForTimeout(300);
+    // When the tap went in (a page that does not say so itself: the bench's own clock).
+    page.tapMs = await page.evaluate(() => performance.now());
     await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
   }
   return page;
@@ -174,25 +176,35 @@ async function main() {
     // and at full size; against the clear-only page, the rounds alternated.
     const game = await openGame(context, `${server.url}?scene=${level}&set=personagem=3&seed=3&autoplay`);
     await waitForScene(game, (t) => t.scene === level && t.frame > 10);
-    // The scale settles: unchanged for 10 s, or 60 s gone.
-    let chosen = (await game.evaluate(() => window.lanerunPage())).sceneScale;
-    for (let since = Date.now(), end = Date.now() + 60_000; Date.now() - since < 10_000 && Date.now() < end; ) {
+    // A page that chooses a scale for its 3D view (an older one does not): the scale settles,
+    // unchanged for 10 s, or 60 s gone.
+    const scaled = await game.evaluate(() => !!window.lanerunPage);
+    const pageState = () => game.evaluate(() => window.lanerunPage());
+    let chosen = scaled ? (await pageState()).sceneScale : null;
+    for (let since = Date.now(), end = Date.now() + 60_000; scaled && Date.now() - since < 10_000 && Date.now() < end; ) {
       await game.waitForTimeout(1000);
-      const now = (await game.evaluate(() => window.lanerunPage())).sceneScale;
+      const now = (await pageState()).sceneScale;
       if (now !== chosen) [chosen, since] = [now, Date.now()];
     }
-    const stats = await game.evaluate(() => window.lanerunPage().stats);
+    if (!scaled) await game.waitForTimeout(5000);
+    const stats = scaled ? (await pageState()).stats : { triangles: 13000, meshDraws: "?" };
     const clear = await context.newPage();
     await clear.setContent(clearOnly);
     const floor = await context.newPage();
     await floor.setContent(floorPage(stats.triangles));
-    const runs = [
-      ["clear", "a page that only clears the canvas", clear, null],
-      ["chosen", `the level, 3D view at ${chosen.toFixed(2)}, as the page chose`, game, chosen],
-      ["full", "the level, 3D view at full size", game, 1],
-      ["half", "the level, 3D view at half size", game, 0.5],
-      ["floor", "floor: its triangles plainly, at full size", floor, null],
-    ];
+    const runs = scaled
+      ? [
+          ["clear", "a page that only clears the canvas", clear, null],
+          ["chosen", `the level, 3D view at ${chosen.toFixed(2)}, as the page chose`, game, chosen],
+          ["full", "the level, 3D view at full size", game, 1],
+          ["half", "the level, 3D view at half size", game, 0.5],
+          ["floor", "floor: its triangles plainly, at full size", floor, null],
+        ]
+      : [
+          ["clear", "a page that only clears the canvas", clear, null],
+          ["chosen", "the level", game, null],
+          ["floor", `floor: ${stats.triangles} triangles plainly, at full size`, floor, null],
+        ];
     const figures = Object.fromEntries(runs.map(([k]) => [k, []]));
     for (let r = 0; r < rounds; ++r)
       for (const [key, , page, scale] of runs) {
@@ -201,7 +213,12 @@ async function main() {
         await page.waitForTimeout(300);
         figures[key].push(await frameRate(page, seconds, cdp));
       }
-    await game.evaluate(() => window.lanerunSetSceneScale(-1));
+    if (scaled) await game.evaluate(() => window.lanerunSetSceneScale(-1));
+    // A steady frame's task in the level: in a software renderer every frame is one long task.
+    const steady = await game.evaluate(() => {
+      const t = window.lanerunLongTasks.slice(-40).map((x) => x.duration).sort((a, b) => a - b);
+      return t.length ? t[Math.floor(t.length / 2)] : 0;
+    });
     const fps = (k) => median(figures[k].map((f) => f.fps));
     const cpu = (k) => median(figures[k].map((f) => f.cpuMs));
     console.log(`phone page: ${level} at ${pixels} pixels, ${stats.triangles} triangles in ${stats.meshDraws} draws; medians of ${rounds} rounds of ${seconds} s, alternated; load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores:`);
@@ -212,28 +229,35 @@ async function main() {
           (key === "chosen" ? " (goal: 0.8x)" : "") +
           `  [fps ${figures[key].map((f) => f.fps.toFixed(1)).join(" ")}]`,
       );
+    console.log(`  a steady frame of the level is one task of ${Math.round(steady)} ms on the page's thread (the median of its last 40 long tasks)`);
     await Promise.all([game.close(), clear.close(), floor.close()]);
 
     // Longest main-thread tasks.
     const tasks = async (page) => page.evaluate(() => ({ tasks: window.lanerunLongTasks, timing: window.lanerunTiming }));
     const start = [];
     const direct = [];
+    const own = { start: [], play: [] };
     for (let r = 0; r < rounds; ++r) {
       const page = await openGame(context, `${server.url}?scene=fase09_3&set=personagem=3&seed=3`);
-      await waitForScene(page, (t) => t.scene === "fase09_3" && t.frame >= 2);
+      await waitForScene(page, (t) => t.scene === "fase09_3" && t.frame >= 0);
+      const work = await page.evaluate(() => (window.lanerunPage ? window.lanerunPage().longestWorkMs : null));
       await page.waitForTimeout(200);
       const { tasks: long, timing } = await tasks(page);
       start.push(longestIn(long, 0, timing.readyMs));
-      direct.push(longestIn(long, timing.tapMs, timing.firstFrameMs + 1));
+      direct.push(longestIn(long, timing.tapMs || page.tapMs, timing.firstFrameMs + 1));
+      if (work) own.start.push(work.start), own.play.push(work.play);
       await page.close();
     }
     // Through the menus: the autoplayer taps its way to the first level.
     const menus = await openGame(context, `${server.url}?autoplay&bot-character=3&seed=3`);
     const reached = await waitForScene(menus, (t) => /^fase01_/.test(t.scene));
+    const seenAt = await menus.evaluate(() => performance.now());
     await menus.waitForTimeout(200);
     const { tasks: menuTasks, timing: menuTiming } = await tasks(menus);
-    const firstOfLevel = (await menus.evaluate(() => window.lanerunPage())).sceneFirstFrameMs;
-    const throughMenus = longestIn(menuTasks, menuTiming.tapMs, firstOfLevel + 1);
+    const menuState = await menus.evaluate(() => (window.lanerunPage ? window.lanerunPage() : null));
+    // Where the page does not say when the level's first frame was, when the bench saw it.
+    const firstOfLevel = menuState ? menuState.sceneFirstFrameMs : seenAt;
+    const throughMenus = longestIn(menuTasks, menuTiming.tapMs || menus.tapMs, firstOfLevel + 1);
     await menus.close();
     // The start with the main thread slowed four times.
     const slow = await context.newPage();
@@ -250,6 +274,8 @@ async function main() {
     console.log(`  navigation to the tap screen (fase09_3):  ${ms(median(start))} (goal: 200 ms); rounds ${start.map(ms).join(", ")}`);
     console.log(`  tap to the level's first frame (fase09_3 from its address): ${ms(median(direct))} (goal: 50 ms); rounds ${direct.map(ms).join(", ")}`);
     console.log(`  tap to the first level's first frame through the menus (${reached.scene}, autoplayer): ${ms(throughMenus)}`);
+    if (menuState)
+      console.log(`  of which the page's own work (the game's build, its steps and frames; the rest is the browser's GL): start ${ms(median(own.start))}, tap to fase09_3's first frame ${ms(median(own.play))}, through the menus to ${reached.scene} (its build within a frame) ${ms(menuState.longestWorkMs.play)}`);
     console.log(`  navigation to the tap screen, main thread slowed 4x: ${ms(longestIn(slowTasks, 0, slowTiming.readyMs))}, ready after ${ms(slowTiming.readyMs)}`);
   } finally {
     await browser.close();

@@ -10,9 +10,9 @@ const FILES = @LANERUN_FILES@;
 const CACHE = "lanerun-" + VERSION;
 
 self.addEventListener("install", (event) => {
-  // From the server, not from the browser's HTTP cache, so that no file of the last version
-  // slips in.
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" })))));
+  // Each file checked with the server first, so that no file of the last version slips in;
+  // one this visit has just downloaded is not downloaded again (the server answers 304).
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" })))));
 });
 
 self.addEventListener("activate", (event) => {

@@ -57,9 +57,31 @@ class BrowserLinks : public eng::LinkOpener {
   }
 };
 
+// The longest the page's own work has held its thread, in milliseconds: in the start's tasks
+// (the game's build, the steps, the frames before the tap) and in the frames after the tap.
+// The browser's own part of a task (its GL, when the GPU is drawn in software, waits here for
+// the drawing) is not in them; the longest whole task the page's tests read from the browser.
+struct Work {
+  double start = 0, play = 0;
+};
+
+// Keeps the longest of the scopes it times in *longest.
+class Timed {
+ public:
+  explicit Timed(double& longest) : longest_(longest), t0_(emscripten_get_now()) {}
+  ~Timed() { longest_ = std::max(longest_, emscripten_get_now() - t0_); }
+  Timed(const Timed&) = delete;
+  Timed& operator=(const Timed&) = delete;
+
+ private:
+  double& longest_;
+  double t0_;
+};
+
 class Page {
  public:
-  Page(eng::FrameDriver& d, Hooks hooks) : d_(d), e_(d.engine()), hooks_(std::move(hooks)) {
+  Page(eng::FrameDriver& d, Hooks hooks, double buildMs) : d_(d), e_(d.engine()), hooks_(std::move(hooks)) {
+    work_.start = buildMs;
     // Pictures and musics are made in the page's worker, never on the page's thread.
     renderer_.setPicturePainter(
         [this](const std::string& name, std::function<void(eng::PictureImage)> done) {
@@ -135,6 +157,7 @@ class Page {
                             {"meshDraws", renderer_.stats().meshDraws},
                             {"instances", renderer_.stats().instances},
                             {"uiDraws", renderer_.stats().uiDraws}}},
+                          {"longestWorkMs", {{"start", work_.start}, {"play", work_.play}}},
                           {"madeByWorker", art_.made()},
                           {"madeOnPage", art_.madeHere()}}
         .dump();
@@ -157,6 +180,7 @@ class Page {
   static void runStep(void* self) {
     auto* p = static_cast<Page*>(self);
     try {
+      Timed t(p->work_.start);
       (p->*(p->step_))();
     } catch (const std::exception& err) {
       std::fprintf(stderr, "lanerun: %s\n", err.what());
@@ -212,7 +236,11 @@ class Page {
 
   // Until the tap: the first scene's pictures come from the worker, then one frame is drawn
   // under the start screen, and the page is ready.
-  static EM_BOOL onWarmUp(double, void* self) { return static_cast<Page*>(self)->warmUp(); }
+  static EM_BOOL onWarmUp(double, void* self) {
+    auto* p = static_cast<Page*>(self);
+    Timed t(p->work_.start);
+    return p->warmUp();
+  }
   bool warmUp() {
     if (started_) return EM_FALSE;
     if (lost_) return EM_TRUE;
@@ -239,7 +267,11 @@ class Page {
     return EM_TRUE;  // later scenes' pictures keep coming while the page waits
   }
 
-  static EM_BOOL onFrame(double nowMs, void* self) { return static_cast<Page*>(self)->frame(nowMs); }
+  static EM_BOOL onFrame(double nowMs, void* self) {
+    auto* p = static_cast<Page*>(self);
+    Timed t(p->work_.play);
+    return p->frame(nowMs);
+  }
 
   bool frame(double nowMs) {
     upright_ = lanerun_page_upright() != 0;
@@ -495,6 +527,7 @@ class Page {
   bool ready_ = false, started_ = false, warmDrawn_ = false;
   bool hidden_ = false, upright_ = false, lost_ = false, paused_ = false, drawnPaused_ = false;
   int restored_ = 0;
+  Work work_;
   size_t picturesAsked_ = 1;
   double lastMs_ = -1;
   uint64_t frames_ = 0, draws_ = 0;
@@ -513,8 +546,9 @@ struct Making {
 void makeGame(void* arg) {
   std::unique_ptr<Making> m(static_cast<Making*>(arg));
   try {
+    double t0 = emscripten_get_now();
     Game g = m->make();
-    gPage = new Page(*g.driver, std::move(g.hooks));
+    gPage = new Page(*g.driver, std::move(g.hooks), emscripten_get_now() - t0);
     gPage->prepare();
   } catch (const std::exception& err) {
     std::fprintf(stderr, "lanerun: %s\n", eng::oneLine(err.what()).c_str());
