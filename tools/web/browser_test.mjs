@@ -126,13 +126,13 @@ async function coloursIn(context, png) {
 }
 
 // How far two screenshots of the same size are apart: the mean absolute difference a channel
-// (0..255) over the whole, and over the middle of the pause's banner ("PAUSADO", UI drawn at
-// full size: above the middle of the screen).
-async function differenceOf(context, a, b) {
+// (0..255) over the whole, and over the middle of a rectangle (CSS pixels, as lanerunRect gives
+// it).
+async function differenceOf(context, a, b, rect) {
   const probe = await context.newPage();
   try {
     return await probe.evaluate(
-      async ([a64, b64]) => {
+      async ([a64, b64, r, cssWidth]) => {
         const pixels = async (b) => {
           const img = new Image();
           img.src = "data:image/png;base64," + b;
@@ -156,9 +156,11 @@ async function differenceOf(context, a, b) {
             }
           return sum / Math.max(1, n);
         };
-        return { mean: mean(0, 0, w, h), banner: mean(Math.round(w * 0.42), Math.round(h * 0.33), Math.round(w * 0.58), Math.round(h * 0.37)) };
+        const k = w / cssWidth;
+        const middle = [r.x + r.width * 0.3, r.y + r.height * 0.35, r.x + r.width * 0.7, r.y + r.height * 0.65].map((v) => Math.round(v * k));
+        return { mean: mean(0, 0, w, h), rect: mean(...middle) };
       },
-      [a.toString("base64"), b.toString("base64")],
+      [a.toString("base64"), b.toString("base64"), rect, phone.viewport.width],
     );
   } finally {
     await probe.close();
@@ -387,7 +389,7 @@ async function main() {
         await page.waitForFunction(() => window.lanerunPage().restored >= 1, null, { timeout: 10_000 });
         await page.waitForTimeout(1500);  // the scene's pictures come again from the worker
         const state = await pageState(page);
-        expect(state.pauseShown && state.paused && !state.contextLost, `after the restore: ${JSON.stringify(state)}`);
+        expect(state.pauseShown && !state.contextLost, `after the restore: ${JSON.stringify(state)}`);
         const png = await page.screenshot({ path: path.join(shots, "context-restored.png") });
         const colours = await coloursIn(context, png);
         // The level under the pause has a thousand colours; a frame that only clears has its sky's.
@@ -407,17 +409,20 @@ async function main() {
         };
         const full = await grab(1, "scale-full.png");
         const half = await grab(0.5, "scale-half.png");
+        // The pause screen's title: a picture of the UI, over the view.
+        const banner = await page.evaluate(() => window.lanerunRect("pausa/tela/titulo"));
         await page.evaluate(() => window.lanerunSetSceneScale(-1));
         await page.keyboard.press("p");
+        expect(banner, "no pause screen's title to compare");
         expect(half.state.view[0] === Math.round(half.state.canvas[0] / 2), `the view is ${half.state.view} of ${half.state.canvas}`);
-        const diff = await differenceOf(context, full.png, half.png);
+        const diff = await differenceOf(context, full.png, half.png, banner);
         // The same picture otherwise: a view not drawn, or drawn wrong, is far off.
         expect(half.state.draws > full.state.draws, "the half-size frame was not drawn");
         // Softer edges than the full size's, never the very same picture (a frame not drawn again).
         expect(diff.mean > 0.02, `the half-size frame is the full-size one (${diff.mean.toFixed(3)} a channel apart)`);
         expect(diff.mean < 8, `the half-size frame differs from the full by ${diff.mean.toFixed(1)} a channel`);
-        expect(diff.banner < 2, `the pause's banner (UI) differs by ${diff.banner.toFixed(1)} a channel: not drawn at full size`);
-        return `mean difference ${diff.mean.toFixed(2)} a channel, ${diff.banner.toFixed(2)} in the UI's banner`;
+        expect(diff.rect < 1, `the pause screen's title (UI) differs by ${diff.rect.toFixed(2)} a channel: not drawn at full size`);
+        return `mean difference ${diff.mean.toFixed(2)} a channel, ${diff.rect.toFixed(2)} in the pause screen's title`;
       });
     }
 

@@ -16,7 +16,6 @@
 #include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/gl/gl.hpp"
-#include "platform/gl/pause.hpp"
 #include "platform/gl/pointer.hpp"
 #include "platform/gl/renderer.hpp"
 #include "platform/web/art_client.hpp"
@@ -144,7 +143,7 @@ class Page {
                           {"hidden", hidden_},
                           {"upright", upright_},
                           {"contextLost", lost_},
-                          {"pauseShown", pause_.paused()},
+                          {"pauseShown", e_.paused()},
                           {"restored", restored_},
                           {"sceneScale", renderer_.sceneScale()},
                           {"view", {view.x, view.y}},
@@ -220,6 +219,8 @@ class Page {
   void openSound() {
     speaker_.open();
     e_.setLinkOpener(std::make_unique<BrowserLinks>());
+    // A phone or a tablet is played by touch; the first finger on the canvas says so too.
+    e_.setTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window); }) != 0);
     listen();
     renderer_.paintPicturesOf(e_);
     picturesAsked_ = std::max<size_t>(renderer_.picturesToCome(), 1);
@@ -276,8 +277,9 @@ class Page {
   bool frame(double nowMs) {
     upright_ = lanerun_page_upright() != 0;
     // Hidden, held upright under the cover, or without its GL context: no frame runs, the
-    // sound waits and the settings are written, as for the window's own pause.
-    bool wantPause = hidden_ || upright_ || lost_ || pause_.paused();
+    // sound waits and the settings are written (the game's own pause screen is a frame like
+    // any).
+    bool wantPause = hidden_ || upright_ || lost_;
     if (wantPause != paused_) {
       paused_ = wantPause;
       speaker_.setPaused(paused_);
@@ -288,14 +290,9 @@ class Page {
     if (lost_) return EM_TRUE;         // nothing to draw with until the context is back
     bool resized = fitCanvas();
     if (paused_) {
-      // The picture of the last frame with the pause over it, drawn again only when it changes.
+      // The picture of the last frame, drawn again only when it changes.
       if (!drawnPaused_ || resized) {
         drawFrame(0);
-        if (pause_.paused()) {
-          float k = uiScale();
-          renderer_.drawPause(size_, gfx::Pause::bannerRect(glm::vec2(size_), k),
-                              gfx::Pause::buttonRect(glm::vec2(size_), k));
-        }
         drawnPaused_ = true;
       }
       renderer_.paintAhead();
@@ -306,7 +303,6 @@ class Page {
     if (lastMs_ >= 0) renderer_.setSceneScale(scale_.frame(realDelta));
     lastMs_ = nowMs;
     d_.frame(realDelta);
-    if (e_.takePauseRequest()) pause_.request();
     mixer_.update(e_);
     speaker_.feed();
     gfx::markHovered(e_, mouse_);
@@ -360,7 +356,6 @@ class Page {
     return gfx::windowToScreen(glm::vec2(static_cast<float>(cssX), static_cast<float>(cssY)), perCss,
                                static_cast<float>(size_.y));
   }
-  float uiScale() const { return std::min(size_.x / eng::kReferenceWidth, size_.y / eng::kReferenceHeight); }
   void pointer(eng::PointerInput::Type t, int id, glm::vec2 p) { e_.input().queuePointer({t, id, p}); }
 
   void listen() {
@@ -383,22 +378,12 @@ class Page {
     auto* p = static_cast<Page*>(self);
     if (!p->started_) return EM_FALSE;
     const char* game = gameKeyForCode(ev->code);
-    std::string_view pause = pauseKeyForCode(ev->code);
-    if (type == EMSCRIPTEN_EVENT_KEYUP) {
-      if (game) p->e_.input().queueKeyUp(game);
-      return game || !pause.empty();
-    }
-    if (ev->repeat) return game || !pause.empty();
-    eng::Engine& e = p->e_;
-    if (p->pause_.key(pause, e.ads().overlayOpen())) {
-      p->drawnPaused_ = false;  // the window's own pause: nothing reaches the game
-    } else if (pause == "escape" && e.ads().overlayOpen()) {
-      e.input().queueTap(e.advertCloseRect().center());  // the keyboard's way to the advert's X
-    } else if (game) {
-      e.input().queueKeyDown(game);
-    } else {
-      return EM_FALSE;  // the browser's own keys (reload, zoom, ...) stay the browser's
-    }
+    // The browser's own keys (reload, zoom, ...) stay the browser's.
+    if (!game) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_KEYUP)
+      p->e_.input().queueKeyUp(game);
+    else if (!ev->repeat)
+      p->e_.input().queueKeyDown(game);
     return EM_TRUE;
   }
 
@@ -410,10 +395,6 @@ class Page {
     switch (type) {
       case EMSCRIPTEN_EVENT_MOUSEDOWN:
         if (ev->button != 0) return EM_FALSE;
-        if (p->pause_.paused()) {
-          p->pressWhilePaused(at);
-          return EM_TRUE;
-        }
         p->mouseDown_ = true;
         p->pointer(eng::PointerInput::Type::Down, 0, at);
         return EM_TRUE;
@@ -440,10 +421,7 @@ class Page {
       if (!t.isChanged) continue;
       glm::vec2 at = p->toScreen(t.clientX, t.clientY);
       if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        if (p->pause_.paused()) {
-          p->pressWhilePaused(at);
-          continue;
-        }
+        p->e_.setTouchScreen(true);
         p->pointer(eng::PointerInput::Type::Down, p->fingers_.down(t.identifier), at);
       } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         if (int id = p->fingers_.find(t.identifier)) p->pointer(eng::PointerInput::Type::Move, id, at);
@@ -452,11 +430,6 @@ class Page {
       }
     }
     return EM_TRUE;
-  }
-
-  void pressWhilePaused(glm::vec2 at) {
-    pause_.press(at, glm::vec2(size_), uiScale());
-    drawnPaused_ = false;
   }
 
   // Hidden (another tab, the phone's home screen, locked): the game pauses and the settings
@@ -501,7 +474,12 @@ class Page {
     }
     p->lost_ = false;
     ++p->restored_;
-    if (p->started_) p->pause_.request();
+    // The player's own way to the game's pause screen: as if P was pressed (where the scene
+    // has one; a menu waits for the player as it is).
+    if (p->started_ && !p->e_.paused()) {
+      p->e_.input().queueKeyDown("p");
+      p->e_.input().queueKeyUp("p");
+    }
     p->drawnPaused_ = false;
     p->warmDrawn_ = p->warmDrawn_ && p->started_;
     return EM_TRUE;
@@ -515,7 +493,6 @@ class Page {
   gfx::Renderer renderer_;
   audio::Mixer mixer_;
   Speaker speaker_{mixer_};
-  gfx::Pause pause_;
   Fingers fingers_;
   SceneScale scale_{1, gfx::kLeastSceneScale, 1};
   Step step_ = nullptr;
