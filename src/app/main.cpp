@@ -57,16 +57,19 @@ desktop::Settings windowSettings(const game::Options& o) {
 
 #ifdef LANERUN_HAS_WEB
 // In a page: the browser's frame loop drives the run after main has returned, so the run
-// lives as long as the page. The page's address gives the options (see index.html).
+// lives as long as the page; the page builds it in a task of its own. The page's address
+// gives the options (see index.html).
 int runInPage(const game::Options& o) {
-  auto* run = new game::Run(o, false, web::browserSettings());
-  web::Hooks hooks;
-  hooks.traceLine = [run] { return game::traceLine(run->engine()); };
-  hooks.finished = [run] {
-    run->end();
-    if (!run->failure().empty()) std::fprintf(stderr, "lanerun: %s\n", run->failure().c_str());
-  };
-  web::start(*run, std::move(hooks));
+  web::start([o] {
+    auto* run = new game::Run(o, false, web::browserSettings());
+    web::Game game{run, {}};
+    game.hooks.traceLine = [run] { return game::traceLine(run->engine()); };
+    game.hooks.finished = [run] {
+      run->end();
+      if (!run->failure().empty()) std::fprintf(stderr, "lanerun: %s\n", run->failure().c_str());
+    };
+    return game;
+  });
   return 0;
 }
 #endif

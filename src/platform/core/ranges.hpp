@@ -80,6 +80,7 @@ inline constexpr FieldRange kFieldRanges[] = {
     {"Text", "color", -kChannel, kChannel},
     // In reference pixels: a text this size is already taller than the 720-pixel screen.
     {"Text", "fontSize", 0, 1000},
+    // The size a text may shrink to so that it fits its box; 0 keeps its size.
     {"Text", "minFontSize", 0, 1000},
     {"Text", "outline", -kChannel, kChannel},
 

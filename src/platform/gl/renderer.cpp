@@ -104,6 +104,53 @@ Renderer::~Renderer() {
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
   if (skyProgram_) glDeleteProgram(skyProgram_);
+  if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+  GLuint targets[] = {sceneColour_, sceneDepth_};
+  glDeleteRenderbuffers(2, targets);
+}
+
+void Renderer::contextLost() {
+  // Every name below died with the context; the maps go with them, the names unreleased.
+  meshes_.clear();
+  pictures_.clear();
+  glyphs_.clear();
+  atlasX_ = atlasY_ = atlasRow_ = 0;
+  meshProgram_ = particleProgram_ = uiProgram_ = skyProgram_ = 0;
+  skyVao_ = skyVbo_ = particleVao_ = particleQuad_ = particleInstances_ = 0;
+  uiVao_ = uiVbo_ = white_ = atlas_ = 0;
+  sceneFbo_ = sceneColour_ = sceneDepth_ = 0;
+  sceneTargetSize_ = {0, 0};
+  uiVerts_.clear();
+  uiTex_ = 0;
+  pictured_.clear();
+  // The pictures were uploaded and let go: the next draw asks for the scene's pictures again.
+  pictureSceneSeen_ = false;
+}
+
+void Renderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, kLeastSceneScale, 1.0f); }
+
+glm::ivec2 Renderer::sceneSize(glm::ivec2 size) const {
+  if (sceneScale_ >= 1) return size;
+  return glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale_)), glm::ivec2(1));
+}
+
+void Renderer::bindSceneTarget(glm::ivec2 view) {
+  if (!sceneFbo_) {
+    glGenFramebuffers(1, &sceneFbo_);
+    glGenRenderbuffers(1, &sceneColour_);
+    glGenRenderbuffers(1, &sceneDepth_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  if (view != sceneTargetSize_) {
+    sceneTargetSize_ = view;
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, view.x, view.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, view.x, view.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+  }
 }
 
 void Renderer::init() {
@@ -158,6 +205,11 @@ void Renderer::init() {
   edgeGlow_ = makeTexture(kEdgeGlowSize, kEdgeGlowSize, GL_RGBA, glow.data());
 
   if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+}
+
+void Renderer::setPicturePainter(PictureWorker::Painter painter, int inFlight) {
+  if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+  pictureWorker_->setPainter(std::move(painter), inFlight);
 }
 
 void Renderer::paintPicturesOf(eng::Engine& e) {
@@ -231,10 +283,26 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
                    (e.scene().objects().empty() ? !pictureSceneMark_.get()
                                                 : pictureSceneMark_.get() == e.scene().objects().front().get());
   if (!sameScene) paintPicturesOf(e);
-  glViewport(0, 0, size.x, size.y);
   // A frame drawn without a frame of the game (paused) holds its picture still.
   feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
-  drawScene(e, size, dt);
+  glm::ivec2 view = sceneSize(size);
+  if (view != size) {
+    bindSceneTarget(view);
+    glViewport(0, 0, view.x, view.y);
+    drawScene(e, view, dt);
+    // Stretched over the frame; the pictures shown in the view are drawn with the UI, sharp.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glm::vec2 k = glm::vec2(size) / glm::vec2(view);
+    for (PicturedQuad& q : pictured_)
+      for (glm::vec2& corner : q.screen) corner *= k;
+    glViewport(0, 0, size.x, size.y);
+  } else {
+    glViewport(0, 0, size.x, size.y);
+    drawScene(e, size, dt);
+  }
   drawUI(e, size);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
 }
@@ -275,6 +343,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam->nearPlane, 0.01f),
                                          std::max(cam->farPlane, cam->nearPlane + 0.1f));
   glm::mat4 viewProj = proj * view;
+  bool skyCleared = clearSkyByRows(viewProj, camObj->rotation(), eye, glm::vec3(bg), size);
   // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
   float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
 
@@ -405,18 +474,9 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   for (auto& [name, m] : meshes_) submit(*m, m->opaque);
   glFrontFace(GL_CCW);
   for (auto& [name, m] : meshes_) submit(*m, m->opaqueMirrored);
-  // The sky last among the opaque: only the pixels nothing covers pay for it.
-  glUseProgram(skyProgram_);
-  glm::mat4 invViewProj = glm::inverse(viewProj);
-  glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
-  glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
-  glUniform3f(glGetUniformLocation(skyProgram_, "uHorizon"), bg.r, bg.g, bg.b);
-  glm::vec3 zenith = glm::vec3(bg) * glm::vec3(0.62f, 0.72f, 0.86f);
-  glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_CULL_FACE);
+  // The sky last among the opaque, where it was not cleared in: only the pixels nothing covers
+  // pay for it.
+  if (!skyCleared) drawSkyTriangle(viewProj, eye, glm::vec3(bg));
   glUseProgram(meshProgram_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -429,6 +489,54 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
+}
+
+namespace {
+// The sky's colour in a direction: the background at the horizon, deeper overhead.
+glm::vec3 skyColour(glm::vec3 dir, glm::vec3 horizon) {
+  float t = std::clamp(glm::normalize(dir).y, 0.0f, 1.0f);
+  return glm::mix(horizon, horizon * glm::vec3(0.62f, 0.72f, 0.86f), t * (2 - t));
+}
+}  // namespace
+
+bool Renderer::clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRotation, glm::vec3 eye, glm::vec3 horizon,
+                              glm::ivec2 size) {
+  // A tilted camera tilts the rows of one colour: then the sky is drawn as a triangle.
+  if (std::abs((camRotation * glm::vec3(1, 0, 0)).y) > 1e-3f || size.y <= 0) return false;
+  glm::mat4 inv = glm::inverse(viewProj);
+  auto rowColour = [&](int y) {
+    glm::vec4 p = inv * glm::vec4(0, (y + 0.5f) / size.y * 2 - 1, 1, 1);
+    return glm::ivec3(glm::round(skyColour(glm::vec3(p) - eye * p.w, horizon) * 255.0f));
+  };
+  // Runs of rows of one colour (in 8 bits, as the canvas holds it), each one scissored clear.
+  glEnable(GL_SCISSOR_TEST);
+  int from = 0;
+  glm::ivec3 colour = rowColour(0);
+  for (int y = 1; y <= size.y; ++y) {
+    glm::ivec3 next = y < size.y ? rowColour(y) : glm::ivec3(-1);
+    if (next == colour) continue;
+    glScissor(0, from, size.x, y - from);
+    glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    from = y;
+    colour = next;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void Renderer::drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon) {
+  glUseProgram(skyProgram_);
+  glm::mat4 invViewProj = glm::inverse(viewProj);
+  glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uHorizon"), 1, glm::value_ptr(horizon));
+  glm::vec3 zenith = horizon * glm::vec3(0.62f, 0.72f, 0.86f);
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
 }
 
 void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld) {
@@ -534,6 +642,7 @@ GLuint Renderer::pictureTexture(const std::string& name) {
   if (name.empty()) return white_;
   auto it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
+  if (!pictureWorker_->ready(name)) return 0;  // on its way: drawn once it is here
   eng::PictureImage img;
   GLuint t = white_;
   if (pictureWorker_->take(name, img)) {
@@ -630,7 +739,8 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const PicturedQuad& q : pictured_)
-    quad(pictureTexture(q.picture), 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
+    if (GLuint tex = pictureTexture(q.picture))
+      quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
   if (float a = feel_.edgeGlow(); a > 0) {
@@ -664,6 +774,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = im->sprite;
     if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = raw->texture.name;
     GLuint tex = pictureTexture(name);
+    if (!tex) continue;
     quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
          rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
   }
@@ -675,11 +786,11 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
   eng::ScreenRect card{{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}};
-  quad(pictureTexture("anuncio"), 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y},
-       {0, 0, 1, 1}, {1, 1, 1, 1});
+  if (GLuint tex = pictureTexture("anuncio"))
+    quad(tex, 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
   eng::ScreenRect c = e.advertCloseRect();
-  quad(pictureTexture("anuncio_fechar"), 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1},
-       {1, 1, 1, 1});
+  if (GLuint tex = pictureTexture("anuncio_fechar"))
+    quad(tex, 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
   flushUI();
 }
 
