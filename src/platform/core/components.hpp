@@ -134,6 +134,16 @@ class Animation : public Component {
 
  private:
   void apply();
+  // The clip shown and the parts its tracks pose, found by path on the first frame of a clip
+  // (and again while a part is missing), not on every frame. A copy finds its own.
+  struct Resolved {
+    Resolved() = default;
+    Resolved(const Resolved&) {}
+    Resolved& operator=(const Resolved&) = delete;
+    const Clip* clip = nullptr;
+    std::vector<Handle<Object>> parts;
+  };
+  Resolved resolved_;
   std::string current_, previous_;
   float time_ = 0, previousTime_ = 0, fade_ = 0, fadeLength_ = 0;
 };

@@ -155,7 +155,7 @@ ScreenRect Engine::rectOf(const Object& o) const {
   glm::vec2 size = (aMax - aMin) + r->size * k;
   glm::vec2 anchorPoint = aMin + (aMax - aMin) * r->pivot;
   glm::vec2 pivotPos = anchorPoint + r->position * k;
-  glm::vec2 scale(o.transform.localScale.x, o.transform.localScale.y);
+  glm::vec2 scale(o.localScale().x, o.localScale().y);
   glm::vec2 mn = pivotPos - size * r->pivot * scale;
   glm::vec2 mx = mn + size * scale;
   return {glm::min(mn, mx), glm::max(mn, mx)};

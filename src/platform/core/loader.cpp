@@ -548,15 +548,15 @@ class Builder {
       if (!j["active"].is_boolean()) w.fail(j["active"], "\"active\" must be true or false");
       o->setActive(j["active"].get<bool>());
     }
-    if (j.contains("position")) o->transform.localPosition = vec3Of(j["position"], w);
-    if (j.contains("rotation")) o->transform.localRotation = eulerToQuat(vec3Of(j["rotation"], w));
+    if (j.contains("position")) o->setLocalPosition(vec3Of(j["position"], w));
+    if (j.contains("rotation")) o->setLocalRotation(eulerToQuat(vec3Of(j["rotation"], w)));
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
       if (!q.is_array() || q.size() != 4) w.fail(q, "\"quaternion\" must be 4 numbers (x, y, z, w)");
-      o->transform.localRotation = glm::quat(number(q[3], w, "a number"), number(q[0], w, "a number"),
-                                             number(q[1], w, "a number"), number(q[2], w, "a number"));
+      o->setLocalRotation(glm::quat(number(q[3], w, "a number"), number(q[0], w, "a number"),
+                                    number(q[1], w, "a number"), number(q[2], w, "a number")));
     }
-    if (j.contains("scale")) o->transform.localScale = vec3Of(j["scale"], w);
+    if (j.contains("scale")) o->setLocalScale(vec3Of(j["scale"], w));
     if (j.contains("components")) {
       if (!j["components"].is_array()) w.fail("\"components\" must be an array");
       for (auto& cj : j["components"]) addComponent(*o, cj, w, asTemplate, treeRoot, pending);

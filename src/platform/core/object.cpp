@@ -51,8 +51,10 @@ Object::Object(std::string n) : name(std::move(n)) {}
 Object::~Object() {
   // Components go first, while their object still exists.
   components_.clear();
-  // Its children, if any outlive it, lose their parent.
+  // Its children, if any outlive it, lose their parent and so their place in the world.
   ++hierarchyStamp_;
+  for (auto& h : children_)
+    if (Object* c = h.get()) c->moved();
 }
 
 bool Object::computeActive() const {
@@ -64,30 +66,56 @@ bool Object::computeActive() const {
 
 namespace {
 // Bit for bit, so that -0 and 0 (which can turn out differently further on) count as changes.
-bool sameBits(const TransformData& a, const TransformData& b) {
-  static_assert(sizeof(TransformData) == 10 * sizeof(uint32_t));
-  uint32_t x[10], y[10];
-  std::memcpy(x, &a, sizeof x);
-  std::memcpy(y, &b, sizeof y);
-  uint32_t diff = 0;
-  for (int i = 0; i < 10; ++i) diff |= x[i] ^ y[i];
-  return diff == 0;
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
 
+void Object::moved() {
+  if (worldStale_) return;  // and so is everything below
+  worldStale_ = true;
+  for (auto& h : children_)
+    if (Object* c = h.get()) c->moved();
+}
+
+void Object::setLocalTransform(const TransformData& t) {
+  if (sameBits(local_, t)) return;
+  local_ = t;
+  moved();
+}
+
+void Object::setLocalPosition(const glm::vec3& p) {
+  if (sameBits(local_.localPosition, p)) return;
+  local_.localPosition = p;
+  moved();
+}
+
+void Object::setLocalRotation(const glm::quat& q) {
+  if (sameBits(local_.localRotation, q)) return;
+  local_.localRotation = q;
+  moved();
+}
+
+void Object::setLocalScale(const glm::vec3& s) {
+  if (sameBits(local_.localScale, s)) return;
+  local_.localScale = s;
+  moved();
+}
+
 const Object::World& Object::world() const {
-  const Object* p = parent_.get();
-  const World* pw = p ? &p->world() : nullptr;
-  World& w = world_;
-  if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) && sameBits(w.from, transform)) return w;
+  if (!worldStale_) return world_;
   // The same products as a walk up the parents would make, so the values are the same.
-  w.matrix = pw ? pw->matrix * localMatrix() : localMatrix();
-  w.rotation = pw ? pw->rotation * transform.localRotation : transform.localRotation;
-  w.from = transform;
-  w.parent = p;
-  w.parentStamp = pw ? pw->stamp : 0;
-  w.stamp = ++worldStamp_;
-  return w;
+  if (const Object* p = parent_.get()) {
+    const World& pw = p->world();
+    world_.matrix = pw.matrix * localMatrix();
+    world_.rotation = pw.rotation * local_.localRotation;
+  } else {
+    world_.matrix = localMatrix();
+    world_.rotation = local_.localRotation;
+  }
+  worldStale_ = false;
+  return world_;
 }
 
 void Object::setParent(Object* p, bool keepWorld) {
@@ -104,6 +132,7 @@ void Object::setParent(Object* p, bool keepWorld) {
   parent_ = p;
   ++hierarchyStamp_;
   if (p) p->children_.push_back(this);
+  moved();
   if (keepWorld) {
     setPosition(wp);
     setRotation(wr);
@@ -147,44 +176,44 @@ Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeNam
 }
 
 glm::mat4 Object::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), transform.localPosition);
-  m *= glm::mat4_cast(transform.localRotation);
-  m = glm::scale(m, transform.localScale);
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_.localPosition);
+  m *= glm::mat4_cast(local_.localRotation);
+  m = glm::scale(m, local_.localScale);
   return m;
 }
 
 glm::vec3 Object::position() const {
-  if (Object* p = parent_.get()) return glm::vec3(p->world().matrix * glm::vec4(transform.localPosition, 1.0f));
-  return transform.localPosition;
+  if (Object* p = parent_.get()) return glm::vec3(p->world().matrix * glm::vec4(local_.localPosition, 1.0f));
+  return local_.localPosition;
 }
 
 void Object::setPosition(const glm::vec3& world) {
   if (Object* p = parent_.get())
-    transform.localPosition = glm::vec3(glm::inverse(p->world().matrix) * glm::vec4(world, 1.0f));
+    setLocalPosition(glm::vec3(glm::inverse(p->world().matrix) * glm::vec4(world, 1.0f)));
   else
-    transform.localPosition = world;
+    setLocalPosition(world);
 }
 
 glm::quat Object::rotation() const {
-  if (Object* p = parent_.get()) return p->world().rotation * transform.localRotation;
-  return transform.localRotation;
+  if (Object* p = parent_.get()) return p->world().rotation * local_.localRotation;
+  return local_.localRotation;
 }
 
 void Object::setRotation(const glm::quat& world) {
   if (Object* p = parent_.get())
-    transform.localRotation = glm::normalize(glm::inverse(p->world().rotation) * world);
+    setLocalRotation(glm::normalize(glm::inverse(p->world().rotation) * world));
   else
-    transform.localRotation = glm::normalize(world);
+    setLocalRotation(glm::normalize(world));
 }
 
 glm::vec3 Object::eulerAngles() const { return quatToEuler(rotation()); }
 void Object::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
-glm::vec3 Object::localEulerAngles() const { return quatToEuler(transform.localRotation); }
-void Object::setLocalEulerAngles(const glm::vec3& d) { transform.localRotation = eulerToQuat(d); }
+glm::vec3 Object::localEulerAngles() const { return quatToEuler(local_.localRotation); }
+void Object::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(eulerToQuat(d)); }
 
 glm::vec3 Object::lossyScale() const {
-  glm::vec3 s = transform.localScale;
-  for (Object* p = parent_.get(); p; p = p->parent_.get()) s *= p->transform.localScale;
+  glm::vec3 s = local_.localScale;
+  for (Object* p = parent_.get(); p; p = p->parent_.get()) s *= p->local_.localScale;
   return s;
 }
 
@@ -196,7 +225,7 @@ void Object::translate(const glm::vec3& local) { setPosition(position() + rotati
 void Object::translateWorld(const glm::vec3& world) { setPosition(position() + world); }
 
 void Object::rotate(const glm::vec3& degrees) {
-  transform.localRotation = glm::normalize(transform.localRotation * eulerToQuat(degrees));
+  setLocalRotation(glm::normalize(local_.localRotation * eulerToQuat(degrees)));
 }
 
 namespace {

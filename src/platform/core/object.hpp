@@ -164,7 +164,17 @@ class Object : public Tracked {
   Component* attach(std::unique_ptr<Component> c, std::string_view typeName);
 
   // --- transform
-  TransformData transform;
+  // Relative to the parent. Every change goes through a setter, which marks this object's
+  // world transform and its children's as out of date, so reading a world value is a lookup
+  // unless something above moved since. A setter given the value already held changes nothing.
+  const TransformData& localTransform() const { return local_; }
+  const glm::vec3& localPosition() const { return local_.localPosition; }
+  const glm::quat& localRotation() const { return local_.localRotation; }
+  const glm::vec3& localScale() const { return local_.localScale; }
+  void setLocalTransform(const TransformData& t);
+  void setLocalPosition(const glm::vec3& p);
+  void setLocalRotation(const glm::quat& q);
+  void setLocalScale(const glm::vec3& s);
   glm::mat4 localMatrix() const;
   glm::mat4 worldMatrix() const { return world().matrix; }
   glm::vec3 position() const;
@@ -212,20 +222,18 @@ class Object : public Tracked {
   mutable uint64_t activeStamp_ = 0;
   mutable bool activeCached_ = false;
 
-  // The world matrix and rotation, with what they were made from: the local transform (the
-  // rules write it directly, so it is compared rather than flagged), the parent and the
-  // parent's own stamp. Every rebuild takes a new stamp, so a child knows its parent moved.
+  TransformData local_;
+  // The world matrix and rotation, rebuilt from the parent's on the first read after this
+  // object or one above it moved. Whenever an object is out of date so is everything below
+  // it, which lets a change stop marking at a child already marked.
   struct World {
     glm::mat4 matrix{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    TransformData from;
-    const Object* parent = nullptr;
-    uint64_t parentStamp = 0;
-    uint64_t stamp = 0;  // 0: never built
   };
-  static inline uint64_t worldStamp_ = 0;
   const World& world() const;
+  void moved();
   mutable World world_;
+  mutable bool worldStale_ = true;
 };
 
 // Quaternion from Euler angles in degrees, applied z, then x, then y.

@@ -201,8 +201,12 @@ class Registry {
   }
   const std::string& nameOf(std::type_index t) const;
   std::vector<std::string> names() const;
+  // Changes whenever a class is (re)defined, so that a caller keeping ClassInfo or FieldInfo
+  // pointers knows to look them up again.
+  uint64_t generation() const { return generation_; }
 
  private:
+  uint64_t generation_ = 0;
   std::map<std::string, ClassInfo, std::less<>> classes_;
   std::map<std::type_index, std::string> byType_;
 };
@@ -219,6 +223,7 @@ void Registry::define(const std::string& name) {
   info.type = typeid(T);
   info.make = [] { return std::unique_ptr<Component>(new T()); };
   info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+  ++generation_;
   auto [it, fresh] = classes_.insert_or_assign(name, std::move(info));
   byType_[typeid(T)] = name;
   if constexpr (Describable<T>) {

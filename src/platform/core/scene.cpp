@@ -89,7 +89,7 @@ Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Objec
   Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
   dst->tag = src.tag;
   dst->setActive(src.active_);
-  dst->transform = src.transform;
+  dst->setLocalTransform(src.localTransform());
   map.emplace_back(&src, dst);
   auto& reg = Registry::instance();
   for (auto& c : src.components_) {

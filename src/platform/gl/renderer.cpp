@@ -625,10 +625,10 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     eng::ScreenRect r = e.rectOf(*o);
     const auto* rect = o->get<eng::UIRect>();
     glm::vec2 pivot = r.min + (r.max - r.min) * rect->pivot;
-    float angle = glm::radians(eng::quatToEuler(o->transform.localRotation).z);
+    float angle = glm::radians(eng::quatToEuler(o->localRotation()).z);
     float cs = std::cos(angle), sn = std::sin(angle);
     if (const auto* t = dynamic_cast<const eng::Text*>(g)) {
-      float px = t->fontSize * e.uiScale() * std::abs(o->transform.localScale.y);
+      float px = t->fontSize * e.uiScale() * std::abs(o->localScale().y);
       drawTextBlock(t->text, t->bold, px, r, t->align, col, pivot, angle);
       continue;
     }
