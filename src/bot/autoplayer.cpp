@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/physics.hpp"
 #include "platform/core/registry.hpp"
@@ -286,19 +287,15 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
   const int lanes = std::min(static_cast<int>(laneX.size()), kMaxLanes);
   // Per lane and step of the grid: what standing in that lane over that step meets. The grids
   // are the planner's own, cleared each frame, so planning allocates nothing.
-  auto& blocked = grids_.blocked;
-  auto& gain = grids_.gain;
-  auto& risk = grids_.risk;
+  Marks& m = grids_.marks;
+  std::memset(&m, 0, sizeof m);  // every byte, so that two sets of marks compare as bytes
+  m.lanes = lanes;
+  auto& blocked = m.blocked;
+  auto& gain = m.gain;
+  auto& risk = m.risk;
+  auto& locked = m.locked;
+  auto& items = m.items;
   auto& best = grids_.best;
-  auto& locked = grids_.locked;
-  auto& items = grids_.items;
-  for (int l = 0; l < lanes; ++l) {
-    blocked[l].fill(0.0f);
-    gain[l].fill(0.0f);
-    risk[l].fill(0.0f);
-    locked[l].fill(false);
-  }
-  items.fill(0.0f);
   const float miss = sp::itens ? 1000.0f : 20.0f;
   auto stepOf = [&](float z) { return static_cast<int>(std::floor((z - zr) / kStep)); };
   auto inLane = [&](float x0, float x1, int l, float half) { return x1 > laneX[l] - half && x0 < laneX[l] + half; };
@@ -359,11 +356,10 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
     items[i] += miss;
   }
 
-  // Cheapest way to the end of the grid from step i settled in lane l.
-  for (int i = 0; i <= kSteps; ++i) best[i].fill(0.0f);
   auto settledCost = [&](int l, int i) { return blocked[l][i] + risk[l][i] + items[i] - gain[l][i]; };
   // Steps a change from one lane to a neighbour takes.
-  std::array<int, kMaxLanes> stepsLeft{}, stepsRight{};
+  auto& stepsLeft = m.stepsLeft;
+  auto& stepsRight = m.stepsRight;
   for (int l = 0; l < lanes; ++l) {
     auto steps = [&](int to) {
       float t = std::fabs(laneX[to] - laneX[l]) / kSteer;
@@ -373,19 +369,36 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
     if (l + 1 < lanes) stepsRight[l] = steps(l + 1);
   }
   auto changeSteps = [&](int from, int to) { return to < from ? stepsLeft[from] : stepsRight[from]; };
+  // What crossing between two neighbouring lanes over a step costs: the items missed there,
+  // and more where either lane holds a risk.
+  std::array<Row, kMaxLanes - 1> crossing;
+  for (int l = 0; l + 1 < lanes; ++l)
+    for (int j = 0; j < kGridSteps; ++j) crossing[l][j] = items[j] + (risk[l][j] + risk[l + 1][j] > 0 ? 40.0f : 0.0f);
   auto changeCost = [&](int from, int to, int i, int c) {
     if (locked[from][i]) return kInf;
+    const Row& leaving = blocked[from];
+    const Row& entering = blocked[to];
+    const Row& across = crossing[std::min(from, to)];
     // A change put off costs a little more, so that a needed one is made early rather than
     // at the last step the grid allows, which a frame may already have passed.
     float cost = 1.0f + kDelay * static_cast<float>(i);
-    for (int j = i; j <= i + c && j < kSteps + 8; ++j) {
-      if (j <= i + 2) cost += blocked[from][j];
-      if (j >= i + 1) cost += blocked[to][j];
-      if (j < i + c) cost += items[j] + (risk[from][j] + risk[to][j] > 0 ? 40.0f : 0.0f);
+    const int last = std::min(i + c, kGridSteps - 1);
+    for (int j = i; j <= last; ++j) {
+      if (j <= i + 2) cost += leaving[j];
+      if (j >= i + 1) cost += entering[j];
+      if (j < i + c) cost += across[j];
     }
     return cost;
   };
-  for (int i = kSteps - 1; i >= 0; --i) {
+  // Cheapest way to the end of the grid from step i settled in lane l, unless the marks are
+  // those it was last worked out for.
+  const bool replan = !grids_.havePlan || std::memcmp(&m, &grids_.planned, sizeof m) != 0;
+  if (replan) {
+    std::memcpy(&grids_.planned, &m, sizeof m);
+    grids_.havePlan = true;
+    for (int i = 0; i <= kSteps; ++i) best[i].fill(0.0f);
+  }
+  for (int i = replan ? kSteps - 1 : -1; i >= 0; --i) {
     for (int l = 0; l < lanes; ++l) {
       float b = settledCost(l, i) + best[i + 1][l];
       for (int to : {l - 1, l + 1}) {

@@ -72,10 +72,18 @@ class Autoplayer {
   // stretch a last lane change reaches into).
   static constexpr int kMaxLanes = 3, kGridSteps = 48;
   using Row = std::array<float, kGridSteps>;
-  struct Grids {
+  // What the street ahead holds, as the plan reads it. The plan is a pure function of these
+  // marks, so when a frame's marks are those of the last plan, so is the best way on.
+  struct Marks {
     std::array<Row, kMaxLanes> blocked, gain, risk;
     std::array<std::array<bool, kGridSteps>, kMaxLanes> locked;
     Row items;
+    std::array<int, kMaxLanes> stepsLeft, stepsRight;  // steps a change to a neighbour takes
+    int lanes;
+  };
+  struct Grids {
+    Marks marks, planned;
+    bool havePlan = false;
     std::array<std::array<float, kMaxLanes>, kGridSteps> best;
   };
   mutable Grids grids_;

@@ -68,7 +68,14 @@ namespace {
 // Bit for bit, so that -0 and 0 (which can turn out differently further on) count as changes.
 template <class T>
 bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+  constexpr size_t n = sizeof(T) / sizeof(uint32_t);
+  uint32_t x[n], y[n];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  uint32_t diff = 0;
+  for (size_t i = 0; i < n; ++i) diff |= x[i] ^ y[i];
+  return diff == 0;
 }
 }  // namespace
 
