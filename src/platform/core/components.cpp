@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "physics.hpp"
 #include "ui.hpp"
@@ -144,6 +145,7 @@ void Animation::apply() {
     if (cur == clips.end()) return;
     resolved_.clip = &cur->second;
     resolved_.parts.assign(cur->second.tracks.size(), Handle<Object>());
+    resolved_.turns.assign(cur->second.tracks.size(), Resolved::Turn());
   }
   const Clip& clip = *resolved_.clip;
   auto prev = previous_.empty() ? clips.end() : clips.find(previous_);
@@ -168,7 +170,12 @@ void Animation::apply() {
       }
     }
     if (t.hasPosition) part->setLocalPosition(k.position);
-    if (t.hasRotation) part->setLocalEulerAngles(k.euler);
+    if (t.hasRotation) {
+      Resolved::Turn& turn = resolved_.turns[i];
+      if (!turn.known || std::memcmp(&turn.euler, &k.euler, sizeof k.euler) != 0)
+        turn = {true, k.euler, eulerToQuat(k.euler)};
+      part->setLocalRotation(turn.rotation);  // as setLocalEulerAngles(k.euler) would
+    }
     if (t.hasScale) part->setLocalScale(k.scale);
   }
 }

@@ -142,6 +142,14 @@ class Animation : public Component {
     Resolved& operator=(const Resolved&) = delete;
     const Clip* clip = nullptr;
     std::vector<Handle<Object>> parts;
+    // Per track, the last pose's angles and their rotation: a part held still is not turned
+    // into a quaternion again every frame.
+    struct Turn {
+      bool known = false;
+      glm::vec3 euler{0.0f};
+      glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<Turn> turns;
   };
   Resolved resolved_;
   std::string current_, previous_;

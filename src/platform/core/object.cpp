@@ -1,5 +1,6 @@
 #include "object.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -170,11 +171,11 @@ Component* Object::add(std::string_view typeName) {
   return c;
 }
 
-Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName) {
+Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName, uint32_t kind) {
   c->owner_ = this;
   c->typeName_ = std::string(typeName);
   Component& attached = *c;
-  c->kind_ = kinds::of(typeid(attached));
+  c->kind_ = kind != 0 ? kind : kinds::of(typeid(attached));
   c->sequence_ = kinds::nextSequence++;
   Component* raw = c.get();
   components_.push_back(std::move(c));
@@ -231,8 +232,29 @@ glm::vec3 Object::right() const { return rotation() * glm::vec3(1, 0, 0); }
 void Object::translate(const glm::vec3& local) { setPosition(position() + rotation() * local); }
 void Object::translateWorld(const glm::vec3& world) { setPosition(position() + world); }
 
+namespace {
+// eulerToQuat for the turns asked for last. Spinning things turn by the same angles frame
+// after frame (a rate times a fixed delta), and the quaternion of an angle is the same every
+// time it is made, so it is made once per angle while that angle keeps coming.
+const glm::quat& turnOf(const glm::vec3& degrees) {
+  struct Turn {
+    bool known = false;
+    glm::vec3 degrees{0.0f};
+    glm::quat q{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  static std::array<Turn, 4> turns;
+  static size_t next = 0;
+  for (const Turn& t : turns)
+    if (t.known && sameBits(t.degrees, degrees)) return t.q;
+  Turn& t = turns[next];
+  next = (next + 1) % turns.size();
+  t = {true, degrees, eulerToQuat(degrees)};
+  return t.q;
+}
+}  // namespace
+
 void Object::rotate(const glm::vec3& degrees) {
-  setLocalRotation(glm::normalize(local_.localRotation * eulerToQuat(degrees)));
+  setLocalRotation(glm::normalize(local_.localRotation * turnOf(degrees)));
 }
 
 namespace {

@@ -160,8 +160,9 @@ class Object : public Tracked {
   Component* add(std::string_view typeName);
   template <class T>
   T* add();
-  // Takes ownership of a constructed component (used by the loader and by add<T>).
-  Component* attach(std::unique_ptr<Component> c, std::string_view typeName);
+  // Takes ownership of a constructed component (used by the loader and by add<T>); a copy of an
+  // attached component may say its kind, which is its source's.
+  Component* attach(std::unique_ptr<Component> c, std::string_view typeName, uint32_t kind = 0);
 
   // --- transform
   // Relative to the parent. Every change goes through a setter, which marks this object's

@@ -12,6 +12,21 @@ const ClassInfo* Registry::find(std::string_view name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
+const ClassInfo* Registry::classOf(const Component& c) const {
+  if (byKindGeneration_ != generation_) {
+    byKind_.clear();
+    byKindGeneration_ = generation_;
+  }
+  const uint32_t k = c.kind();
+  if (k < byKind_.size() && byKind_[k] && byKind_[k]->name == c.typeName()) return byKind_[k];
+  const ClassInfo* info = find(c.typeName());
+  if (k != 0 && info) {
+    if (byKind_.size() <= k) byKind_.resize(k + 1, nullptr);
+    byKind_[k] = info;
+  }
+  return info;
+}
+
 const std::string& Registry::nameOf(std::type_index t) const {
   static const std::string unknown = "component";
   auto it = byType_.find(t);

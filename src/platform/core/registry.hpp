@@ -195,6 +195,9 @@ class Registry {
   }
 
   const ClassInfo* find(std::string_view name) const;
+  // The class of an attached component (its registered name's), known by its kind after the
+  // first ask, so that copying a tree looks no names up.
+  const ClassInfo* classOf(const Component& c) const;
   template <class T>
   const std::string& nameOf() const {
     return nameOf(typeid(T));
@@ -207,6 +210,8 @@ class Registry {
 
  private:
   uint64_t generation_ = 0;
+  mutable std::vector<const ClassInfo*> byKind_;
+  mutable uint64_t byKindGeneration_ = 0;
   std::map<std::string, ClassInfo, std::less<>> classes_;
   std::map<std::type_index, std::string> byType_;
 };

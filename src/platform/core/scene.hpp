@@ -91,6 +91,9 @@ class Scene {
   std::vector<Handle<Behaviour>> behaviours_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
+  // Working lists kept between copies and destroys, so that those allocate no lists.
+  std::vector<std::pair<Object*, Object*>> copyMap_;
+  std::vector<Object*> destroyStack_;
   // Component lists by query, built on the first ask (null until then).
   mutable std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
   PhysicsWorld physics_;
