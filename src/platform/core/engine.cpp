@@ -83,16 +83,23 @@ void Engine::frame(float realDelta) {
 }
 
 void Engine::startPhase() {
-  // Index loop: a start routine may create behaviours, which wait for the next frame.
-  auto& list = scene_->behaviours();
-  size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
+  // Only the behaviours not started yet, in creation order; those that still may not start
+  // stay in the list. Index loop: a start routine may create behaviours, which join the end
+  // of the list and wait for the next frame.
+  auto& list = scene_->unstarted();
+  const size_t n = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i].get();
-    if (!b || b->started_ || b->eligibleFrame_ > frame_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled()) continue;
+    if (!b || b->started_) continue;
+    if (b->eligibleFrame_ > frame_ || b->pendingDestroy() || !b->isActiveAndEnabled()) {
+      list[kept++] = list[i];
+      continue;
+    }
     b->started_ = true;
     b->start();
   }
+  list.erase(list.begin() + static_cast<long>(kept), list.begin() + static_cast<long>(n));
 }
 
 void Engine::updatePhase() {

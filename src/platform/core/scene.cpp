@@ -59,6 +59,7 @@ void Scene::registerComponent(Component* c) {
     auto* b = static_cast<Behaviour*>(c);
     b->eligibleFrame_ = eligibleFrame_;
     behaviours_.push_back(b);
+    unstarted_.push_back(b);
   }
   for (uint32_t q = 0; q < lists_.size(); ++q) {
     auto* list = lists_[q].get();
