@@ -327,6 +327,28 @@ TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
   }
 }
 
+// A file with no "${...}" is used as read rather than copied by substitution: its templates
+// serve as a substituted file's do, and its values still count toward the scene's bound.
+TEST_F(LoaderTest, AnIncludedFileWithoutVariablesServesAsReadAndStillCounts) {
+  testing_support::writeFile(dir / "plain.json",
+                             R"({"templates": [{"name": "peca", "children": [{"name": "parte"}]}]})");
+  testing_support::writeFile(dir / "vars.json", R"({"templates": [{"name": "placa", "tag": "${cor}"}]})");
+  auto s = build(R"({"vars": {"cor": "Azul"},
+                     "include": [{"file": "plain.json", "prefix": "p."}, "vars.json"],
+                     "objects": [{"use": "p.peca", "name": "a"}, {"use": "placa", "name": "b"}]})");
+  ASSERT_NE(s->findPath("a/parte"), nullptr);
+  EXPECT_EQ(s->findPath("b")->tag, "Azul");
+
+  json big = {{"about", json::array()}, {"templates", json::array()}};
+  for (int i = 0; i < 400000; ++i) big["about"].push_back(0);
+  testing_support::writeFile(dir / "big.json", big.dump());
+  json scene = {{"include", json::array()}, {"objects", json::array()}};
+  for (int i = 0; i < 11; ++i) scene["include"].push_back({{"file", "big.json"}, {"prefix", std::to_string(i) + "."}});
+  EXPECT_EQ(error(scene.dump()),
+            "big.json: the scene is made of more than 4000000 values (its files, variables and template copies "
+            "together)");
+}
+
 // A reference finds, through the loader's index, what a search of the scene finds: the first
 // root of the name under which the whole path is there, and the first child of each name.
 TEST_F(LoaderTest, ReferencesFindWhatTheScenesPathSearchFinds) {

@@ -31,6 +31,19 @@ size_t valuesIn(const json& v) {
   return n;
 }
 
+// Whether some text of v holds a "${", which substitution would replace.
+bool hasPlaceholder(const json& v) {
+  std::vector<const json*> stack{&v};
+  while (!stack.empty()) {
+    const json* j = stack.back();
+    stack.pop_back();
+    if (j->is_string() && j->get_ref<const std::string&>().find("${") != std::string::npos) return true;
+    if (j->is_structured())
+      for (auto& e : *j) stack.push_back(&e);
+  }
+  return false;
+}
+
 std::string describe(const json& v) {
   std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
   if (s.size() > 40) {
@@ -457,6 +470,13 @@ class Builder {
     const json* raw = &fileFor(rel, w);
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
+    if (!hasPlaceholder(*raw)) {
+      // Substitution would make an exact copy (the districts' files, included whole by the
+      // showcase): use the file as read, for the same count of values.
+      spend(valuesIn(*raw), rel);
+      collect(*raw, rel, depth + 1, outer + prefix);
+      return;
+    }
     docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, rel)));
     record(*raw, *docs_.back());
     collect(*docs_.back(), rel, depth + 1, outer + prefix);
@@ -995,6 +1015,7 @@ class Builder {
 }  // namespace
 
 const json& SceneLoader::file(const std::string& relPath) {
+  used_.insert(relPath);
   if (auto it = cache_.find(relPath); it != cache_.end()) return it->second;
   if (relPath.find("..") != std::string::npos || (!relPath.empty() && relPath[0] == '/'))
     throw DataError(relPath + ": data files are named relative to the data directory");
@@ -1005,6 +1026,12 @@ const json& SceneLoader::file(const std::string& relPath) {
 
 std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
                                           const json& vars, uint64_t eligibleFrame, const VarsOrigin& origin) {
+  // Last of all, whether the build worked or not: the parsed files no scene has asked for
+  // since the previous build go (the showcase reads every district; the next scene none).
+  struct Release {
+    SceneLoader& loader;
+    ~Release() { loader.releaseUnused(); }
+  } release{*this};
   auto scene = std::make_unique<Scene>(sceneName);
   scene->setEligibleFrame(eligibleFrame);
   json merged = vars.is_object() ? vars : json::object();
@@ -1034,6 +1061,11 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
     throw DataError(fileName + ": cannot build the scene: " + e.what());
   }
   return scene;
+}
+
+void SceneLoader::releaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) it = used_.count(it->first) ? std::next(it) : cache_.erase(it);
+  used_.clear();
 }
 
 std::unique_ptr<Scene> SceneLoader::buildFile(const std::string& sceneName, const std::string& relPath,

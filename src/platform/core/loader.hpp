@@ -56,8 +56,12 @@ class SceneLoader {
                                    uint64_t eligibleFrame);
 
  private:
+  // After a build: keeps the files read since the previous build ended (the next scene is
+  // most often the same again, a level restarted) and lets the others go.
+  void releaseUnused();
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
+  std::set<std::string> used_;
 };
 
 }  // namespace eng
