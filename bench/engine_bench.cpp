@@ -244,12 +244,14 @@ void BM_LevelScene(benchmark::State& st) {
     return;
   }
   game::Session session(t.options);
-  session.start(scene);  // the data files read once, as in play
+  // The data files read once, as in play. Not through Session::start, so that a profile of
+  // Session::start alone (tools/bench.sh) holds the timed builds only.
+  session.engine().loadSceneNow(scene);
   AllocationCounter count(st);
   for (auto _ : st) session.start(scene);
   st.SetLabel(scene);
 }
-BENCHMARK(BM_LevelScene)->DenseRange(1, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScene)->DenseRange(1, 12)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A behaviour pointing at another object by path, as the game's do.
 class Linker : public eng::Behaviour {

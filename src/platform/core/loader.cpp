@@ -470,10 +470,10 @@ class Builder {
     const json* raw = &fileFor(rel, w);
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
-    if (!hasPlaceholder(*raw)) {
+    if (const SceneLoader::Shape& shape = loader_.shapeOf(rel); !shape.placeholders) {
       // Substitution would make an exact copy (the districts' files, included whole by the
       // showcase): use the file as read, for the same count of values.
-      spend(valuesIn(*raw), rel);
+      spend(shape.values, rel);
       collect(*raw, rel, depth + 1, outer + prefix);
       return;
     }
@@ -1063,8 +1063,15 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
   return scene;
 }
 
+const SceneLoader::Shape& SceneLoader::shapeOf(const std::string& relPath) {
+  if (auto it = shapes_.find(relPath); it != shapes_.end()) return it->second;
+  const json& j = file(relPath);
+  return shapes_.emplace(relPath, Shape{valuesIn(j), hasPlaceholder(j)}).first->second;
+}
+
 void SceneLoader::releaseUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) it = used_.count(it->first) ? std::next(it) : cache_.erase(it);
+  for (auto it = shapes_.begin(); it != shapes_.end();) it = cache_.count(it->first) ? std::next(it) : shapes_.erase(it);
   used_.clear();
 }
 

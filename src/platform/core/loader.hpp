@@ -45,6 +45,13 @@ class SceneLoader {
 
   // Reads and parses a data file (relative to the data directory), cached.
   const nlohmann::json& file(const std::string& relPath);
+  // How a file read by file() is made: its values (as the scene's bound counts them) and
+  // whether a text of it holds a "${", worked out once while the file is kept.
+  struct Shape {
+    size_t values = 0;
+    bool placeholders = false;
+  };
+  const Shape& shapeOf(const std::string& relPath);
   const std::string& dataDir() const { return dataDir_; }
 
   // Builds a scene from a document. vars are substituted into "${name}" texts of the
@@ -61,6 +68,7 @@ class SceneLoader {
   void releaseUnused();
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
+  std::map<std::string, Shape> shapes_;
   std::set<std::string> used_;
 };
 

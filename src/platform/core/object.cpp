@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -27,6 +28,13 @@ uint32_t of(std::type_index t) {
   auto& tb = table();
   auto [it, fresh] = tb.try_emplace(t, static_cast<uint32_t>(tb.size() + 1));
   return it->second;
+}
+
+const std::string& nameOf(std::string_view typeName) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(typeName);
+  if (it == names.end()) it = names.emplace(typeName).first;
+  return *it;
 }
 
 uint32_t addQuery(bool (*test)(const Component&)) {
@@ -171,9 +179,14 @@ Component* Object::add(std::string_view typeName) {
   return c;
 }
 
+Component* Object::attachCopy(std::unique_ptr<Component> c, const Component& source) {
+  c->typeName_ = source.typeName_;
+  return attach(std::move(c), {}, source.kind_);
+}
+
 Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName, uint32_t kind) {
   c->owner_ = this;
-  c->typeName_ = std::string(typeName);
+  if (!typeName.empty() || c->typeName_ == &kinds::noName) c->typeName_ = &kinds::nameOf(typeName);
   Component& attached = *c;
   c->kind_ = kind != 0 ? kind : kinds::of(typeid(attached));
   c->sequence_ = kinds::nextSequence++;

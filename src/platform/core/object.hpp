@@ -27,6 +27,9 @@ class Component;
 namespace kinds {
 // The kind of a concrete class (1, 2, ...); 0 is no kind.
 uint32_t of(std::type_index t);
+// The one copy of a class name that components point at; the name of no class is empty.
+const std::string& nameOf(std::string_view typeName);
+inline const std::string noName;
 struct Query {
   bool (*test)(const Component&);
   std::vector<int8_t> answers;  // by kind: -1 not asked yet, 0 no, 1 yes
@@ -67,7 +70,7 @@ class Component : public Tracked {
   }
   Object* ownerPtr() const { return owner_; }
   // The registered class name of this component ("player", "RigidBody", ...).
-  const std::string& typeName() const { return typeName_; }
+  const std::string& typeName() const { return *typeName_; }
 
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
@@ -88,7 +91,9 @@ class Component : public Tracked {
   friend class Scene;
   friend class Registry;
   Object* owner_ = nullptr;
-  std::string typeName_;
+  // One copy of each class name for the whole process (a scene holds tens of thousands of
+  // components of a few dozen classes).
+  const std::string* typeName_ = &kinds::noName;
   bool pendingDestroy_ = false;
   uint32_t kind_ = 0;
   uint64_t sequence_ = 0;  // order of attachment, across the process
@@ -163,6 +168,8 @@ class Object : public Tracked {
   // Takes ownership of a constructed component (used by the loader and by add<T>); a copy of an
   // attached component may say its kind, which is its source's.
   Component* attach(std::unique_ptr<Component> c, std::string_view typeName, uint32_t kind = 0);
+  // The same for a copy of an attached component, with its source's name and kind.
+  Component* attachCopy(std::unique_ptr<Component> c, const Component& source);
 
   // --- transform
   // Relative to the parent. Every change goes through a setter, which marks this object's

@@ -17,12 +17,13 @@ const ClassInfo* Registry::classOf(const Component& c) const {
     byKind_.clear();
     byKindGeneration_ = generation_;
   }
+  // A class registered under two names has one kind: the name tells them apart.
   const uint32_t k = c.kind();
-  if (k < byKind_.size() && byKind_[k] && byKind_[k]->name == c.typeName()) return byKind_[k];
+  if (k < byKind_.size() && byKind_[k].name == &c.typeName()) return byKind_[k].info;
   const ClassInfo* info = find(c.typeName());
   if (k != 0 && info) {
-    if (byKind_.size() <= k) byKind_.resize(k + 1, nullptr);
-    byKind_[k] = info;
+    if (byKind_.size() <= k) byKind_.resize(k + 1);
+    byKind_[k] = {&c.typeName(), info};
   }
   return info;
 }

@@ -210,7 +210,11 @@ class Registry {
 
  private:
   uint64_t generation_ = 0;
-  mutable std::vector<const ClassInfo*> byKind_;
+  struct Known {
+    const std::string* name = nullptr;  // the components' own copy of the class name
+    const ClassInfo* info = nullptr;
+  };
+  mutable std::vector<Known> byKind_;
   mutable uint64_t byKindGeneration_ = 0;
   std::map<std::string, ClassInfo, std::less<>> classes_;
   std::map<std::type_index, std::string> byType_;

@@ -97,7 +97,7 @@ Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Objec
     if (c->pendingDestroy_) continue;
     const ClassInfo* info = reg.classOf(*c);
     if (!info) continue;
-    dst->attach(info->clone(*c), c->typeName_, c->kind_);
+    dst->attachCopy(info->clone(*c), *c);
   }
   // By index over the children it had when the copy began: a copy made under its own source
   // adds a child to it meanwhile.
