@@ -67,13 +67,23 @@ marginal_time() {
   awk -v a="$a" -v b="$b" -v n=$N 'BEGIN { printf "%.2f", (b - a) / n }'
 }
 
-# Instructions of building the scene fase09_3 (the largest level), the build alone.
-build_instructions() {
+# Instructions of building the scene fase09_3 (the largest level), the build alone: the first
+# build of a process (its data files read and parsed), and one of the engine bench's ten
+# rebuilds with the files kept (the scene before it torn down), as a restart builds it.
+build_instructions_cold() {
   local d
   d=$(mktemp -d -p "$work")
   valgrind --tool=callgrind --callgrind-out-file="$work/cgb.out" --collect-atstart=no \
     --toggle-collect='game::Content::build*' "$1" --headless --scene fase09_3 --set personagem=3 --frames 1 \
     --data-dir "$d" 2>&1 >/dev/null | awk '/Collected/ { print $4 }'
+}
+build_instructions_warm() {
+  local bench
+  bench=$(dirname "$1")/../bench/lanerun_engine_bench
+  [ -x "$bench" ] || { echo 0; return; }
+  valgrind --tool=callgrind --callgrind-out-file="$work/cgw.out" --collect-atstart=no \
+    --toggle-collect='game::Session::start*' "$bench" --benchmark_filter='BM_LevelScene/9/' 2>&1 >/dev/null |
+    awk '/Collected/ { print int($4 / 10) }'
 }
 
 # The whole process with --frames 1 and an existing store, fastest of 11, in milliseconds.
@@ -129,7 +139,8 @@ if command -v strace >/dev/null; then
   row "syncs on a fresh store before frame 0" "" fresh_syncs_before
   row "syncs on a fresh store, the whole run of one frame" "" fresh_syncs_all
 fi
-row "building fase09_3, instructions (callgrind)" "" build_instructions
+row "building fase09_3, files parsed, instructions (callgrind)" "" build_instructions_cold
+row "building fase09_3, files kept, instructions (callgrind)" "" build_instructions_warm
 echo "-- the whole story headless"
 row "peak resident memory (KB)" "" story_kb
 row "seconds" "" story_s
