@@ -92,6 +92,9 @@ Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Objec
   dst->setActive(src.active_);
   dst->setLocalTransform(src.localTransform());
   map.emplace_back(&src, dst);
+  // Their lists at their size at once, rather than grown an entry at a time.
+  dst->components_.reserve(src.components_.size());
+  dst->children_.reserve(src.children_.size());
   auto& reg = Registry::instance();
   for (auto& c : src.components_) {
     if (c->pendingDestroy_) continue;
@@ -230,6 +233,7 @@ void Scene::unlink(Object* o) {
     s.erase(std::remove_if(s.begin(), s.end(), [o](const Handle<Object>& h) { return h.get() == o; }), s.end());
   }
   o->parent_ = nullptr;
+  o->moved();  // its world is its own now
   ++Object::hierarchyStamp_;
 }
 
