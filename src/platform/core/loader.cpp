@@ -935,12 +935,11 @@ class Builder {
       for (auto& [k, v] : o.items()) {
         (void)v;
         bool known = false;
+        for (const char* a : allowed) known = known || k == a;
+        if (known) continue;
         std::string list;
-        for (const char* a : allowed) {
-          known = known || k == a;
-          list += (list.empty() ? "" : ", ") + std::string(a);
-        }
-        if (!known) at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
+        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
+        at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
       }
     };
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
@@ -1071,7 +1070,8 @@ const SceneLoader::Shape& SceneLoader::shapeOf(const std::string& relPath) {
 
 void SceneLoader::releaseUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) it = used_.count(it->first) ? std::next(it) : cache_.erase(it);
-  for (auto it = shapes_.begin(); it != shapes_.end();) it = cache_.count(it->first) ? std::next(it) : shapes_.erase(it);
+  for (auto it = shapes_.begin(); it != shapes_.end();)
+    it = cache_.count(it->first) ? std::next(it) : shapes_.erase(it);
   used_.clear();
 }
 

@@ -135,8 +135,8 @@ const Object::World& Object::world() const {
 }
 
 void Object::setParent(Object* p, bool keepWorld) {
-  glm::vec3 wp = position();
-  glm::quat wr = rotation();
+  const glm::vec3 wp = keepWorld ? position() : glm::vec3(0.0f);
+  const glm::quat wr = keepWorld ? rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   if (Object* old = parent_.get()) {
     auto& siblings = old->children_;
     for (size_t i = 0; i < siblings.size(); ++i)
