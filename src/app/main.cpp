@@ -12,7 +12,7 @@
 #include "platform/core/loader.hpp"
 #include "platform/headless/headless.hpp"
 #ifdef LANERUN_HAS_DESKTOP
-#include "platform/sdl/desktop.hpp"
+#include "app/window.hpp"
 #endif
 #ifdef LANERUN_HAS_WEB
 #include "game/trace.hpp"
@@ -31,7 +31,7 @@ const char* windowOnlyOption(const game::Options& o) {
 // Whether a window can be shown; if not, why says so.
 bool windowPossible(std::string& why) {
 #ifdef LANERUN_HAS_DESKTOP
-  return desktop::openDisplay(why);
+  return app::openDisplay(why);
 #else
   why = "this build has no window backend";
   return false;
@@ -95,7 +95,16 @@ int runGame(const game::Options& o) {
   int rc = 0;
 #ifdef LANERUN_HAS_DESKTOP
   // The window builds the game while it opens.
-  if (window) rc = desktop::run([&]() -> eng::FrameDriver& { return run.emplace(o, story); }, windowSettings(o));
+  if (window) {
+    std::string error;
+    if (!app::runWindow([&]() -> eng::FrameDriver& { return run.emplace(o, story); }, windowSettings(o), rc, error)) {
+      // A screenshot or a bench needs the window; plain play goes on as without a display.
+      if (!o.screenshot.empty() || o.benchFrames > 0) throw std::runtime_error(error);
+      std::printf("lanerun: %s; playing the story headless with the autoplayer instead\n", error.c_str());
+      window = false;
+      story = !o.headless;
+    }
+  }
 #endif
   if (!window) {
     run.emplace(o, story);

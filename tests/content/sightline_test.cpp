@@ -116,7 +116,7 @@ float highestCamera() {
   eng::Engine& e = lv.e();
   eng::Object* cam = e.scene().findPath("camera/Main Camera");
   eng::Object* runner = e.scene().findPath("jogador");
-  float over = cam->transform.localPosition.y, peak = 0;
+  float over = cam->localPosition().y, peak = 0;
   for (int f = 0; f < 160; ++f) {
     if (f == 70) e.input().queueKeyDown("space");
     if (f == 71) e.input().queueKeyUp("space");

@@ -472,7 +472,7 @@ TEST_F(LoaderTest, NumbersTheEngineReadsOutsideTheirRangesAreRefused) {
   // Within range: a mirrored scale, a colour past opaque, a turned quaternion.
   auto s = build(R"({"objects": [{"name": "a", "scale": [-1, 1, 1], "quaternion": [0, 0.7071068, 0, 0.7071068],
     "components": [{"type": "Image", "color": [1, 1, 1, 2]}, {"type": "CapsuleCollider", "radius": 0.4}]}]})");
-  EXPECT_EQ(s->findPath("a")->transform.localScale, glm::vec3(-1, 1, 1));
+  EXPECT_EQ(s->findPath("a")->localScale(), glm::vec3(-1, 1, 1));
 
   // A clip library's keys are the engine's numbers too.
   testing_support::writeFile(dir / "animations/voo.json", R"({"clips": {"planar": {"tracks": [
@@ -481,6 +481,28 @@ TEST_F(LoaderTest, NumbersTheEngineReadsOutsideTheirRangesAreRefused) {
     "components": [{"type": "Animation", "library": "voo"}]}]})"),
             (dir / "animations/voo.json").string() +
                 R"(: component "clip planar", field "pos": expected -100000 to 100000, found 1000000000.0)");
+}
+
+// A file with no "${...}" is used as read rather than copied by substitution: its templates
+// serve as a substituted file's do, and its values still count toward the scene's bound.
+TEST_F(LoaderTest, AnIncludedFileWithoutVariablesServesAsReadAndStillCounts) {
+  testing_support::writeFile(dir / "plain.json",
+                             R"({"templates": [{"name": "peca", "children": [{"name": "parte"}]}]})");
+  testing_support::writeFile(dir / "vars.json", R"({"templates": [{"name": "placa", "tag": "${cor}"}]})");
+  auto s = build(R"({"vars": {"cor": "Azul"},
+                     "include": [{"file": "plain.json", "prefix": "p."}, "vars.json"],
+                     "objects": [{"use": "p.peca", "name": "a"}, {"use": "placa", "name": "b"}]})");
+  ASSERT_NE(s->findPath("a/parte"), nullptr);
+  EXPECT_EQ(s->findPath("b")->tag, "Azul");
+
+  json big = {{"about", json::array()}, {"templates", json::array()}};
+  for (int i = 0; i < 400000; ++i) big["about"].push_back(0);
+  testing_support::writeFile(dir / "big.json", big.dump());
+  json scene = {{"include", json::array()}, {"objects", json::array()}};
+  for (int i = 0; i < 11; ++i) scene["include"].push_back({{"file", "big.json"}, {"prefix", std::to_string(i) + "."}});
+  EXPECT_EQ(error(scene.dump()),
+            (dir / "big.json").string() +
+                ": the scene is made of more than 4000000 values (its files, variables and template copies together)");
 }
 
 // A reference finds, through the loader's index, what a search of the scene finds: the first

@@ -231,7 +231,7 @@ TEST_F(SceneryTest, TheBeerSignBlinksEmptiesAndRefillsOnItsLoop) {
   eng::Object* c2 = e.scene().create("cerpa2");
   eng::Object* cheio = e.scene().create("copo_cheio");
   eng::Object* vazio = e.scene().create("copo_vazio");
-  cheio->transform.localScale = {2, 1, 3};
+  cheio->setLocalScale({2, 1, 3});
   cheio->setPosition({1, 3, 0});
   p->cerpa1 = c1;
   p->cerpa2 = c2;
@@ -258,18 +258,18 @@ TEST_F(SceneryTest, TheBeerSignBlinksEmptiesAndRefillsOnItsLoop) {
   until(3.5f);
   EXPECT_TRUE(cheio->activeSelf());
   EXPECT_TRUE(vazio->activeSelf());
-  EXPECT_EQ(cheio->transform.localScale, glm::vec3(2, 0, 3));
+  EXPECT_EQ(cheio->localScale(), glm::vec3(2, 0, 3));
   EXPECT_EQ(cheio->position(), glm::vec3(1, 2, 0));
   until(5);
-  EXPECT_NEAR(cheio->transform.localScale.y, 0.5f, 0.01f);
+  EXPECT_NEAR(cheio->localScale().y, 0.5f, 0.01f);
   EXPECT_NEAR(cheio->position().y, 2.15f, 0.01f);
   // Full again: both limits passed, the growth stops.
   until(12.5f);
-  EXPECT_GE(cheio->transform.localScale.y, 1);
-  EXPECT_LT(cheio->transform.localScale.y, 1 + 0.5f * kDt + 1e-5f);
+  EXPECT_GE(cheio->localScale().y, 1);
+  EXPECT_LT(cheio->localScale().y, 1 + 0.5f * kDt + 1e-5f);
   EXPECT_GE(cheio->position().y, 3);
   EXPECT_LT(cheio->position().y, 3 + 0.15f * kDt + 1e-5f);
-  EXPECT_EQ(cheio->transform.localScale.x, 2);
+  EXPECT_EQ(cheio->localScale().x, 2);
   const std::pair<float, bool> blinks[] = {
       {13.25f, true}, {14.25f, false}, {15.25f, true}, {16.25f, false}, {17.25f, true}};
   for (auto [t, on] : blinks) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "physics.hpp"
 #include "ranges.hpp"
@@ -71,6 +72,7 @@ void Animation::play(const std::string& clip) {
   }
   if (clip == current_ && fadeLength_ == 0) return;  // asking every frame keeps it going
   current_ = clip;
+  resolved_.clip = nullptr;
   time_ = 0;
   fade_ = fadeLength_ = 0;
   previous_.clear();
@@ -81,6 +83,7 @@ void Animation::crossFade(const std::string& clip, float fade) {
   previous_ = current_;
   previousTime_ = time_;
   current_ = clip;
+  resolved_.clip = nullptr;
   time_ = 0;
   fadeLength_ = fade;
   fade_ = 0;
@@ -139,14 +142,25 @@ void Animation::advance(float dt) {
 }
 
 void Animation::apply() {
-  auto cur = clips.find(current_);
-  if (cur == clips.end()) return;
+  if (!resolved_.clip) {
+    auto cur = clips.find(current_);
+    if (cur == clips.end()) return;
+    resolved_.clip = &cur->second;
+    resolved_.parts.assign(cur->second.tracks.size(), Handle<Object>());
+    resolved_.turns.assign(cur->second.tracks.size(), Resolved::Turn());
+  }
+  const Clip& clip = *resolved_.clip;
   auto prev = previous_.empty() ? clips.end() : clips.find(previous_);
   float w = (prev != clips.end() && fadeLength_ > 0) ? std::clamp(fade_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
-  for (const Track& t : cur->second.tracks) {
-    Object* part = partOf(object(), t.part);
-    if (!part) continue;
-    Keyframe k = sample(t, clipTime(cur->second, time_));
+  for (size_t i = 0; i < clip.tracks.size(); ++i) {
+    const Track& t = clip.tracks[i];
+    Object* part = resolved_.parts[i].get();
+    if (!part) {
+      part = partOf(object(), t.part);
+      if (!part) continue;
+      resolved_.parts[i] = part;
+    }
+    Keyframe k = sample(t, clipTime(clip, time_));
     if (w < 1.0f) {
       // Blend from the pose of the same part in the clip being left.
       for (const Track& pt : prev->second.tracks) {
@@ -157,9 +171,14 @@ void Animation::apply() {
         k.scale = glm::mix(pk.scale, k.scale, w);
       }
     }
-    if (t.hasPosition) part->transform.localPosition = k.position;
-    if (t.hasRotation) part->setLocalEulerAngles(k.euler);
-    if (t.hasScale) part->transform.localScale = k.scale;
+    if (t.hasPosition) part->setLocalPosition(k.position);
+    if (t.hasRotation) {
+      Resolved::Turn& turn = resolved_.turns[i];
+      if (!turn.known || std::memcmp(&turn.euler, &k.euler, sizeof k.euler) != 0)
+        turn = {true, k.euler, eulerToQuat(k.euler)};
+      part->setLocalRotation(turn.rotation);  // as setLocalEulerAngles(k.euler) would
+    }
+    if (t.hasScale) part->setLocalScale(k.scale);
   }
 }
 

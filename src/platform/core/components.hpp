@@ -142,6 +142,24 @@ class Animation : public Component {
 
  private:
   void apply();
+  // The clip shown and the parts its tracks pose, found by path on the first frame of a clip
+  // (and again while a part is missing), not on every frame. A copy finds its own.
+  struct Resolved {
+    Resolved() = default;
+    Resolved(const Resolved&) {}
+    Resolved& operator=(const Resolved&) = delete;
+    const Clip* clip = nullptr;
+    std::vector<Handle<Object>> parts;
+    // Per track, the last pose's angles and their rotation: a part held still is not turned
+    // into a quaternion again every frame.
+    struct Turn {
+      bool known = false;
+      glm::vec3 euler{0.0f};
+      glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<Turn> turns;
+  };
+  Resolved resolved_;
   std::string current_, previous_;
   float time_ = 0, previousTime_ = 0, fade_ = 0, fadeLength_ = 0;
 };

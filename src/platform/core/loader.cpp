@@ -32,6 +32,19 @@ size_t valuesIn(const json& v) {
   return n;
 }
 
+// Whether some text of v holds a "${", which substitution would replace.
+bool hasPlaceholder(const json& v) {
+  std::vector<const json*> stack{&v};
+  while (!stack.empty()) {
+    const json* j = stack.back();
+    stack.pop_back();
+    if (j->is_string() && j->get_ref<const std::string&>().find("${") != std::string::npos) return true;
+    if (j->is_structured())
+      for (auto& e : *j) stack.push_back(&e);
+  }
+  return false;
+}
+
 std::string describe(const json& v) {
   std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
   if (s.size() > 40) {
@@ -496,6 +509,15 @@ class Builder {
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
     const std::string file = fullName(rel);
+    if (const SceneLoader::Shape& shape = loader_.shapeOf(rel); !shape.placeholders) {
+      // Substitution would make an exact copy (the districts' files, included whole by the
+      // showcase): use the file as read, for the same count of values.
+      spend(shape.values, file);
+      open_.push_back(rel);
+      collect(*raw, file, depth + 1, outer + prefix);
+      open_.pop_back();
+      return;
+    }
     substituted_ = false;
     docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, file)));
     record(*raw, *docs_.back());
@@ -595,10 +617,10 @@ class Builder {
     static const Bounds position = boundsOf(fieldRange(kObjectKeys, "position")),
                         rotation = boundsOf(fieldRange(kObjectKeys, "rotation")),
                         scale = boundsOf(fieldRange(kObjectKeys, "scale"));
-    if (j.contains("position")) o->transform.localPosition = vec3Of(j["position"], keyed(w, "position"), position);
+    if (j.contains("position")) o->setLocalPosition(vec3Of(j["position"], keyed(w, "position"), position));
     if (j.contains("rotation"))
-      o->transform.localRotation = eulerToQuat(vec3Of(j["rotation"], keyed(w, "rotation"), rotation));
-    if (j.contains("scale")) o->transform.localScale = vec3Of(j["scale"], keyed(w, "scale"), scale);
+      o->setLocalRotation(eulerToQuat(vec3Of(j["rotation"], keyed(w, "rotation"), rotation)));
+    if (j.contains("scale")) o->setLocalScale(vec3Of(j["scale"], keyed(w, "scale"), scale));
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
       const Where qw = keyed(w, "quaternion");
@@ -609,7 +631,7 @@ class Builder {
       // Of another length it would scale what it turns, and of none it turns nothing into NaN.
       if (std::abs(glm::length(r) - 1.0f) > 1e-3f)
         qw.fail(q, "a rotation's 4 numbers have length 1, found " + describe(q));
-      o->transform.localRotation = r;
+      o->setLocalRotation(r);
     }
     if (j.contains("components")) {
       const json& list = j["components"];
@@ -986,12 +1008,11 @@ class Builder {
       for (auto& [k, v] : o.items()) {
         (void)v;
         bool known = false;
+        for (const char* a : allowed) known = known || k == a;
+        if (known) continue;
         std::string list;
-        for (const char* a : allowed) {
-          known = known || k == a;
-          list += (list.empty() ? "" : ", ") + std::string(a);
-        }
-        if (!known) at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
+        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
+        at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
       }
     };
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
@@ -1071,6 +1092,7 @@ class Builder {
 }  // namespace
 
 const json& SceneLoader::file(const std::string& relPath) {
+  used_.insert(relPath);
   if (auto it = cache_.find(relPath); it != cache_.end()) return it->second;
   if (relPath.find("..") != std::string::npos || (!relPath.empty() && relPath[0] == '/'))
     throw DataError(relPath + ": data files are named relative to the data directory");
@@ -1087,6 +1109,12 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
 std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
                                           const std::string& relPath, const json& vars, uint64_t eligibleFrame,
                                           const VarsOrigin& origin) {
+  // Last of all, whether the build worked or not: the parsed files no scene has asked for
+  // since the previous build go (the showcase reads every district; the next scene none).
+  struct Release {
+    SceneLoader& loader;
+    ~Release() { loader.releaseUnused(); }
+  } release{*this};
   auto scene = std::make_unique<Scene>(sceneName);
   scene->setEligibleFrame(eligibleFrame);
   json merged = vars.is_object() ? vars : json::object();
@@ -1127,6 +1155,19 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
     throw DataError(fileName + ": cannot build the scene: " + e.what());
   }
   return scene;
+}
+
+const SceneLoader::Shape& SceneLoader::shapeOf(const std::string& relPath) {
+  if (auto it = shapes_.find(relPath); it != shapes_.end()) return it->second;
+  const json& j = file(relPath);
+  return shapes_.emplace(relPath, Shape{valuesIn(j), hasPlaceholder(j)}).first->second;
+}
+
+void SceneLoader::releaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) it = used_.count(it->first) ? std::next(it) : cache_.erase(it);
+  for (auto it = shapes_.begin(); it != shapes_.end();)
+    it = cache_.count(it->first) ? std::next(it) : shapes_.erase(it);
+  used_.clear();
 }
 
 std::unique_ptr<Scene> SceneLoader::buildFile(const std::string& sceneName, const std::string& relPath,

@@ -48,6 +48,13 @@ class SceneLoader {
 
   // Reads and parses a data file (relative to the data directory), cached.
   const nlohmann::json& file(const std::string& relPath);
+  // How a file read by file() is made: its values (as the scene's bound counts them) and
+  // whether a text of it holds a "${", worked out once while the file is kept.
+  struct Shape {
+    size_t values = 0;
+    bool placeholders = false;
+  };
+  const Shape& shapeOf(const std::string& relPath);
   const std::string& dataDir() const { return dataDir_; }
 
   // Builds a scene from a document. vars are substituted into "${name}" texts of the
@@ -63,8 +70,13 @@ class SceneLoader {
   std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
                                const std::string& relPath, const nlohmann::json& vars, uint64_t eligibleFrame,
                                const VarsOrigin& origin);
+  // After a build: keeps the files read since the previous build ended (the next scene is
+  // most often the same again, a level restarted) and lets the others go.
+  void releaseUnused();
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
+  std::map<std::string, Shape> shapes_;
+  std::set<std::string> used_;
 };
 
 }  // namespace eng

@@ -56,7 +56,7 @@ TextLayout layoutText(const Font& f, const std::string& text, float px, float mi
 }
 
 TextLayout layoutText(const Engine& e, const Object& o, const Text& t) {
-  float k = e.uiScale() * std::abs(o.transform.localScale.y);
+  float k = e.uiScale() * std::abs(o.localScale().y);
   return layoutText(systemFont(t.bold), t.text, t.fontSize * k, t.minFontSize * k, e.rectOf(o), t.align);
 }
 

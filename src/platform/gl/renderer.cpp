@@ -764,7 +764,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     eng::ScreenRect r = e.rectOf(*o);
     const auto* rect = o->get<eng::UIRect>();
     glm::vec2 pivot = r.min + (r.max - r.min) * rect->pivot;
-    float angle = glm::radians(eng::quatToEuler(o->transform.localRotation).z);
+    float angle = glm::radians(eng::quatToEuler(o->localRotation()).z);
     float cs = std::cos(angle), sn = std::sin(angle);
     if (const auto* t = dynamic_cast<const eng::Text*>(g)) {
       drawTextBlock(e, *o, *t, col, pivot, angle);
