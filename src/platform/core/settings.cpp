@@ -173,7 +173,9 @@ void Settings::save(Access how) {
     return writes;
   };
   std::vector<SettingWrite> writes = writesOf(dirty_);
-  const int wait = how == Access::exit ? waits_.exitMs : waits_.frameMs;
+  // A frame waits a moment for another copy's write to finish, but not once the store was
+  // found held: then each try (once a second) costs no more than asking.
+  const int wait = how == Access::exit ? waits_.exitMs : lockedFor_ >= 0 ? 0 : waits_.frameMs;
   SettingValues now;
   SettingsStore::Outcome got = store_->write(writes, now, wait);
   const std::string name = store_->name();
@@ -194,7 +196,8 @@ void Settings::save(Access how) {
     }
   }
   if (got.read != Read::ok) {
-    // The keys stay changed, so a later flush tries again.
+    // The keys stay changed, so a later flush tries again, a second from now: not every frame.
+    syncWanted_ = false;
     if (got.read == Read::locked && how != Access::exit) {
       if (lockedFor_ < 0) lockedFor_ = 0;
       if (!writes.empty() && lockedFor_ >= kSayDelayedAfter)
@@ -203,6 +206,8 @@ void Settings::save(Access how) {
     } else if (!writes.empty() || !read_) {
       warnOnce("unsaved", "lanerun: could not save to " + name + ": " + oneLine(got.reason));
     }
+    // The game is ending and has waited as long as it may: it does not wait again.
+    if (how == Access::exit && got.read == Read::locked) store_.reset();
     return;
   }
   lockedFor_ = -1;
@@ -241,9 +246,10 @@ void Settings::adopt(const SettingValues& now, const RefusedValues& refused) {
       if (mine != written_.end()) written_.erase(mine);
     } else if (mine != written_.end() && (!stored || *stored < mine->second)) {
       // Lost to a copy that wrote without having seen it (or a store started afresh): it is
-      // written again with the next flush.
+      // written again in the next frame.
       values_[key] = std::max(getInt(key), mine->second);
       dirty_.insert(key);
+      syncWanted_ = true;
     } else if (it != now.end()) {
       values_[key] = it->second;
     } else if (refused.keys().count(key) && !has(key)) {

@@ -81,8 +81,9 @@ class SettingsStore {
 
 // How long the settings wait for another program's lock on the store. Reading at the start
 // comes before the first frame, and is tried three times; a write during play never holds up a
-// frame for more than a few milliseconds: what could not be written waits for the next flush.
-// The last write, as the game ends, waits long enough for a backup or another copy to finish.
+// frame for more than a few milliseconds, and not at all while the store stays held: what
+// could not be written waits for the next flush, a second later. The last write, as the game
+// ends, waits long enough for a backup or another copy to finish.
 struct SettingsWaits {
   int openMs = 1000;
   int frameMs = 5;

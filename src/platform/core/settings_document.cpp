@@ -15,7 +15,7 @@ namespace eng {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;  // keys in order, as the game holds them
 
 bool fitsInt(const Json& v) {
   if (v.is_number_unsigned()) return v.get<unsigned long long>() <= INT32_MAX;
