@@ -148,7 +148,7 @@ TEST(Settings, EveryShapeOfStoreIsReadOrLeftAloneAndTheGamePlaysOn) {
        [](const fs::path&, const fs::path& db) { fs::create_directories(db); },
        {"cannot be used (it is a directory)", "{\"ICOARACI\":1}"},
        [](const fs::path&, const fs::path& db) { EXPECT_TRUE(fs::is_directory(db)); }},
-      {"a FIFO, which would hold up the first read for ever",
+      {"a FIFO",
        [](const fs::path&, const fs::path& db) { ASSERT_EQ(::mkfifo(db.c_str(), 0644), 0); },
        {"cannot be used (not a regular file)", "{\"ICOARACI\":1}"},
        [](const fs::path&, const fs::path& db) { EXPECT_TRUE(fs::is_fifo(db)); }},
@@ -476,6 +476,40 @@ TEST(Settings, AStoreLockedDuringPlayIsWrittenOnceItIsFree) {
     s.flushBeforeExit();
   }
   EXPECT_EQ(file.stored("ICOARACI"), "4");
+}
+
+// What the settings ask of a store while it stays held: a frame waits a moment at most, and
+// not at all once the store was found held; only the end of the game waits longer.
+TEST(Settings, AFrameNeverAsksTheStoreToWaitLongerThanAMoment) {
+  struct Asked {
+    bool held = false;
+    std::vector<int> waits;
+  } asked;
+  struct Held : eng::SettingsStore {
+    explicit Held(Asked& a) : asked(a) {}
+    Asked& asked;
+    Outcome read(eng::SettingValues&, int) override { return {}; }
+    bool setAside(std::string&, std::string&) override { return false; }
+    Outcome write(const std::vector<eng::SettingWrite>&, eng::SettingValues&, int waitMs) override {
+      asked.waits.push_back(waitMs);
+      if (asked.held) return {Read::locked, "held"};
+      return {};
+    }
+    std::string name() const override { return "the test's store"; }
+  };
+  const eng::SettingsWaits waits{1000, 5, 3000};
+  eng::Settings s;
+  s.open(std::make_unique<Held>(asked), waits);
+  asked.held = true;
+  testing::internal::CaptureStderr();
+  s.setInt("DOCA", 3);
+  s.flush();  // a win's flush
+  s.sync();   // a scene change
+  for (int frame = 0; frame < 130; ++frame) s.tick(1.0 / 60);
+  s.flushBeforeExit();
+  s.flushBeforeExit();  // the destructors' after it
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(asked.waits, (std::vector<int>{waits.frameMs, 0, 0, 0, waits.exitMs}));
 }
 
 // Two damaged stores set aside in the same second are both kept, each with SQLite's reason.

@@ -147,8 +147,8 @@ class SqliteStore : public SettingsStore {
  private:
   // Opens the file and checks that it is a whole settings store.
   Outcome connect(int waitMs) {
-    // A directory, a FIFO or a device is no store: SQLite would fail on the first, and wait for
-    // ever on a FIFO's first read. A link is followed to what it names.
+    // A directory, a FIFO or a device is no store, and is said to be none: SQLite would call it
+    // a disk I/O error. A link is followed to what it names.
     std::error_code ec;
     auto kind = std::filesystem::status(path_, ec).type();
     if (!ec && kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)

@@ -340,7 +340,7 @@ void start(eng::FrameDriver& d, Hooks hooks) {
     // Sets one setting as the game's own rules do (a level's result only goes up), written at
     // the game's next flush: a test's way to stand for a win in a tab.
     window.lanerunSet = function(key, value) {
-      var isText = typeof value == = "string";
+      var isText = typeof value == "string";
       var text = isText ? value : "";
       var n = lengthBytesUTF8(key) + 1;
       var m = lengthBytesUTF8(text) + 1;
