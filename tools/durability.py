@@ -292,7 +292,7 @@ class Copies:
                 pass
             time.sleep(0.001)
         b = subprocess.run(self.game(d, tb, rng, "--scene", f"fase{won + 1:02d}_{cb}", "--set", f"personagem={cb}",
-                                     "--bot-character", str(cb), "--frames", "12000"),
+                                     "--bot-character", str(cb), "--frames", "10000"),
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=300)
         with open(fifo, "rb") as src, open(ta, "wb") as dst:
             shutil.copyfileobj(src, dst, 1 << 20)
