@@ -153,6 +153,18 @@ void Settings::flush() { save(Access::flush); }
 void Settings::sync() { save(Access::sync); }
 void Settings::flushBeforeExit() { save(Access::exit); }
 
+// The changed keys as the store writes them: progress raised, a reset and the rest replaced.
+std::vector<SettingWrite> Settings::writesOf(const SettingKeys& keys) const {
+  std::vector<SettingWrite> writes;
+  for (const std::string& key : keys) {
+    auto it = values_.find(key);
+    if (it == values_.end()) continue;
+    const int* i = std::get_if<int>(&it->second);
+    writes.push_back({key, it->second, i && *i != reset_ && raised(key)});
+  }
+  return writes;
+}
+
 void Settings::save(Access how) {
   using Read = SettingsStore::Read;
   sinceFlush_ = 0;
@@ -162,30 +174,19 @@ void Settings::save(Access how) {
   }
   const bool reading = how == Access::sync || syncWanted_ || !read_;
   if (dirty_.empty() && !reading) return;
-  auto writesOf = [&](const SettingKeys& keys) {
-    std::vector<SettingWrite> writes;
-    for (const std::string& key : keys) {
-      auto it = values_.find(key);
-      if (it == values_.end()) continue;
-      const int* i = std::get_if<int>(&it->second);
-      writes.push_back({key, it->second, i && *i != reset_ && raised(key)});
-    }
-    return writes;
-  };
   std::vector<SettingWrite> writes = writesOf(dirty_);
   // A frame waits a moment for another copy's write to finish, but not once the store was
   // found held: then each try (once a second) costs no more than asking.
   const int wait = how == Access::exit ? waits_.exitMs : lockedFor_ >= 0 ? 0 : waits_.frameMs;
   SettingValues now;
   SettingsStore::Outcome got = store_->write(writes, now, wait);
-  const std::string name = store_->name();
   if (got.read == Read::damaged) {
     // Damaged since it was read, by another program: kept aside, and everything this game
     // holds goes into a fresh store.
     std::string aside, error;
     if (store_->setAside(aside, error)) {
-      warnOnce("damaged", "lanerun: " + name + " was damaged (" + oneLine(got.reason) + "); moved it to " + aside +
-                              " and wrote the settings this game holds");
+      warnOnce("damaged", "lanerun: " + store_->name() + " was damaged (" + oneLine(got.reason) + "); moved it to " +
+                              aside + " and wrote the settings this game holds");
       SettingKeys everything;
       for (auto& [key, value] : values_) everything.insert(key);
       writes = writesOf(everything);
@@ -195,21 +196,7 @@ void Settings::save(Access how) {
       got.reason += "; " + error;
     }
   }
-  if (got.read != Read::ok) {
-    // The keys stay changed, so a later flush tries again, a second from now: not every frame.
-    syncWanted_ = false;
-    if (got.read == Read::locked && how != Access::exit) {
-      if (lockedFor_ < 0) lockedFor_ = 0;
-      if (!writes.empty() && lockedFor_ >= kSayDelayedAfter)
-        warnOnce("delayed", "lanerun: " + name + " is locked by another program (" + oneLine(got.reason) +
-                                "); saving is delayed until it is free");
-    } else if (!writes.empty() || !read_) {
-      warnOnce("unsaved", "lanerun: could not save to " + name + ": " + oneLine(got.reason));
-    }
-    // The game is ending and has waited as long as it may: it does not wait again.
-    if (how == Access::exit && got.read == Read::locked) store_.reset();
-    return;
-  }
+  if (got.read != Read::ok) return notSaved(how, got, !writes.empty());
   lockedFor_ = -1;
   syncWanted_ = false;
   for (const SettingWrite& w : writes) {
@@ -222,6 +209,23 @@ void Settings::save(Access how) {
   if (!writes.empty()) ++flushCount_;
   adopt(now, got.refused);
   read_ = true;
+}
+
+// The keys stay changed, so a later flush tries again, a second from now: not every frame.
+void Settings::notSaved(Access how, const SettingsStore::Outcome& got, bool writing) {
+  const bool locked = got.read == SettingsStore::Read::locked;
+  syncWanted_ = false;
+  if (locked && how != Access::exit) {
+    if (lockedFor_ < 0) lockedFor_ = 0;
+    if (writing && lockedFor_ >= kSayDelayedAfter)
+      warnOnce("delayed", "lanerun: " + store_->name() + " is locked by another program (" + oneLine(got.reason) +
+                              "); saving is delayed until it is free");
+    return;
+  }
+  if (writing || !read_)
+    warnOnce("unsaved", "lanerun: could not save to " + store_->name() + ": " + oneLine(got.reason));
+  // The game is ending and has waited as long as it may: it does not wait again.
+  if (how == Access::exit && locked) store_.reset();
 }
 
 // What the store holds after a write: this game's own writes as the store made them, and what

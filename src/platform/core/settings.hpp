@@ -172,6 +172,8 @@ class Settings {
  private:
   enum class Access { flush, sync, exit };
   void save(Access how);
+  std::vector<SettingWrite> writesOf(const SettingKeys& keys) const;
+  void notSaved(Access how, const SettingsStore::Outcome& got, bool writing);
   void adopt(const SettingValues& now, const RefusedValues& refused);
   void sayRefused(const RefusedValues& refused);
   bool raised(std::string_view key) const { return raisedKeys_.find(key) != raisedKeys_.end(); }
