@@ -300,22 +300,13 @@ TEST(Settings, TwoCopiesOnOneStoreKeepEachOthersProgress) {
        },
        {{"X", "3"}},
        {{"X", 3}}},
-      {"b's win, learnt by a when told the store changed",
-       {},
-       [](auto& a, auto& b, auto&) {
-         b.setInt("X", 3), b.flush();
-         a.requestSync();
-         a.tick(0);
-       },
-       {{"X", "3"}},
-       {{"X", 3}}},
-      {"a's win, lost to a whole write from an old view, given again",
+      {"a's win, lost to a write from an old view, given again in the next frame",
        {},
        [](auto& a, auto&, auto& store) {
          a.setInt("X", 4), a.flush();
          store.erase("X");
          a.sync();
-         a.flush();
+         a.tick(1.0 / 60);
        },
        {{"X", "4"}},
        {{"X", 4}}},

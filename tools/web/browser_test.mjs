@@ -420,6 +420,17 @@ async function main() {
             Object.defineProperty(document, "hidden", { value: false, configurable: true });
             document.dispatchEvent(new Event("visibilitychange"));
           });
+        // Each tab's storage reaches the other a moment after a write.
+        const settled = async () => {
+          let last = null;
+          for (let same = 0, end = Date.now() + 10_000; Date.now() < end; await page.waitForTimeout(100)) {
+            const [x, y] = await Promise.all([page, b].map((p) => p.evaluate(() => window.localStorage.getItem("lanerun.settings"))));
+            same = x === y && x === last ? same + 1 : 0;
+            last = x;
+            if (same >= 5) return JSON.parse(x);
+          }
+          throw new Error("the two tabs never saw the same settings for half a second");
+        };
         let lost = [];
         for (let round = 0; round < 20; ++round) {
           const key = levels[round % levels.length];
@@ -428,24 +439,21 @@ async function main() {
           const musica = round % 2 ? 1 : 2;
           await Promise.all([page.evaluate(([k, v]) => window.lanerunSet(k, v), [key, value]), b.evaluate((m) => window.lanerunSet("musica", m), musica)]);
           // Both tabs at the same moment, each reading the document before the other's write
-          // reaches it; or one after the other, each in either order.
+          // reaches it; or one after the other (once the first write has reached the second
+          // tab), in either order.
           const together = round % 2 === 0;
           if (together) {
             await Promise.all([flush(page), flush(b)]);
           } else {
             const [first, second] = round % 4 === 1 ? [page, b] : [b, page];
             await flush(first);
-            await first.waitForTimeout(300);
+            await settled();  // the first write has reached the second tab
             await flush(second);
           }
-          // A tab whose win another overwrote from an old view hears of it and writes it again.
-          const end = Date.now() + 5000;
-          let now = null;
-          for (; Date.now() < end; await page.waitForTimeout(100)) {
-            now = await stored(page);
-            lost = Object.entries(best).filter(([k, v]) => !(now[k] >= v));
-            if (!lost.length && (together || now.musica === musica)) break;
-          }
+          // A tab whose win another overwrote from an old view hears of it and writes it again;
+          // the round is over once both tabs see one document for a while.
+          const now = await settled();
+          lost = Object.entries(best).filter(([k, v]) => !(now[k] >= v));
           expect(!lost.length, `round ${round + 1}: ${lost.map(([k, v]) => `${k} (${v}) stored as ${now[k]}`).join(", ")}`);
           // Only what a tab changed is written: a win in one does not undo the other's switch.
           if (!together) expect(now.musica === musica, `round ${round + 1}: tab b's music switch is stored as ${now.musica}, not ${musica}`);

@@ -157,10 +157,8 @@ class Settings {
   void sync();
   // The last flush, as the game ends: waits for a lock as long as the exit wait allows.
   void flushBeforeExit();
-  // Another copy wrote the store (the browser's storage event): read it at the next tick.
-  void requestSync() { syncWanted_ = true; }
   // Flushes when dirty and at least a second of real time has passed since the last flush,
-  // or when a sync was asked for.
+  // or at once when a sync found a win of this game's undone.
   void tick(double realDelta);
   bool dirty() const { return !dirty_.empty(); }
   int flushCount() const { return flushCount_; }

@@ -68,7 +68,8 @@ EM_JS(char*, lanerun_storage_names, (), {
   return p;
 });
 
-// Another tab wrote the settings (or cleared the storage): they are read again.
+// Another tab wrote the settings (or cleared the storage): they are read again at once, even in
+// a tab that is hidden and runs no frames.
 EM_JS(void, lanerun_storage_listen, (const char* key), {
   var item = UTF8ToString(key);
   window.addEventListener("storage", function(e) {
@@ -124,6 +125,11 @@ std::unique_ptr<eng::SettingsStore> browserSettings() {
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void lanerun_storage_changed() {
-  if (eng::Engine::hasCurrent()) eng::Engine::current().settings().requestSync();
+  if (!eng::Engine::hasCurrent()) return;
+  eng::Settings& s = eng::Engine::current().settings();
+  // The other tab's progress is taken in; a win of this tab's that its write undid (written
+  // from a view older than the win) is written again now.
+  s.sync();
+  if (s.dirty()) s.flush();
 }
 }
