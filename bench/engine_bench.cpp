@@ -193,6 +193,22 @@ void BM_Level(benchmark::State& st) {
 }
 BENCHMARK(BM_Level)->ArgName("autoplay")->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
+// An object of N components asked, as rules and the engine ask every frame, for a component it
+// lacks (a camera on the runner) and for the one attached last: one lookup an iteration each.
+void BM_ComponentLookup(benchmark::State& st) {
+  eng::registerEngineComponents();
+  eng::Engine e;
+  eng::Object* o = e.scene().create("runner");
+  for (int i = 1; i < st.range(0); ++i) o->add<eng::MeshRenderer>();
+  o->add<eng::RigidBody>();
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(o->get<eng::Camera>());
+    benchmark::DoNotOptimize(o->get<eng::RigidBody>());
+  }
+  st.SetItemsProcessed(st.iterations() * 2);
+}
+BENCHMARK(BM_ComponentLookup)->Arg(4)->Arg(64)->Arg(20000)->Iterations(100000);
+
 // A behaviour pointing at another object by path, as the game's do.
 class Linker : public eng::Behaviour {
  public:

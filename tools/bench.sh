@@ -1,7 +1,8 @@
 #!/bin/bash
 # The performance figures in one run: the headless level (real-time factor and time a frame,
 # with and without the trace), allocations a frame, the physics with N bodies, a trace line,
-# and the window's frame figures from --bench-frames under Xvfb (peak RSS measured around it).
+# the window's frame figures from --bench-frames under Xvfb (peak RSS measured around it), and
+# the phone page's frame rate against a clear-only page and its longest tasks (headless Chromium).
 # Timings are the best of three runs; other work on the machine makes them noisy.
 #   BUILD=build tools/bench.sh     (a Release or RelWithDebInfo build of lanerun and its bench)
 set -u
@@ -98,4 +99,14 @@ if command -v xvfb-run >/dev/null; then
   rm -rf "$d"
 else
   echo "bench: no xvfb-run: window figures skipped"
+fi
+
+# The phone page: its level against a clear-only page in the same headless Chromium, and the
+# longest tasks of its thread (tools/web/bench.mjs; tools/web.sh --build makes the page and
+# tools/web.sh --test installs Playwright).
+echo "== phone page: ${WEB_SITE:-build-web/site} in headless Chromium (tools/web/bench.mjs)"
+if [ -f "${WEB_SITE:-build-web/site}/index.html" ] && [ -d tools/web/node_modules/playwright-core ] && command -v chromium >/dev/null; then
+  node tools/web/bench.mjs "${WEB_SITE:-build-web/site}"
+else
+  echo "bench: no web build, no Playwright or no chromium (tools/web.sh --test makes them): phone page figures skipped"
 fi

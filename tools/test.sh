@@ -2,12 +2,14 @@
 # Installs what is missing, builds and runs every test; builds the game once more without the
 # window backend (nothing but the backend may need SDL or GL); builds the web version and runs
 # its browser test, when its packages can be installed; then the same tests under
-# AddressSanitizer and UBSan, and random play over every scene under them. Between them the
-# hostile passes: SIGKILL at random moments against the settings file, and the libFuzzer
-# targets when clang is here. LANERUN_SKIP_WEB=1 skips the web pass, LANERUN_SKIP_SANITIZE=1
-# the sanitized one; LANERUN_DURABILITY_TRIALS (default 40), LANERUN_DURABILITY_COPIES (default
-# 20), LANERUN_FUZZ_TIME (seconds per target, default 60; 0 skips) and LANERUN_SOAK_TIME
-# (seconds, default 60; 0 skips) size them.
+# AddressSanitizer and UBSan, random play over every scene and play over mutated data files
+# under them. Between them the hostile passes: SIGKILL at random moments against the settings
+# file, copies of the game at once on it and another program holding its lock, and the
+# libFuzzer targets (clang and libFuzzer installed for them). LANERUN_SKIP_WEB=1 skips the web
+# pass, LANERUN_SKIP_SANITIZE=1 the sanitized one; LANERUN_DURABILITY_TRIALS (default 40),
+# LANERUN_DURABILITY_COPIES (default 20), LANERUN_FUZZ_TIME (seconds per target, default 60; 0
+# skips), LANERUN_SOAK_TIME and LANERUN_MUTATE_TIME (seconds, default 60 and 45; 0 skips) size
+# them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/bootstrap.sh
@@ -65,5 +67,11 @@ if [ "${LANERUN_SKIP_SANITIZE:-0}" != 1 ]; then
     echo "soak skipped: LANERUN_SOAK_TIME=0"
   else
     python3 tools/soak.py --time "${LANERUN_SOAK_TIME:-60}" --bin build-asan/src/lanerun
+  fi
+  # Every scene over mutated copies of the data files it reads, under the sanitizers.
+  if [ "${LANERUN_MUTATE_TIME:-45}" = 0 ]; then
+    echo "mutation pass skipped: LANERUN_MUTATE_TIME=0"
+  else
+    python3 tools/mutate.py --time "${LANERUN_MUTATE_TIME:-45}" --bin build-asan/src/lanerun
   fi
 fi

@@ -85,16 +85,16 @@ void stormLight(eng::Engine& e, float rest) {
   EXPECT_EQ(s->tempo, std::floor(s->tempo)) << "a whole number of seconds";
   EXPECT_GE(s->tempo, 5);
   EXPECT_LE(s->tempo, 11);
-  // From 5 s left: resting for 4 s, then four flashes in the last second.
+  // From 5 s left: resting for 4 s, then three flashes in the last second.
   s->tempo = 5;
   struct Sample {
     float left;
     float intensity;
   };
   // Each flash sampled near both of its ends.
-  const Sample samples[] = {{4.0f, rest},  {1.01f, rest}, {0.99f, 3},   {0.96f, 3},    {0.9f, rest},
-                            {0.84f, 3},    {0.76f, 3},    {0.6f, rest}, {0.54f, 3},    {0.46f, 3},
-                            {0.35f, rest}, {0.24f, 3},    {0.16f, 3},   {0.14f, rest}, {0.01f, rest}};
+  const Sample samples[] = {{4.0f, rest},  {1.01f, rest}, {0.99f, rest}, {0.96f, rest}, {0.9f, rest},
+                            {0.84f, 3},    {0.76f, 3},    {0.6f, rest},  {0.54f, 3},    {0.46f, 3},
+                            {0.35f, rest}, {0.24f, 3},    {0.16f, 3},    {0.14f, rest}, {0.01f, rest}};
   for (const Sample& m : samples) {
     while (s->tempo > m.left) e.frame(kDt);
     EXPECT_FLOAT_EQ(light->intensity, m.intensity) << "with " << s->tempo << " s left";
@@ -109,6 +109,34 @@ void stormLight(eng::Engine& e, float rest) {
 TEST_F(SceneryTest, TheMoonLightRestsAtPointEightAndFlashesAtThree) { stormLight<scenery::lua>(e, 0.8f); }
 
 TEST_F(SceneryTest, TheSunLightRestsAtOnePointTwoAndFlashesAtThree) { stormLight<scenery::sol>(e, 1.2f); }
+
+// A flash is the light going up and coming back; whatever the frame rate, no second of a long
+// storm holds more than three of them, and every interval still ends in its three.
+TEST_F(SceneryTest, AStormNeverFlashesMoreThanThreeTimesInAnySecond) {
+  for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
+    e.random().seed(7);
+    eng::Object* o = e.scene().create("tempestade");
+    auto* light = o->add<eng::Light>();
+    o->add<scenery::sol>();
+    e.frame(0);
+    std::vector<float> rises;  // when each flash began
+    bool lit = false;
+    float t = 0;
+    for (; t < 120; t += dt) {
+      e.frame(dt);
+      bool now = light->intensity > 1.2f;
+      if (now && !lit) rises.push_back(t);
+      lit = now;
+    }
+    // Intervals of 5 to 11 s: at least ten in two minutes, three flashes each.
+    EXPECT_GE(rises.size(), 30u) << "dt " << dt;
+    for (size_t i = 3; i < rises.size(); ++i)
+      EXPECT_GE(rises[i] - rises[i - 3], 1.0f)
+          << "four flashes within a second from " << rises[i - 3] << " s, dt " << dt;
+    e.scene().destroy(o);
+    e.frame(0);
+  }
+}
 
 TEST_F(SceneryTest, StormLightIntervalsCoverFiveToElevenSeconds) {
   std::vector<int> seen(12, 0);

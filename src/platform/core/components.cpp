@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics.hpp"
+#include "ranges.hpp"
 #include "ui.hpp"
 
 namespace eng {
@@ -29,7 +30,9 @@ void Camera::describe(ClassDef<Camera>& d) {
       .field("far", &Camera::farPlane)
       .field("background", &Camera::background)
       .field("fogStart", &Camera::fogStart)
-      .field("fogEnd", &Camera::fogEnd);
+      .field("fogEnd", &Camera::fogEnd)
+      .field("smoothMotion", &Camera::smoothMotion)
+      .field("subject", &Camera::subject);
 }
 
 void ParticleEmitter::describe(ClassDef<ParticleEmitter>& d) {
@@ -48,8 +51,7 @@ void AudioSource::describe(ClassDef<AudioSource>& d) {
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("removeAfter", &AudioSource::removeAfter)
-      .field("volume", &AudioSource::volume_)
-      .within(0, 1);
+      .field("volume", &AudioSource::volume_);
 }
 
 void AudioSource::play() {
@@ -206,9 +208,11 @@ void Text::describe(ClassDef<Text>& d) {
       .field("raycastTarget", &Text::raycastTarget)
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
-      .within(0, kMaxFontSize)
       .field("align", &Text::align)
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("minFontSize", &Text::minFontSize)
+      .within(0, kMaxFontSize)
+      .field("outline", &Text::outline);
 }
 
 void Button::describe(ClassDef<Button>& d) { d.field("interactable", &Button::interactable); }
@@ -238,6 +242,8 @@ void registerEngineComponents() {
   r.define<RawImage>("RawImage");
   r.define<Text>("Text");
   r.define<Button>("Button");
+  applyFieldRanges(r, {"MeshRenderer", "Light", "Camera", "ParticleEmitter", "AudioSource", "Animation", "RigidBody",
+                       "BoxCollider", "CapsuleCollider", "UIRect", "Image", "RawImage", "Text", "Button"});
 }
 
 }  // namespace eng

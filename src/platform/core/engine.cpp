@@ -437,5 +437,7 @@ Object* createObject(const std::string& name) { return Engine::current().scene()
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
 bool openLink(const std::string& url) { return Engine::current().openLink(url); }
+void impact(float strength) { Engine::current().impact(strength); }
+ScreenRect screenRect(const Object& o) { return Engine::current().rectOf(o); }
 
 }  // namespace eng

@@ -24,6 +24,9 @@ inline constexpr int kMaxTemplateDepth = 32;
 // Objects nest at most this deep in a scene, template copies included, since transforms and
 // copies walk the hierarchy by recursion; the game's deepest is 6.
 inline constexpr int kMaxObjectDepth = 64;
+// Components on one object, its template's included: the engine and the rules walk an
+// object's components; the game's most is 5.
+inline constexpr size_t kMaxComponentsPerObject = 64;
 // Objects in one scene, template parts included; the game's biggest scene has about 6,400.
 inline constexpr size_t kMaxSceneObjects = 100'000;
 // Values one scene may be made of: every JSON value of its files after substitution, each
@@ -56,6 +59,10 @@ class SceneLoader {
                                    uint64_t eligibleFrame);
 
  private:
+  // relPath: the document's name under the data directory, when it is a file there.
+  std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
+                               const std::string& relPath, const nlohmann::json& vars, uint64_t eligibleFrame,
+                               const VarsOrigin& origin);
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
 };

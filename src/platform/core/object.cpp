@@ -50,6 +50,7 @@ Object::Object(std::string n) : name(std::move(n)) {}
 
 Object::~Object() {
   // Components go first, while their object still exists.
+  componentsChanged();
   components_.clear();
   // Its children, if any outlive it, lose their parent.
   ++hierarchyStamp_;
@@ -142,8 +143,17 @@ Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeNam
   c->sequence_ = kinds::nextSequence++;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  componentsChanged();
   if (scene_ && !template_) scene_->registerComponent(raw);
   return raw;
+}
+
+Component* Object::remembered(uint32_t key, bool byKind) const {
+  for (const Answer& a : answers_)
+    if (a.key == key && a.byKind == byKind) return a.found;
+  Component* found = search(key, byKind);
+  answers_.push_back({key, byKind, found});
+  return found;
 }
 
 glm::mat4 Object::localMatrix() const {

@@ -146,15 +146,12 @@ class Object : public Tracked {
   template <class T>
   T* get() const {
     const uint32_t q = kinds::query<T>();
-    for (auto& c : components_)
-      if (!c->pendingDestroy_ && kinds::matches(q, *c)) return kinds::cast<T>(c.get());
-    return nullptr;
+    Component* c = components_.size() <= kSearched ? search(q, false) : remembered(q, false);
+    return c ? kinds::cast<T>(c) : nullptr;
   }
   // The first live component of the given kind, or null.
   Component* getKind(uint32_t kind) const {
-    for (auto& c : components_)
-      if (!c->pendingDestroy_ && c->kind_ == kind) return c.get();
-    return nullptr;
+    return components_.size() <= kSearched ? search(kind, true) : remembered(kind, true);
   }
   // Attaches a registered component by class name; runs a behaviour's creation routine.
   Component* add(std::string_view typeName);
@@ -205,6 +202,26 @@ class Object : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   uint64_t creationIndex_ = 0;
+
+  // Components are looked up by walking them, up to this many; an object with more keeps what
+  // it was asked (until a component comes or goes), so that a rule asking a crowded object for
+  // what it lacks every frame pays once, not once per component per frame.
+  static constexpr size_t kSearched = 8;
+  // The first live component a query (or, with byKind, a kind) matches, or null.
+  Component* search(uint32_t key, bool byKind) const {
+    for (auto& c : components_)
+      if (!c->pendingDestroy_ && (byKind ? c->kind_ == key : kinds::matches(key, *c))) return c.get();
+    return nullptr;
+  }
+  Component* remembered(uint32_t key, bool byKind) const;
+  // Called whenever a component is attached, is marked to go or goes.
+  void componentsChanged() { answers_.clear(); }
+  struct Answer {
+    uint32_t key;
+    bool byKind;
+    Component* found;
+  };
+  mutable std::vector<Answer> answers_;
 
   // Any change of activity or parent anywhere ends every cached activeInHierarchy.
   static inline uint64_t hierarchyStamp_ = 1;

@@ -12,6 +12,11 @@ const ClassInfo* Registry::find(std::string_view name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
+ClassInfo* Registry::edit(std::string_view name) {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
 const std::string& Registry::nameOf(std::type_index t) const {
   static const std::string unknown = "component";
   auto it = byType_.find(t);

@@ -81,9 +81,11 @@ struct FieldInfo {
   bool required = false;  // the scene data must give a present value
   size_t atLeast = 0;     // a list must have at least this many entries
   bool ownPart = false;   // a reference names the object itself or one of its parts
-  // A number (or each number of a list) must lie in [min, max].
+  // A number (or each number of a list or a vector) must lie in [min, max]; with magnitude,
+  // its size must, either sign.
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();
+  bool magnitude = false;
   // A text that names something made in code: the AssetKind bits it may name (any of them);
   // pictures for picture fields. Checked against the engine's asset table when loaded.
   uint8_t names = 0;
@@ -202,6 +204,8 @@ class Registry {
   }
 
   const ClassInfo* find(std::string_view name) const;
+  // The same, to change a class's fields after it is defined (the engine's own set-up).
+  ClassInfo* edit(std::string_view name);
   template <class T>
   const std::string& nameOf() const {
     return nameOf(typeid(T));

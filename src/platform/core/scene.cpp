@@ -196,6 +196,7 @@ void Scene::destroy(Object* o) {
 void Scene::destroy(Component* c) {
   if (!c || c->pendingDestroy_) return;
   c->pendingDestroy_ = true;
+  if (c->owner_) c->owner_->componentsChanged();
   destroyComponents_.push_back(c);
 }
 
@@ -225,6 +226,7 @@ void Scene::flushDestroys() {
     stack.pop_back();
     o->pendingDestroy_ = true;
     for (auto& c : o->components_) c->pendingDestroy_ = true;
+    o->componentsChanged();
     for (auto& k : o->children_)
       if (Object* c = k.get()) stack.push_back(c);
   }
@@ -236,8 +238,10 @@ void Scene::flushDestroys() {
   for (auto& h : destroyComponents_) {
     Component* c = h.get();
     if (!c) continue;
-    auto& list = c->owner_->components_;
+    Object* owner = c->owner_;
+    auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    owner->componentsChanged();
   }
   destroyComponents_.clear();
   if (any)
