@@ -211,7 +211,6 @@ void Text::describe(ClassDef<Text>& d) {
       .field("align", &Text::align)
       .field("bold", &Text::bold)
       .field("minFontSize", &Text::minFontSize)
-      .within(0, kMaxFontSize)
       .field("outline", &Text::outline);
 }
 

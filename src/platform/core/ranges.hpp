@@ -80,6 +80,9 @@ inline constexpr FieldRange kFieldRanges[] = {
     {"Text", "color", -kChannel, kChannel},
     // In reference pixels: a text this size is already taller than the 720-pixel screen.
     {"Text", "fontSize", 0, 1000},
+    // The size a text may shrink to so that it fits its box; 0 keeps its size.
+    {"Text", "minFontSize", 0, 1000},
+    {"Text", "outline", -kChannel, kChannel},
 
     // A clip of no length would hold its first pose for ever.
     {kClip, "length", 1e-3, kHour},
