@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/options.hpp"
+#include "game/rules_document.hpp"
 #include "game/run.hpp"
 #include "platform/core/loader.hpp"
 #include "platform/headless/headless.hpp"
@@ -124,6 +125,10 @@ int main(int argc, char** argv) {
     game::Options o = game::parseOptions(argc, argv);
     if (o.help) {
       std::fputs(game::usage(), stdout);
+      return 0;
+    }
+    if (o.printRules) {
+      std::fputs(game::rulesDocument().c_str(), stdout);
       return 0;
     }
     return runGame(o);

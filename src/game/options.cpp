@@ -25,6 +25,7 @@ const char* usage() {
          "  --record FILE         write the inputs of this run as a replay script\n"
          "  --trace FILE          write one JSON line per frame with the shared run state\n"
          "  --print-settings      print every stored setting as JSON after the run\n"
+         "  --print-rules         print the rule numbers and object names the content is made for (data/rules.json)\n"
          "  --autoplay            a built-in player plays the game\n"
          "  --bot-character N     the character the built-in player picks (1 negao .. 4 malaco; default 1)\n"
          "  --window WxH          window size (default 1280x720)\n"
@@ -109,6 +110,8 @@ Options parseOptions(int argc, char** argv) {
       o.trace = value();
     else if (a == "--print-settings")
       o.printSettings = true;
+    else if (a == "--print-rules")
+      o.printRules = true;
     else if (a == "--autoplay")
       o.autoplay = true;
     else if (a == "--bot-character") {

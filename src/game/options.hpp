@@ -22,6 +22,7 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> configSets;
   std::string input, record, trace;
   bool printSettings = false;
+  bool printRules = false;  // print the rule numbers the content is made for (data/rules.json) and exit
   bool autoplay = false;
   int botCharacter = 1;  // the character the autoplayer picks on the character select
   // window backends

@@ -11,7 +11,6 @@ namespace track {
 namespace sp = state::player;
 
 namespace {
-constexpr float kPickup = 1.0f;
 constexpr float kNear = 5.0f;     // the runner has seen it
 constexpr float kPassed = 15.0f;  // a seen item this far away was let pass
 
@@ -47,7 +46,7 @@ void manga::update() {
   object().rotate({0, rotacao * eng::deltaTime(), 0});
   distancia = glm::distance(object().position(), sp::posicao_player);
   // Collected; the removal waits for the end of the frame, so the tests below still run.
-  if (distancia < kPickup) {
+  if (distancia < state::manga::kReach) {
     sp::mangas += 1;
     if (c >= 1 && c <= 4 && static_cast<size_t>(c) < obj.size()) eng::instantiate(obj[c], object().position(), lol);
     eng::destroy(&object());

@@ -419,6 +419,7 @@ Object* Engine::activeCamera() const {
 // ---- the rules' view
 
 float deltaTime() { return Engine::current().deltaTime(); }
+uint64_t frameCount() { return Engine::current().frameCount(); }
 float unscaledDeltaTime() { return Engine::current().unscaledDelta(); }
 void setTimeScale(float s) { Engine::current().setTimeScale(s); }
 float timeScale() { return Engine::current().timeScale(); }
