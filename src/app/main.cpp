@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
       std::fputs(game::usage(), stdout);
       return 0;
     }
+    if (o.version) {
+      std::printf("lanerun %s\n", game::version());
+      return 0;
+    }
     return runGame(o);
   } catch (const std::exception& e) {
     // Bad options, values or data: one line naming what is wrong.
