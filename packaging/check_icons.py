@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """The painted icons are what the icon theme expects: a PNG of each size, RGBA, the rounded
 tile opaque at its middle and clear at its corners (a picture painted at the wrong size or
-left blank fails).  usage: check_icons.py ICONS_DIR SIZE..."""
+left blank fails).  usage: check_icons.py PATH SIZE...
+PATH names each icon with {size} in place of its size: icons/{size}x{size}/app.png"""
 import pathlib
 import struct
 import sys
 import zlib
-
-APP_ID = "org.example.lanerun"
-
 
 def rgba_rows(data):
     """The rows of an 8-bit RGBA, non-interlaced PNG, as bytes objects of 4 x width."""
@@ -48,9 +46,9 @@ def rgba_rows(data):
 
 
 def main():
-    root, sizes, failures = pathlib.Path(sys.argv[1]), [int(s) for s in sys.argv[2:]], []
+    pattern, sizes, failures = sys.argv[1], [int(s) for s in sys.argv[2:]], []
     for size in sizes:
-        path = root / f"{size}x{size}" / f"{APP_ID}.png"
+        path = pathlib.Path(pattern.replace("{size}", str(size)))
         try:
             width, height, rows = rgba_rows(path.read_bytes())
         except (OSError, ValueError, TypeError, zlib.error) as e:

@@ -34,9 +34,8 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { r
   exit 3
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANERUN_FUZZ=ON \
-  -DLANERUN_TESTS=OFF -DLANERUN_DESKTOP=OFF >/dev/null
-if ! cmake --build build-fuzz -j"$jobs" $(printf -- '--target fuzz_%s ' "${targets[@]}") >build-fuzz/build.log 2>&1; then
+cmake --preset fuzz >/dev/null
+if ! cmake --build --preset fuzz -j"$jobs" $(printf -- '--target fuzz_%s ' "${targets[@]}") >build-fuzz/build.log 2>&1; then
   tail -40 build-fuzz/build.log
   exit 1
 fi
@@ -99,6 +98,16 @@ for i in "${!targets[@]}"; do
     status=1
     echo "fuzz $t: FINDING; see build-fuzz/findings/$t.log:"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "build-fuzz/findings/$t.log" | sed 's/^/  /'
+    # The input itself, into the log: a CI machine's findings folder is thrown away with it.
+    # Base64 of its first 4 KiB; the fuzz target reads it back from a file with
+    # base64 -d >input && build-fuzz/tools/fuzz/fuzz_$t input.
+    sed -n 's/^Test unit written to //p' "build-fuzz/findings/$t.log" | while read -r unit; do
+      f=build-fuzz/findings/$t/$unit
+      [ -f "$f" ] || continue
+      size=$(stat -c %s "$f")
+      echo "  input $unit, $size bytes$([ "$size" -le 4096 ] || echo ", the first 4096 of them"), base64:"
+      head -c 4096 "$f" | base64 -w 76 | sed 's/^/    /'
+    done
   fi
 done
 exit $status
