@@ -7,7 +7,7 @@
 
 #include "game/options.hpp"
 #include "game/run.hpp"
-#include "platform/core/loader.hpp"
+#include "platform/core/datafile.hpp"
 #include "platform/headless/headless.hpp"
 #ifdef LANERUN_HAS_DESKTOP
 #include "platform/sdl/desktop.hpp"

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "game/content.hpp"
+#include "game/register.hpp"
 #include "platform/core/datafile.hpp"
 
 #include "state/state.hpp"

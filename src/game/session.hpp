@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "game/content.hpp"
+#include "game/config.hpp"
 #include "game/options.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
+
+class Content;
 
 // Where the game's data may be when no --content or $LANERUN_DATA names it: the installed
 // layout beside the binary, then, for a binary in its build folder, the source tree.

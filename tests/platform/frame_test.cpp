@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/loader.hpp"
+#include "platform/core/datafile.hpp"
 #include "state/state.hpp"
 #include "support/probe.hpp"
 
