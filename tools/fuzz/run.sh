@@ -101,7 +101,7 @@ for i in "${!targets[@]}"; do
     # The input itself, into the log: a CI machine's findings folder is thrown away with it.
     # Base64 of its first 4 KiB; the fuzz target reads it back from a file with
     # base64 -d >input && build-fuzz/tools/fuzz/fuzz_$t input.
-    sed -n 's/^Test unit written to //p' "build-fuzz/findings/$t.log" | while read -r unit; do
+    sed -n 's/.*Test unit written to //p' "build-fuzz/findings/$t.log" | while read -r unit; do
       f=build-fuzz/findings/$t/$unit
       [ -f "$f" ] || continue
       size=$(stat -c %s "$f")
