@@ -15,14 +15,17 @@ jobs=$(nproc)
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --time) seconds=$2; shift 2 ;;
-    --jobs) jobs=$2; shift 2 ;;
+    --time) seconds=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
+    --time=*) seconds=${1#*=}; shift ;;
+    --jobs) jobs=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
+    --jobs=*) jobs=${1#*=}; shift ;;
     scene|levels|config|replay) targets+=("$1"); shift ;;
     *) echo "tools/fuzz/run.sh: unknown argument $1 (--time SECONDS, --jobs N, scene, levels, config, replay)" >&2; exit 2 ;;
   esac
 done
 [ ${#targets[@]} -gt 0 ] || targets=(scene levels config replay)
 case "$seconds" in ''|*[!0-9]*) echo "tools/fuzz/run.sh: --time takes whole seconds, not $seconds" >&2; exit 2 ;; esac
+case "$jobs" in ''|0|*[!0-9]*) echo "tools/fuzz/run.sh: --jobs takes a whole number of at least 1, not $jobs" >&2; exit 2 ;; esac
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz pass skipped: clang++ is not installed (apt-get install clang)"
