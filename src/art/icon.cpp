@@ -81,14 +81,15 @@ eng::PictureImage paintIcon(int size) {
   cv.paint([&](vec2 p) { return ellipse(p, mc + at(0.0f, 0.085f), vec2(mr.x * 1.05f, mr.y * 0.3f)); },
            vec4(0, 0, 0, 0.3f), all);
   cv.paint([&](vec2 p) { return mango(p) - ink; }, kInk, all);
-  cv.paint(mango,
-           [&](vec2 p) {
-             vec2 q = turn(p, mc, -tilt) - mc;
-             float t = std::clamp(0.5f + q.x / (2 * mr.x), 0.0f, 1.0f);
-             return t < 0.5f ? mixc({0.55f, 0.75f, 0.20f, 1}, {1.0f, 0.80f, 0.18f, 1}, t * 2)
-                             : mixc({1.0f, 0.80f, 0.18f, 1}, {0.90f, 0.25f, 0.15f, 1}, t * 2 - 1);
-           },
-           all);
+  cv.paint(
+      mango,
+      [&](vec2 p) {
+        vec2 q = turn(p, mc, -tilt) - mc;
+        float t = std::clamp(0.5f + q.x / (2 * mr.x), 0.0f, 1.0f);
+        return t < 0.5f ? mixc({0.55f, 0.75f, 0.20f, 1}, {1.0f, 0.80f, 0.18f, 1}, t * 2)
+                        : mixc({1.0f, 0.80f, 0.18f, 1}, {0.90f, 0.25f, 0.15f, 1}, t * 2 - 1);
+      },
+      all);
   cv.paint([&](vec2 p) { return ellipse(p, mc + at(0.02f, -0.045f), vec2(mr.x * 0.35f, mr.y * 0.2f)); },
            vec4(1, 1, 0.9f, 0.5f), all);
   const vec2 stem = turn(mc + vec2(-0.8f * mr.x, -0.45f * mr.y), mc, tilt), tip = stem + at(0.07f, -0.12f);

@@ -16,10 +16,10 @@ class Content;
 // Where the game's data may be when no --content or $LANERUN_DATA names it: the installed
 // layout beside the binary, then, for a binary in its build folder, the source tree.
 struct ContentSearch {
-  std::string exe;          // the running binary; empty when it cannot be told
-  std::string besideExe;    // the data folder relative to the binary's folder ("../share/lanerun")
-  std::string buildDir;     // the build folder the binary was made in
-  std::string sourceData;   // the source tree's data folder
+  std::string exe;         // the running binary; empty when it cannot be told
+  std::string besideExe;   // the data folder relative to the binary's folder ("../share/lanerun")
+  std::string buildDir;    // the build folder the binary was made in
+  std::string sourceData;  // the source tree's data folder
 };
 // This binary's search, as the build configured it.
 ContentSearch contentSearch();

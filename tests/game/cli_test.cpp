@@ -92,8 +92,10 @@ TEST(CommandLine, HostileOptionsAndFilesAreRefusedInOneLine) {
 // --option=value is --option value; an option without a value refuses one.
 TEST(CommandLine, OptionsTakeTheirValueAfterAnEqualsSignToo) {
   auto dir = testing_support::tempDir("cli-equals");
-  auto r = runLanerun("--headless --frames=2 --scene=slogan --set=nome=a=b --set personagem=3 --print-settings "
-                      "--data-dir=" + dir.string());
+  auto r = runLanerun(
+      "--headless --frames=2 --scene=slogan --set=nome=a=b --set personagem=3 --print-settings "
+      "--data-dir=" +
+      dir.string());
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(r.out, "{\"nome\":\"a=b\",\"personagem\":3}\n");
   struct Case {

@@ -34,8 +34,8 @@ TEST(ContentSearch, ContentFirstThenBesideTheBinaryThenTheSourceTreeOfItsOwnBuil
        (root / "prefix/share/lanerun").string()},
       {"in its build folder: the source tree", "", (root / "build/src/lanerun").string(), (root / "build").string(),
        source},
-      {"copied out of the build folder: nothing", "", (root / "elsewhere/lanerun").string(),
-       (root / "build").string(), ""},
+      {"copied out of the build folder: nothing", "", (root / "elsewhere/lanerun").string(), (root / "build").string(),
+       ""},
       {"a folder whose name only starts like the build folder's is outside it", "",
        (root / "build2/src/lanerun").string(), (root / "build").string(), ""},
   };

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/datafile.hpp"
+#include "platform/core/engine.hpp"
 #include "state/state.hpp"
 #include "support/probe.hpp"
 
