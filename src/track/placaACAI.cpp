@@ -24,6 +24,7 @@ void placaACAI::describe(eng::ClassDef<placaACAI>& d) {
       .field("dir", &placaACAI::dir)
       .field("pivo", &placaACAI::pivo)
       .required()
+      .ownPart()
       .field("obj", &placaACAI::obj);
 }
 

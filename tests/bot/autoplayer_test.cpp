@@ -6,10 +6,18 @@
 #include <sstream>
 
 #include "bot/autoplayer.hpp"
+#include "chase/cobra_atacando.hpp"
+#include "chase/register.hpp"
 #include "game/session.hpp"
 #include "platform/core/ui.hpp"
+#include "runner/fase.hpp"
+#include "runner/runner_fixture.hpp"
+#include "state/keys.hpp"
 #include "state/state.hpp"
 #include "support/run.hpp"
+#include "track/andando.hpp"
+#include "track/manga.hpp"
+#include "track/register.hpp"
 
 namespace {
 
@@ -125,6 +133,58 @@ TEST(Autoplayer, ContinuesFromALostLevelOnceTheButtonShows) {
     EXPECT_EQ(bot.presses(), 0);  // no key: the runner had stopped
   }
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A three-lane street in the open: the runner in the middle lane with items all along it, the
+// lane points carried forward as the street's movers carry them, and a snake that has just
+// come out to strike that lane. The items hold the autoplayer in the lane as long as it dares.
+TEST(Autoplayer, LeavesAStrikingSnakesLaneInTimeAndKeepsOutOfItUntilTheHoldEnds) {
+  runner_test::RunnerLevel lv;
+  chase::registerBehaviours(eng::Registry::instance());
+  track::registerBehaviours(eng::Registry::instance());
+  state::fase::tempo = 2;  // the start gate is open
+  eng::Scene& s = lv.e.scene();
+  lv.e.settings().setInt(keys::personagem, 1);
+  lv.runner->tipo_FASE_3corredores = true;
+  for (auto& p : lv.points) p->add<track::andando>();
+  eng::Object* corpo = s.create("corpo", lv.body);
+  corpo->tag = "Player";  // what a catch takes away
+  // The bot plays only where a level controller is; this one stands still.
+  s.create("controlador")->add<runner::fase>()->enabled = false;
+  for (float z = 0.5f; z < 20; z += 0.5f) s.create("item")->add<track::manga>()->object().setPosition({0, 0, z});
+  eng::Object* snake = s.create("cobra");
+  snake->setPosition({0, 0, 43});
+  eng::Object* morto = s.create("morto", snake);
+  morto->setActive(false);
+  auto* striker = snake->add<chase::cobra_atacando>();
+  striker->morto = morto;
+  striker->dir = 2;
+
+  // The rules catch a runner in the lane from 1.9 s and stop one that enters it until 3 s. The
+  // bot keeps the lane clear from a unit before where the runner will be at 1.85 s, and a lane
+  // change needs the lane it leaves clear over the next 1.5 units: at 5.5 units a second it
+  // leaves by about 1.4 s.
+  constexpr float kLeftBy = 1.45f, kHoldEnds = 3.0f;
+  bot::Autoplayer bot;
+  eng::Handle<eng::Object> body(corpo);
+  int itemsInLane = -1;
+  float lastInLane = 0;  // before the hold ends
+  while (striker->tempo < 3.5f && !state::player::parede) {
+    bot.frame(lv.e);
+    lv.frame(kDt);
+    const float t = striker->tempo;
+    if (t > kLeftBy && itemsInLane < 0) itemsInLane = state::player::mangas;
+    if (state::player::posicao == 2 && t < kHoldEnds) lastInLane = t;
+  }
+  EXPECT_FALSE(state::player::parede) << "caught or stopped at " << striker->tempo << " s";
+  EXPECT_LT(lastInLane, kLeftBy) << "in the struck lane until " << lastInLane << " s";
+  EXPECT_TRUE(body);
+  EXPECT_FALSE(morto->activeSelf());
+  EXPECT_GE(itemsInLane, 10) << "it took the lane's items until it had to leave";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "game/session.hpp"
 #include "state/catalogue.hpp"
 #include "state/state.hpp"
+#include "support/mishaps.hpp"
 #include "support/run.hpp"
 
 namespace {
@@ -36,6 +38,11 @@ struct Case {
   int segment;
   int entryLane;
 };
+
+// Named in a failure as the test's name is.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.level.district << ", trecho" << c.segment << ", lane " << c.entryLane;
+}
 
 class SegmentPassable : public ::testing::TestWithParam<Case> {};
 
@@ -76,6 +83,7 @@ TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
     ASSERT_NE(runner, nullptr);
     // Segments lie at z = 30, 60, ...; the runner is through kSegments of them here.
     const float end = 30.0f * (kSegments + 1) + 1.0f;
+    testing_support::Mishaps mishaps;
     for (int f = 0; f < 60 * 120 && runner->position().z < end && !state::player::parede; ++f) {
       // The runner starts in lane 2; the first copy is entered from the lane asked for.
       if (c.entryLane != 2 && f == 3) {
@@ -85,7 +93,18 @@ TEST_P(SegmentPassable, WithThreeStarsByTheAutoplayer) {
       }
       if (f > 30) bot.frame(e);
       e.frame(kDt);
+      mishaps.after(e);
     }
+    // Every failure below says where and what first cost the runner.
+    const auto& m = mishaps.first();
+    std::string where = c.level.district + ", " + only + ", entered from lane " + std::to_string(c.entryLane) + ": ";
+    if (m.text.empty())
+      where += "nothing cost the runner anything; it got to z " + std::to_string(runner->position().z);
+    else if (int copy = static_cast<int>(std::floor(m.z / 30.0f)); copy > 0)
+      where += "in copy " + std::to_string(copy) + " of the segment, " + m.text;
+    else
+      where += "before the first copy of the segment, " + m.text;
+    SCOPED_TRACE(where);
     EXPECT_GE(runner->position().z, end);
     EXPECT_FALSE(state::player::parede);
     EXPECT_EQ(state::player::vida, 3);

@@ -16,6 +16,7 @@ class IcoaraciByBot : public ::testing::TestWithParam<int> {};
 TEST_P(IcoaraciByBot, IsWonWithThreeStarsInAMinuteOrSoAndContinuesToTheLevelSelect) {
   const int character = GetParam();
   auto r = play("fase01_" + std::to_string(character), character, true, 1000 + character);
+  SCOPED_TRACE("ICOARACI, character " + std::to_string(character) + ": " + r.mishap);
   EXPECT_TRUE(r.won);
   EXPECT_FALSE(r.lost);
   EXPECT_EQ(r.stars, 3);

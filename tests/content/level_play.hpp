@@ -9,6 +9,7 @@
 #include "game/session.hpp"
 #include "platform/headless/headless.hpp"
 #include "state/state.hpp"
+#include "support/mishaps.hpp"
 #include "support/run.hpp"
 
 namespace content_test {
@@ -20,7 +21,8 @@ struct Outcome {
   int atvADS = -1;
   int stars = 0;
   int mangas = 0;
-  std::string scene;  // where the run ended
+  std::string scene;   // where the run ended
+  std::string mishap;  // the first thing that cost the runner a life, a star or the run
 };
 
 inline constexpr float kDt = 1.0f / 60.0f;
@@ -43,8 +45,10 @@ inline Outcome play(const std::string& scene, int character, bool autoplay, unsi
     bot::Autoplayer bot;
     testing_support::Hooks r(s.engine());
     if (autoplay) r.before = [&](eng::Engine& e) { bot.frame(e); };
+    testing_support::Mishaps mishaps;
     r.after = [&](eng::Engine& e) {
       if (state::fase::atvVITORIA && out.winFrame < 0) out.winFrame = static_cast<long long>(e.frameCount());
+      mishaps.after(e);
     };
     r.stop = [&](eng::Engine& e) {
       if (autoplay) return e.scene().name() == "selectFASE";
@@ -59,6 +63,7 @@ inline Outcome play(const std::string& scene, int character, bool autoplay, unsi
     out.stars = state::player::pontuacao;
     out.mangas = state::player::mangas;
     out.scene = e.scene().name();
+    out.mishap = mishaps.first().text.empty() ? "nothing cost the runner anything" : mishaps.first().text;
   }
   std::filesystem::remove_all(dir);
   return out;

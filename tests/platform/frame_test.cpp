@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/core/datafile.hpp"
@@ -30,17 +31,28 @@ class FrameTest : public ::testing::Test {
   eng::Engine e;
 };
 
-TEST_F(FrameTest, StartRunsBeforeTheFirstUpdateAndCreationRoutineAtAttach) {
+TEST_F(FrameTest, StartRunsBeforeTheFirstContactAndTheFirstUpdate) {
+  // Two boxes that touch from the first step, one of them on a body: a contact can reach both
+  // in the very first frame, and still comes after their start.
   Probe* a = probe("a");
   Probe* b = probe("b");
-  (void)a;
-  (void)b;
-  calls().clear();
-  e.frame(1.0f / 60);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update"}));
-  calls().clear();
-  e.frame(1.0f / 60);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"a.update", "b.update"}));
+  a->object().add<eng::BoxCollider>();
+  b->object().add<eng::RigidBody>()->isKinematic = true;
+  b->object().add<eng::BoxCollider>();
+  // Which side of a contact hears of it first is not promised: the pair's two calls are
+  // compared in name order.
+  auto frame = [&] {
+    calls().clear();
+    e.frame(eng::PhysicsWorld::kFixedStep);
+    std::vector<std::string> got = calls();
+    auto contact = [](const std::string& c) { return c.find(':') != std::string::npos; };
+    auto from = std::find_if(got.begin(), got.end(), contact);
+    std::sort(from, std::find_if_not(from, got.end(), contact));
+    return got;
+  };
+  EXPECT_EQ(frame(),
+            (std::vector<std::string>{"a.start", "b.start", "a.begin:b", "b.begin:a", "a.update", "b.update"}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{"a.stay:b", "b.stay:a", "a.update", "b.update"}));
 }
 
 TEST_F(FrameTest, ObjectsCreatedDuringAFrameStartInTheNextFrame) {

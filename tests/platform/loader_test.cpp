@@ -13,10 +13,18 @@ using testing_support::Probe;
 
 namespace {
 
+// A behaviour that follows its reference without testing it, as the açaí sign does its pivot.
+class Pinned : public eng::Behaviour {
+ public:
+  static void describe(eng::ClassDef<Pinned>& d) { d.field("pivo", &Pinned::pivo).required().ownPart(); }
+  eng::Handle<eng::Object> pivo;
+};
+
 class LoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::registerProbe();
+    eng::Registry::instance().define<Pinned>("Pinned");
     dir = testing_support::tempDir("loader");
   }
   std::unique_ptr<eng::Scene> build(const std::string& text, const json& vars = json::object()) {
@@ -111,12 +119,36 @@ TEST_F(LoaderTest, EveryErrorNamesFileObjectAndField) {
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "${nope}"}]}]})",
        "\"${nope}\" names no variable"},
       {"{\n  \"objects\": [\n    {\"name\": \"a\",}\n  ]\n}", "bad JSON: parse error at line 3"},
+      // A required reference: left out, given as null, or made null on a copy.
+      {R"({"objects": [{"name": "a", "components": [{"type": "Pinned"}]}]})",
+       "object \"a\", component \"Pinned\", field \"pivo\": is required"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Pinned", "pivo": null}]}]})",
+       "object \"a\", component \"Pinned\", field \"pivo\": is required"},
+      {R"({"templates": [{"name": "t", "components": [{"type": "Pinned", "pivo": "."}]}],
+           "objects": [{"use": "t", "name": "a", "set": {"Pinned": {"pivo": null}}}]})",
+       "object \"a\", component \"Pinned\", field \"pivo\": is required"},
+      // A reference to its own part: another object, even one of the same template, may go first.
+      {R"({"objects": [{"name": "a", "components": [{"type": "Pinned", "pivo": "b"}]}, {"name": "b"}]})",
+       "field \"pivo\": expected the object itself or one of its parts (\".\", \"./part\"), found \"b\""},
+      {R"({"templates": [{"name": "t", "children": [{"name": "item"},
+             {"name": "sign", "components": [{"type": "Pinned", "pivo": "~/item"}]}]}],
+           "objects": [{"use": "t"}]})",
+       "object \"t/sign\", component \"Pinned\", field \"pivo\": expected the object itself or one of its parts"},
+      {R"({"templates": [{"name": "t", "components": [{"type": "Pinned", "pivo": "."}]}],
+           "objects": [{"name": "b"}, {"use": "t", "name": "a", "set": {"Pinned": {"pivo": "b"}}}]})",
+       "object \"a\", component \"Pinned\", field \"pivo\": expected the object itself or one of its parts"},
   };
   for (const Case& c : cases) {
     std::string msg = error(c.doc);
     EXPECT_NE(msg.find("scene.json"), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.expected), std::string::npos) << "expected \"" << c.expected << "\" in: " << msg;
   }
+  // Itself, a part of it, and a part of a copy as the copy's own.
+  auto s = build(R"({"templates": [{"name": "t", "children": [{"name": "p"}],
+      "components": [{"type": "Pinned", "pivo": "./p"}]}],
+    "objects": [{"name": "a", "components": [{"type": "Pinned", "pivo": "."}]}, {"use": "t", "name": "c"}]})");
+  EXPECT_EQ(s->findPath("a")->get<Pinned>()->pivo.get(), s->findPath("a"));
+  EXPECT_EQ(s->findPath("c")->get<Pinned>()->pivo.get(), s->findPath("c/p"));
 }
 
 // Meshes, pictures, sounds and musics are made in code: a name the game does not make is
@@ -177,18 +209,26 @@ TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
   auto content = testing_support::tempDir("badcontent");
   std::filesystem::copy(LANERUN_DATA_DIR, content, std::filesystem::copy_options::recursive);
   struct Case {
-    const char* component;
+    const char* doc;
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"type": "Light", "intensity": "high"})",
+      {R"({"objects": [{"name": "x", "components": [{"type": "Light", "intensity": "high"}]}]})",
        "slogan.json: object \"x\", component \"Light\", field \"intensity\": expected a number"},
-      {R"({"type": "MeshRenderer", "mesh": "sphree"})",
+      {R"({"objects": [{"name": "x", "components": [{"type": "MeshRenderer", "mesh": "sphree"}]}]})",
        "slogan.json: object \"x\", component \"MeshRenderer\", field \"mesh\": no mesh named \"sphree\""},
+      // The açaí sign measures from its pivot every frame: one that is missing, or may be gone
+      // before the sign, is the data's mistake, not a reason to stop in play.
+      {R"({"templates": [{"name": "placa", "children": [{"name": "pivo"}],
+             "components": [{"type": "placaAÇAÍ", "pivo": "./pivo"}]}],
+           "objects": [{"use": "placa", "name": "x", "set": {"placaAÇAÍ": {"pivo": null}}}]})",
+       "slogan.json: object \"x\", component \"placaAÇAÍ\", field \"pivo\": is required"},
+      {R"({"objects": [{"name": "x", "components": [{"type": "placaAÇAÍ", "pivo": "manga"}]}, {"name": "manga"}]})",
+       "slogan.json: object \"x\", component \"placaAÇAÍ\", field \"pivo\": expected the object itself or one of "
+       "its parts"},
   };
   for (const Case& c : cases) {
-    testing_support::writeFile(content / "scenes/slogan.json",
-                               std::string(R"({"objects": [{"name": "x", "components": [)") + c.component + "]}]}");
+    testing_support::writeFile(content / "scenes/slogan.json", c.doc);
     auto r = testing_support::runLanerun("--headless --frames 1 --data-dir " + (dir / "d").string() + " --content " +
                                          content.string());
     EXPECT_EQ(r.code, 2);

@@ -50,6 +50,15 @@ TEST_F(PhysicsTest, ABodyComesToRestOnASolidAndTheContactPersistsEveryStep) {
   EXPECT_EQ(r->ends, 0);
   EXPECT_GT(r->stays, 30) << "every step while touching";
   EXPECT_NEAR(r->object().position().y, 1.0f, 0.02f) << "pushed out of the street, standing on it";
+  // The push takes away the speed into the street, so the body does not build up a fall it
+  // is pushed back from every step, and leaves it the speed along the street.
+  auto* rb = r->object().get<eng::RigidBody>();
+  EXPECT_NEAR(rb->velocity.y, 0.0f, 1e-4f);
+  rb->velocity.x = 2;
+  e.frame(1.0f / 50);
+  EXPECT_NEAR(rb->velocity.y, 0.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(rb->velocity.x, 2);
+  EXPECT_NEAR(r->object().position().y, 1.0f, 0.02f);
 }
 
 TEST_F(PhysicsTest, LeavingOneOfTwoSolidsEndsThatContactAfterThePersistOfTheOther) {
@@ -105,15 +114,32 @@ TEST_F(PhysicsTest, KinematicBodiesIgnoreGravityAndForcesActOverOneStep) {
 }
 
 TEST_F(PhysicsTest, StepsFollowScaledTime) {
-  e.frame(0.1f);
-  EXPECT_EQ(e.scene().physics().stepsRun(), 5);
-  e.setTimeScale(0.2f);
-  int steps = 0;
-  for (int i = 0; i < 10; ++i) {
-    e.frame(0.1f);
-    steps += e.scene().physics().stepsRun();
+  struct Case {
+    const char* what;
+    float timeScale;
+    std::vector<std::pair<int, float>> frames;  // so many frames of so many seconds, in turn
+    int steps;                                  // fixed steps run in all
+  } cases[] = {
+      {"one frame of 0.1 s", 1, {{1, 0.1f}}, 5},
+      {"0.2 s of scaled time", 0.2f, {{10, 0.1f}}, 10},
+      // 0.9 s in steps of 0.02 s: the last step falls due just as rounding leaves it short.
+      {"frames of 9 ms", 1, {{100, 0.009f}}, 45},
+      // The long frame runs the most steps a frame may and drops the rest of its time but a
+      // step's worth: the short frame after it runs one step, not another eight.
+      {"a long frame and a short one", 1, {{1, 1.0f}, {1, 1.0f / 60}}, 8 + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Engine fresh;
+    fresh.setTimeScale(c.timeScale);
+    int steps = 0;
+    for (auto [n, dt] : c.frames)
+      for (int i = 0; i < n; ++i) {
+        fresh.frame(dt);
+        steps += fresh.scene().physics().stepsRun();
+      }
+    EXPECT_EQ(steps, c.steps);
   }
-  EXPECT_EQ(steps, 10) << "0.2 s of scaled time in 0.02 s steps";
 }
 
 // A crowd of boxes and capsules along a street, a third of them on kinematic bodies moved

@@ -125,6 +125,17 @@ void levelStart() {
 }
 
 TEST(Fase, AWinRevealsTheEarnedStarsStoresTheResultAndFadesTheButtonsInAfterTheLastStar) {
+  // How fast the buttons fade in, by the stars won and the seconds since the win.
+  struct Fade {
+    int stars;
+    float from, to;  // seconds since the win
+    float rate;      // alpha per second of frame delta
+  };
+  const Fade fades[] = {
+      {3, 0, 1.0f, 0}, {3, 1.0f, 9, 5},                       // after the third star
+      {2, 0, 0.7f, 0}, {2, 0.7f, 9, 5},                       // after the second
+      {1, 0, 0.5f, 0}, {1, 0.5f, 0.7f, 5}, {1, 0.7f, 9, 10},  // two fades at once add up
+  };
   struct Case {
     int pontuacao;
     int stored;
@@ -137,18 +148,26 @@ TEST(Fase, AWinRevealsTheEarnedStarsStoresTheResultAndFadesTheButtonsInAfterTheL
     lv.frame();
     state::player::pontuacao = k.pontuacao;
     state::player::mangas = 10;
+    std::vector<int> framesIn(std::size(fades), 0);
     for (int i = 0; i < 120; ++i) {
       float before = lv.c->corBOTOES.a;
       lv.frame();
       float tv = lv.c->tempoVITORIA;
-      float dt = lv.e.deltaTime();
       EXPECT_EQ(lv.active(lv.c->estrela1), tv > 0.4f);
       EXPECT_EQ(lv.active(lv.c->estrela2), k.star2 && tv > 0.6f);
       EXPECT_EQ(lv.active(lv.c->estrela3), k.star3 && tv > 0.8f);
-      // The fades add up: one rate for each rule that holds.
-      float rate =
-          5.0f * ((tv > 0.5f && k.pontuacao <= 1) + (tv > 0.7f && k.pontuacao <= 2) + (tv > 1.0f && k.pontuacao == 3));
-      EXPECT_NEAR(lv.c->corBOTOES.a - before, rate * dt, 1e-5f) << "at " << tv;
+      // A frame that ends on a row's edge (to rounding) belongs to neither row.
+      for (size_t r = 0; r < std::size(fades); ++r) {
+        const Fade& f = fades[r];
+        if (f.stars != k.pontuacao || tv < f.from + 1e-3f || tv > f.to - 1e-3f) continue;
+        ++framesIn[r];
+        EXPECT_NEAR(lv.c->corBOTOES.a - before, f.rate * lv.e.deltaTime(), 1e-5f) << "at " << tv;
+      }
+    }
+    for (size_t r = 0; r < std::size(fades); ++r) {
+      if (fades[r].stars == k.pontuacao) {
+        EXPECT_GT(framesIn[r], 0) << "no frame from " << fades[r].from;
+      }
     }
     EXPECT_GT(lv.c->tempoVITORIA, 1.0f);
     EXPECT_TRUE(state::fase::atvVITORIA);

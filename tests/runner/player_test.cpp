@@ -17,6 +17,7 @@ namespace {
 
 // --- swipes
 
+// (-6, 9) passes five sideways but is mostly up: a jump, and not also a lane change.
 TEST(PlayerSwipe, AMoveCountsWhenItsMainComponentPassesFiveAndOutweighsTheOther) {
   enum Act { kNothing, kLeft, kRight, kSlide, kJump };
   struct Case {
@@ -25,7 +26,7 @@ TEST(PlayerSwipe, AMoveCountsWhenItsMainComponentPassesFiveAndOutweighsTheOther)
   } cases[] = {
       {{-4, 0}, kNothing}, {{-6, 0}, kLeft},     {{6, 0}, kRight}, {{5, 0}, kNothing},
       {{6, 6}, kNothing},  {{-6, -6}, kNothing}, {{-8, 7}, kLeft}, {{0, -6}, kSlide},
-      {{3, -8}, kSlide},   {{0, 6}, kJump},      {{-2, 9}, kJump},
+      {{3, -8}, kSlide},   {{0, 6}, kJump},      {{-2, 9}, kJump}, {{-6, 9}, kJump},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "swipe (" << c.d.x << ", " << c.d.y << ")");
@@ -182,9 +183,18 @@ TEST(PlayerMoves, AJumpRisesThreeUnitsAndASlideInTheAirShowsTheSlide) {
   lv.press("space");
   lv.frame();
   EXPECT_TRUE(lv.runner->pulo);
-  lv.frames(30);
+  lv.frames(25);
+  EXPECT_FALSE(lv.runner->pulo) << "the rise lasts half a second";
+  const float rise = lv.body->position().y;
+  EXPECT_NEAR(rise, 3.0f, 0.15f);
+  // A second jump at once (nothing holds the runner up here, so it stands where the rise
+  // ended): it rises as far as the first.
+  lv.press("space");
+  lv.frame();
+  EXPECT_TRUE(lv.runner->pulo);
+  lv.frames(25);
   EXPECT_FALSE(lv.runner->pulo);
-  EXPECT_NEAR(lv.body->position().y, 3.0f, 0.15f);
+  EXPECT_NEAR(lv.body->position().y - rise, rise, 1e-3f);
 
   // In the air past half a second, a slide is accepted and shown.
   lv.runner->ar = true;

@@ -82,6 +82,33 @@ TEST_F(ItemTest, APickupCountsSpawnsTheCharactersEffectAndRemovesTheItem) {
   EXPECT_EQ(sp::pontuacao, 3);
 }
 
+// The reach is the straight-line distance in all three axes, strictly under one unit.
+TEST_F(ItemTest, OnlyARunnerCloserThanOneUnitPicksItUp) {
+  struct Case {
+    glm::vec3 runner;  // from the item
+    bool picked;
+  };
+  // (0.6, 0.6, 0.6) is under one unit along each axis, and 1.04 away.
+  const Case cases[] = {{{0, 0, 0.99f}, true},
+                        {{0, 0, 1.0f}, false},
+                        {{0, 0, 1.1f}, false},
+                        {{0.5f, 0.5f, 0.5f}, true},
+                        {{0.6f, 0.6f, 0.6f}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "runner at " << c.runner.x << "," << c.runner.y << "," << c.runner.z
+                                    << " from the item");
+    sp::mangas = 0;
+    track::manga* m = item({0, 0, 10});
+    eng::Handle<eng::Object> h(&m->object());
+    sp::posicao_player = glm::vec3(0, 0, 10) + c.runner;
+    e.frame(kDt);
+    EXPECT_EQ(sp::mangas, c.picked ? 1 : 0);
+    EXPECT_EQ(!h, c.picked);
+    if (h) e.scene().destroy(h.get());
+    e.frame(0);
+  }
+}
+
 TEST_F(ItemTest, AnUnknownCharacterStillCountsButSpawnsNoEffect) {
   e.settings().setInt(keys::personagem, 9);
   item({0, 0, 10});

@@ -24,6 +24,8 @@ struct Move {
 constexpr Move kRunning{"running", 2.0f, 1.0f};
 constexpr Move kSliding{"sliding", 2.0f, 0.3f};
 constexpr Move kJumping{"jumping", 0.2f, 1.0f};
+// Still inside the jump's first half second, past where a shorter window would have closed.
+constexpr Move kLateInJump{"late in the jump's first half second", 0.4f, 1.0f};
 constexpr Move kJumpInSlide{"jumping during a slide", 0.2f, 0.3f};
 // Exactly on both window edges: neither jumping nor running, neither sliding nor not.
 constexpr Move kEdges{"on the window edges", 0.5f, 0.8f};
@@ -39,7 +41,7 @@ constexpr Outcome kOutcomes[] = {
     {kRunning, true, true, false},     {kSliding, true, false, false},  {kJumping, true, true, true},
     {kJumpInSlide, true, false, true}, {kEdges, true, false, false},    {kRunning, false, true, false},
     {kSliding, false, true, true},     {kJumping, false, false, false}, {kJumpInSlide, false, false, true},
-    {kEdges, false, false, false},
+    {kEdges, false, false, false},     {kLateInJump, true, true, true}, {kLateInJump, false, false, false},
 };
 
 class ObstacleTest : public TrackTest {

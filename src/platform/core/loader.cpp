@@ -633,15 +633,16 @@ class Builder {
       Where fw = w;
       fw.field = k;
       if (!f) fw.fail("class \"" + info->name + "\" has no field \"" + k + "\"");
+      // Also where "set" changes a copy's field: a required reference left null would stop
+      // the game at its first use.
+      if (f->required && v.is_null()) fw.fail(v, "is required");
       setField(c, *f, v, fw, asTemplate, treeRoot, pending);
     }
     if (fresh) {
       for (auto& f : info->fields) {
         Where fw = w;
         fw.field = f.name;
-        if (!f.required) continue;
-        if (!fields.contains(f.name)) fw.fail("is required");
-        if (fields[f.name].is_null()) fw.fail(fields[f.name], "is required");
+        if (f.required && !fields.contains(f.name)) fw.fail("is required");
       }
       afterLoad_.emplace_back(&c, w);
     }
@@ -817,6 +818,12 @@ class Builder {
     }
   }
 
+  static bool isPartOf(const Object& o, const Object& whole) {
+    for (const Object* p = &o; p; p = p->parent())
+      if (p == &whole) return true;
+    return false;
+  }
+
   void resolve(std::vector<Pending>& pending, const PathIndex& index) {
     // The component of a class on an object, found once however many references name it.
     struct OnKey {
@@ -849,6 +856,9 @@ class Builder {
       else
         target = index.find(path);
       if (!target) p.where.fail(*p.value, "no object at \"" + path + "\"");
+      if (p.field->ownPart && !isPartOf(*target, *p.self.get()))
+        p.where.fail(*p.value,
+                     "expected the object itself or one of its parts (\".\", \"./part\"), found \"" + path + "\"");
       bool list = p.field->kind == FieldKind::ObjectRefList || p.field->kind == FieldKind::ComponentRefList;
       if (p.field->kind == FieldKind::ObjectRef || p.field->kind == FieldKind::ObjectRefList) {
         void* ptr = p.field->ptr(*c);

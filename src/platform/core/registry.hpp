@@ -80,6 +80,7 @@ struct FieldInfo {
   std::function<void(Component&, size_t)> resizeRefs;
   bool required = false;  // the scene data must give a present value
   size_t atLeast = 0;     // a list must have at least this many entries
+  bool ownPart = false;   // a reference names the object itself or one of its parts
   // A number (or each number of a list) must lie in [min, max].
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();
@@ -155,6 +156,12 @@ class ClassDef {
   // The last field must be given and present.
   ClassDef& required() {
     info_.fields.back().required = true;
+    return *this;
+  }
+  // The last field, a reference the behaviour follows without testing it, names the object
+  // itself or one of its parts, so that no other object's rules can take it away first.
+  ClassDef& ownPart() {
+    info_.fields.back().ownPart = true;
     return *this;
   }
   // The last field, a list, must have at least n entries.
