@@ -518,6 +518,11 @@ void registerMenuPictures(eng::Assets& a) {
        [](Canvas& c, const Font*, const Font* b) {
          banner(c, b, "PAUSADO", {0.50f, 0.78f, 1.0f, 1}, {0.18f, 0.32f, 0.85f, 1}, {0.12f, 0.22f, 0.60f, 1});
        }},
+      {"botao_menu", 512, 160,
+       [](Canvas& c, const Font*, const Font* b) {
+         button(c, b, "MENU", {0.55f, 0.70f, 1.0f, 1}, {0.30f, 0.25f, 0.80f, 1},
+                [](Canvas& cv, vec2 at, float r) { houseIcon(cv, at, r, kWhite); });
+       }},
   };
   for (const Entry& e : entries)
     a.addPicture(e.name, [e] {

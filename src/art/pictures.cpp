@@ -150,6 +150,55 @@ void advertClose(Canvas& cv) {
       vec4(0.1f, 0.1f, 0.1f, 1));
 }
 
+// The first-run hint for fingers: a hand whose finger slides sideways under a double arrow.
+void swipeHint(Canvas& cv) {
+  const vec4 white(1, 1, 1, 1), shade(0, 0, 0, 0.45f);
+  auto hand = [&](vec2 p) {
+    float palm = roundRect(p, {256, 190}, {62, 56}, 28);
+    float finger = roundRect(p, {238, 104}, {24, 64}, 24);
+    float thumb = segment(p, {196, 196}, {166, 150}, 19);
+    return std::min({palm, finger, thumb});
+  };
+  cv.paint([&](vec2 p) { return hand(p) - 7; }, shade);
+  cv.paint(hand, white);
+  cv.paint([&](vec2 p) { return segment(p, {226, 66}, {250, 66}, 4); }, vec4(0.55f, 0.55f, 0.6f, 1));
+  // Motion lines either side of the finger: it slides.
+  for (float y : {84.0f, 120.0f})
+    for (float side : {-1.0f, 1.0f}) {
+      vec2 a(238 + side * 44, y), b(238 + side * 84, y);
+      cv.paint([&](vec2 p) { return segment(p, a, b, 5); }, vec4(1, 1, 1, 0.75f));
+    }
+  // The double arrow over it.
+  std::vector<vec2> left = {{52, 38}, {100, 14}, {100, 62}}, right = {{460, 38}, {412, 14}, {412, 62}};
+  auto arrows = [&](vec2 p) {
+    return std::min({segment(p, {92, 38}, {420, 38}, 9), polygon(p, left) - 2, polygon(p, right) - 2});
+  };
+  cv.paint([&](vec2 p) { return arrows(p) - 5; }, shade);
+  cv.paint(arrows, vec4(1.0f, 0.85f, 0.25f, 1));
+}
+
+// The first-run hint for a keyboard: the keys, each with what it does under it.
+void keysHint(Canvas& cv, const Font* regular, const Font* bold) {
+  struct Key {
+    const char* label;
+    vec2 c, half;
+  };
+  const Key keys[] = {{"A", {90, 92}, {56, 56}},
+                      {"D", {222, 92}, {56, 56}},
+                      {"S", {378, 92}, {56, 56}},
+                      {"espaço", {600, 92}, {140, 56}}};
+  for (const Key& k : keys) {
+    cv.paint([&](vec2 p) { return roundRect(p, k.c + vec2(0, 8), k.half, 14); }, vec4(0.35f, 0.36f, 0.42f, 1));
+    cv.paint([&](vec2 p) { return roundRect(p, k.c, k.half, 14); },
+             vgrad({0.98f, 0.98f, 1.0f, 1}, {0.82f, 0.84f, 0.9f, 1}, k.c.y - k.half.y, k.c.y + k.half.y));
+    caption(cv, bold, k.label, k.c, std::string(k.label).size() > 1 ? 40.0f : 64.0f, kInk, vec4(0), 0, k.half.x * 1.8f);
+  }
+  const vec4 white(1, 1, 1, 1), outline(0, 0, 0, 0.6f);
+  caption(cv, regular, "desviar", {156, 200}, 38, white, outline, 3, 250);
+  caption(cv, regular, "deslizar", {378, 200}, 38, white, outline, 3, 200);
+  caption(cv, regular, "pular", {600, 200}, 38, white, outline, 3, 250);
+}
+
 }  // namespace
 
 void registerPictures(eng::Assets& a) {
@@ -161,6 +210,8 @@ void registerPictures(eng::Assets& a) {
   // A backend paints the ones a scene shows in the order that scene draws them, not in this one.
   const Entry entries[] = {
       {"capa", 960, 540, [](Canvas& c, const Font*, const Font*) { cover(c); }},
+      {"dica_deslize", 512, 256, [](Canvas& c, const Font*, const Font*) { swipeHint(c); }},
+      {"dica_teclas", 768, 256, [](Canvas& c, const Font* r, const Font* b) { keysHint(c, r, b); }},
       {"carregando", 960, 540, [](Canvas& c, const Font*, const Font* b) { loading(c, b); }},
       {"vida3", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 3); }},
       {"vida2", 384, 128, [](Canvas& c, const Font*, const Font*) { lives(c, 2); }},

@@ -93,8 +93,12 @@ void Autoplayer::refreshIndex(eng::Scene& scene) {
 
 void Autoplayer::frame(eng::Engine& e) {
   if (!e.hasScene()) return;
-  // An advert over the game is closed as a player closes it: a tap on its close button.
-  if (e.ads().overlayOpen()) e.input().queueTap(e.advertCloseRect().center());
+  // An advert over the game is closed as a player closes it: a tap on its close button is all
+  // that reaches it (the game beneath waits for it and takes nothing else).
+  if (e.ads().overlayOpen()) {
+    e.input().queueTap(e.advertCloseRect().center());
+    return;
+  }
   if (e.scene().name() != scene_) {
     scene_ = e.scene().name();
     sceneFrames_ = 0;

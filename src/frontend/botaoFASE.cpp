@@ -9,6 +9,11 @@ namespace frontend {
 
 namespace {
 constexpr float kLeaveTime = 2.5f;  // seconds from the press to the level's scene
+// "r" erases all progress only when pressed again within this many seconds of a first press,
+// which only warns: a tester's key kept, a player's slip guarded.
+constexpr float kEraseWindow = 3.0f;
+const char* const kEraseWarning = "Apagar todo o\nprogresso?\nAperte R de novo\nem 3 segundos.";
+const char* const kErased = "Progresso\napagado.";
 
 bool done(const std::string& level) { return eng::settings().getInt(level) >= keys::kWonOneStar; }
 
@@ -52,6 +57,8 @@ bool botaoFASE::opens() const {
 }
 
 void botaoFASE::start() {
+  eraseArmed = false;
+  tempoApagar = 0;
   // 1.
   click = object().get<eng::AudioSource>();
   if (auto* b = botao.get()) b->addListener(this, &botaoFASE::fase1ATV);
@@ -83,9 +90,22 @@ void botaoFASE::update() {
     if (p >= 1 && p <= 4) eng::loadScene(*scenes[p - 1]);
   }
 
-  // 3. Every button resets its own level, so one press resets all the levels shown; locks and
-  // pictures change at the next visit.
-  if (eng::keyDown("r")) eng::settings().setInt(fase, keys::kNeverOpened);
+  // 3. Erasing: every button counts the same presses and resets its own level, so a second
+  // press within the window resets all the levels shown, whatever order the buttons run in;
+  // locks and pictures change at the next visit. A first press (or one after the window) only
+  // warns.
+  if (eraseArmed) tempoApagar += eng::deltaTime();
+  if (eng::keyDown("r")) {
+    if (eraseArmed && tempoApagar < kEraseWindow) {
+      eng::settings().setInt(fase, keys::kNeverOpened);
+      eraseArmed = false;
+      post(kErased);
+    } else {
+      eraseArmed = true;
+      tempoApagar = 0;
+      post(kEraseWarning);
+    }
+  }
 }
 
 void botaoFASE::fase1ATV() {

@@ -2,6 +2,8 @@
 // One level's button on the level select: unlocks its level once every level it depends on
 // has been won, pictures the level's progress, and on a press either loads the level for the
 // stored character 2.5 s later or, while locked, posts a message naming what must be won first.
+// The keyboard's "r", pressed twice within 3 s, erases the progress of every level shown; the
+// first press warns in the balloon.
 
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ class botaoFASE : public eng::Behaviour {
  private:
   bool opens() const;
   void postLockedMessage() const;
+
+  bool eraseArmed = false;  // "r" was pressed once: a second press within the window erases
+  float tempoApagar = 0;    // seconds since that first press
 };
 
 }  // namespace frontend

@@ -16,22 +16,14 @@ constexpr float kSloganFade = 5.0f;
 constexpr float kOpenAfterIntro = 7.0f;
 constexpr float kOpen = 1.0f;
 constexpr float kLeaveTime = 1.5f;  // seconds from start to the character select
+// A credit shown in place of a link: held opaque, then faded out at 1 per second.
+constexpr float kCreditHold = 3.0f;
 
 // A stored switch that is neither on nor off (never written, or damaged) starts on.
 void defaultSwitch(const char* key) {
   int v = eng::settings().getInt(key);
   if (v != keys::kOff && v != keys::kOn) eng::settings().setInt(key, keys::kOn);
 }
-
-// The icon of a switch as shown; any other value leaves the icon alone.
-void showSwitch(int shown, const eng::Handle<eng::RawImage>& img, const std::vector<eng::Texture>& texturas) {
-  eng::RawImage* r = img.get();
-  if (!r || texturas.size() < 2) return;
-  if (shown == keys::kOn) r->texture = texturas[1];
-  if (shown == keys::kOff) r->texture = texturas[0];
-}
-
-int toggled(int shown) { return shown == keys::kOn ? keys::kOff : keys::kOn; }
 }  // namespace
 
 void comecar::describe(eng::ClassDef<comecar>& d) {
@@ -69,7 +61,10 @@ void comecar::describe(eng::ClassDef<comecar>& d) {
       .field("tempo", &comecar::tempo)
       .field("SOM_musica", &comecar::SOM_musica)
       .required()
-      .field("intro", &comecar::intro);
+      .field("intro", &comecar::intro)
+      .field("credito", &comecar::credito)
+      .field("textoCREDITO", &comecar::textoCREDITO)
+      .field("creditos", &comecar::creditos);
 }
 
 void comecar::start() {
@@ -92,6 +87,8 @@ void comecar::start() {
   setVolume(SOM_musica, 0);
   // 5. Coming from the menu, leaving the character select shows no advert.
   eng::settings().setInt(keys::atvADS, keys::kAdvertsHeld);
+  corCREDITO = 0;
+  tempoCREDITO = 0;
 }
 
 void comecar::update() {
@@ -136,6 +133,17 @@ void comecar::update() {
   // 7.
   showSwitch(atvSOM, imgSOM, texturasSOM);
   showSwitch(atvMUSICA, imgMUSICA, texturasMUSICA);
+
+  // 8. A credit shown in place of a link it has no page for.
+  showCredit();
+  tempoCREDITO += t;
+  if (tempoCREDITO > kCreditHold && corCREDITO > 0) corCREDITO -= t;
+}
+
+// The panel and its text keep their scene colours; only their alpha follows the credit's.
+void comecar::showCredit() {
+  if (eng::Graphic* g = credito.get()) g->color.a = corCREDITO;
+  if (eng::Text* x = textoCREDITO.get()) x->color.a = corCREDITO;
 }
 
 void comecar::comecarATV() {
@@ -146,15 +154,20 @@ void comecar::comecarATV() {
   playClick(click);
 }
 
-// The engine opens only the configured links; the menu's state is not touched.
-void comecar::link(const char* key) {
-  eng::openLink(eng::config(key));
+// The engine opens only the configured links to real pages; the menu's state is not touched.
+// A link it refuses shows the credit's words instead of an error page.
+void comecar::link(const char* key, size_t credit) {
+  if (!eng::openLink(eng::config(key)) && credit < creditos.size()) {
+    if (eng::Text* x = textoCREDITO.get()) x->text = creditos[credit];
+    corCREDITO = 1;
+    tempoCREDITO = 0;
+  }
   playClick(click);
 }
 
-void comecar::abrirFACErulo() { link("links.autor1"); }
-void comecar::abrirFACEkesa() { link("links.autor2"); }
-void comecar::abrirFACEvorlen() { link("links.estudio"); }
+void comecar::abrirFACErulo() { link("links.autor1", 0); }
+void comecar::abrirFACEkesa() { link("links.autor2", 1); }
+void comecar::abrirFACEvorlen() { link("links.estudio", 2); }
 
 // The click is decided by the stored value before the change: switching sound off still
 // clicks, switching it on is silent.

@@ -3,6 +3,7 @@
 // sound and music switches with their defaults, three external links, and start, which fades
 // to the loading pictures and opens the character select.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -49,9 +50,17 @@ class comecar : public eng::Behaviour {
   eng::Handle<eng::AudioSource> click;
   eng::Handle<eng::AudioSource> SOM_musica;
   bool intro = false;
+  // A link with no real page (none configured, or a placeholder) opens nothing: the credit's
+  // own words show instead, on this panel, for a few seconds. Optional.
+  eng::Handle<eng::Graphic> credito;
+  eng::Handle<eng::Text> textoCREDITO;
+  std::vector<std::string> creditos;  // for the first author, the second, the studio
 
  private:
-  void link(const char* key);
+  void link(const char* key, size_t credit);
+  void showCredit();
+  float corCREDITO = 0;  // the credit panel's alpha
+  float tempoCREDITO = 0;
 };
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 // (the character select and the keyboard turntable must swing alike).
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
@@ -36,6 +37,18 @@ inline void playClick(const eng::Handle<eng::AudioSource>& click) {
   if (eng::settings().getInt(keys::som) != keys::kOn) return;
   if (eng::AudioSource* a = click.get()) a->play();
 }
+
+// The icon of a switch as shown: texturas[1] on, texturas[0] off; any other value leaves the
+// icon alone.
+inline void showSwitch(int shown, const eng::Handle<eng::RawImage>& img, const std::vector<eng::Texture>& texturas) {
+  eng::RawImage* r = img.get();
+  if (!r || texturas.size() < 2) return;
+  if (shown == keys::kOn) r->texture = texturas[1];
+  if (shown == keys::kOff) r->texture = texturas[0];
+}
+
+// A switch pressed: off when it showed on, on otherwise.
+inline int toggled(int shown) { return shown == keys::kOn ? keys::kOff : keys::kOn; }
 
 // The opening logo and the notice: fade in at smoth per second until opaque, hold for
 // duracao, then fade out for good. tempo counts the hold and is 0 until the first opaque

@@ -8,6 +8,8 @@
 #include "frontend/canvas.hpp"
 #include "frontend/chaoSELECT.hpp"
 #include "frontend/comecar.hpp"
+#include "frontend/pausa.hpp"
+#include "frontend/pular.hpp"
 #include "frontend/selecaoPERSON.hpp"
 #include "frontend/selectPERSON.hpp"
 #include "frontend/slogan.hpp"
@@ -27,6 +29,8 @@ void registerBehaviours(eng::Registry& r) {
   r.define<cameraSELECTfase>("cameraSELECTfase");
   r.define<botaoFASE>("botaoFASE");
   r.define<balao_aviso>("balao_aviso");
+  r.define<pausa>("pausa");
+  r.define<pular>("pular");
 }
 
 }  // namespace frontend

@@ -66,7 +66,7 @@ bool Run::finished() const {
 void Run::frame(float realDelta) {
   if (finished()) return;
   eng::Engine& e = session_.engine();
-  if (script_) script_->apply(e.frameCount(), e);
+  if (script_) script_->feed(e);
 #ifdef LANERUN_HAS_BOT
   if (autoplayer_) autoplayer_->frame(e);
 #endif
@@ -79,7 +79,8 @@ void Run::frame(float realDelta) {
   // A trace or a recording that stops reaching its file is no trace: the run ends with why.
   if (failure_.empty()) failure_ = writeFailure();
   ++ran_;
-  if (story_) progress();
+  // A call under an advert runs no frame of the game: the story's clock waits with it.
+  if (story_ && e.frameRan()) progress();
 }
 
 void Run::progress() {

@@ -4,6 +4,7 @@
 
 #include "ads/InterstitialAdvert.hpp"
 #include "platform/core/engine.hpp"
+#include "runner/counter.hpp"
 #include "state/catalogue.hpp"
 #include "state/keys.hpp"
 #include "state/state.hpp"
@@ -16,7 +17,6 @@ constexpr float kControlsAlpha = 0.8f;  // the control graphics and life icon ri
 constexpr float kLeaveTime = 1.0f;      // seconds of frame delta before the next scene loads
 constexpr float kFinalWinDelay = 0.5f;
 
-const char* const kPrefix[] = {"MANGAS: ", "RIVOTRIL: ", "LATINHAS: ", "CELULAR: "};
 const char* const kAviso[] = {
     "deixe o negão em paz, volte para o lugar de onde você veio!",
     "deixe a doida em paz, volte para o lugar de onde você veio!",
@@ -186,7 +186,7 @@ void fase::update() {
     if (auto* x = texto.get()) {
       // Written into the text only when the count changes: a level frame allocates nothing.
       char count[64];
-      std::snprintf(count, sizeof count, "%s%d / %d", kPrefix[n - 1], state::player::mangas, objetivo);
+      std::snprintf(count, sizeof count, "%s%d / %d", itemPrefix(n), state::player::mangas, objetivo);
       if (x->text != count) x->text = count;
     }
   }

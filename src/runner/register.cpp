@@ -4,9 +4,11 @@
 #include "runner/FixedTouchField.hpp"
 #include "runner/Sofa.hpp"
 #include "runner/deveu.hpp"
+#include "runner/dica.hpp"
 #include "runner/estrela.hpp"
 #include "runner/fase.hpp"
 #include "runner/player.hpp"
+#include "runner/resultado.hpp"
 
 namespace runner {
 
@@ -18,6 +20,8 @@ void registerBehaviours(eng::Registry& r) {
   r.define<fase>("fase");
   r.define<estrela>("estrela");
   r.define<deveu>("deveu");
+  r.define<dica>("dica");
+  r.define<resultado>("resultado");
 }
 
 }  // namespace runner

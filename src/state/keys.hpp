@@ -1,6 +1,9 @@
 #pragma once
 // Keys of the stored settings.
 
+#include <string>
+#include <string_view>
+
 namespace keys {
 
 inline constexpr const char* personagem = "personagem";        // character 1..4
@@ -9,6 +12,16 @@ inline constexpr const char* som = "som";                      // 2 on, 1 off
 inline constexpr const char* atvADS = "atvADS";                // 0 after a level started: adverts may show
 inline constexpr const char* aviso = "aviso";                  // 2 once the notice was shown
 inline constexpr const char* FASEescolhida = "FASEescolhida";  // text: the level chosen last
+
+// The player's conveniences, beside what the rules store.
+inline constexpr const char* dica = "dica";  // 2 once the first-run hint has done its work
+// 2 once the screen (a scene by its name) has run to its own end: from then on it can be skipped.
+inline std::string visto(std::string_view scene) { return "visto_" + std::string(scene); }
+// The best time of a won level for a character, in milliseconds (absent: none yet).
+inline std::string recorde(std::string_view level, int personagem) {
+  return "recorde_" + std::string(level) + "_" + std::to_string(personagem);
+}
+inline constexpr int kDone = 2;  // "dica" and "visto_..."
 
 // Switch values of "musica" and "som".
 inline constexpr int kOn = 2;

@@ -270,22 +270,45 @@ TEST(CameraSELECTfase, TheLoadingPicturesFadeBackInFromTransparentHoweverFarThey
   }
 }
 
-TEST(BotaoFASE, RResetsEveryLevelShownAndOnlyTheLevelsWithoutDependenciesReopenAtTheNextVisit) {
+TEST(BotaoFASE, RWarnsFirstAndOnlyASecondPressWithinThreeSecondsResetsEveryLevelShown) {
   Stored afterReset;
   {
-    LevelSelect lv({{"ICOARACI", 1}, {"BOSQUE", 3}, {"DOCA", 4}});
+    const Stored before = {{"ICOARACI", 1}, {"BOSQUE", 3}, {"DOCA", 4}};
+    LevelSelect lv(before);
     auto* a = lv.level("ICOARACI");
     auto* b = lv.level("BOSQUE", "ICOARACI");
     auto* c = lv.level("DOCA", "ICOARACI", "BOSQUE");
     lv.frames(3, kDt);
+    auto progress = [&] {
+      Stored s;
+      for (const char* key : {"ICOARACI", "BOSQUE", "DOCA"}) s[key] = lv.stored(key);
+      return s;
+    };
+    // A first press only warns, in the balloon; so does one that comes after the window.
+    for (int wait : {0, 24}) {
+      lv.frames(wait, kDt);
+      lv.key("r");
+      lv.frame(kDt);
+      EXPECT_EQ(progress(), before) << "after " << wait << " frames";
+      EXPECT_NE(state::balao_aviso::texto.find("Aperte R de novo"), std::string::npos) << state::balao_aviso::texto;
+      EXPECT_EQ(state::balao_aviso::num_cor, 1.0f);
+    }
+    // The second press within three seconds erases.
+    lv.frames(22, kDt);
     lv.key("r");
     lv.frame(kDt);
     for (const char* key : {"ICOARACI", "BOSQUE", "DOCA"}) EXPECT_EQ(lv.stored(key), 0) << key;
+    EXPECT_NE(state::balao_aviso::texto.find("apagado"), std::string::npos) << state::balao_aviso::texto;
     // The pictures change only at the next visit.
     EXPECT_EQ(a->raw->texture.name, "p1");
     EXPECT_EQ(b->raw->texture.name, "p3");
     EXPECT_EQ(c->raw->texture.name, "p4");
     afterReset = lv.all();
+    // A press after the erase starts over: it warns.
+    lv.e.settings().setInt("DOCA", 4);
+    lv.key("r");
+    lv.frame(kDt);
+    EXPECT_EQ(lv.stored("DOCA"), 4);
   }
   LevelSelect lv(afterReset);
   auto* a = lv.level("ICOARACI");

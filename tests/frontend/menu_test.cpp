@@ -12,9 +12,9 @@ namespace {
 using frontend_test::Screen;
 
 constexpr float kDt = 0.125f;  // a binary fraction: the clocks add up exactly
-constexpr const char* kAutor1 = "https://lanerun.test/autor1";
-constexpr const char* kAutor2 = "https://lanerun.test/autor2";
-constexpr const char* kEstudio = "https://lanerun.test/estudio";
+constexpr const char* kAutor1 = "https://corremano.com.br/autor1";
+constexpr const char* kAutor2 = "https://corremano.com.br/autor2";
+constexpr const char* kEstudio = "https://corremano.com.br/estudio";
 
 struct Menu : Screen {
   explicit Menu(bool intro = false) {
@@ -43,6 +43,9 @@ struct Menu : Screen {
     m->slogan = ui<eng::Image>("slogan");
     m->SOM_musica = music = audio("SOM_musica");
     m->intro = intro;
+    m->credito = credito = ui<eng::Image>("credito");
+    m->textoCREDITO = creditText = ui<eng::Text>("textoCREDITO");
+    m->creditos = {"o criador", "a criadora", "o estúdio"};
   }
   std::string somIcon() const { return m->imgSOM->texture.name; }
   std::string musicaIcon() const { return m->imgMUSICA->texture.name; }
@@ -52,6 +55,8 @@ struct Menu : Screen {
   eng::AudioSource* music = nullptr;
   eng::Button *start, *rulo, *kesa, *vorlen, *som, *musica;
   eng::Image* cover = nullptr;
+  eng::Image* credito = nullptr;
+  eng::Text* creditText = nullptr;
 };
 
 TEST(Comecar, StoredSwitchesThatAreNeitherOnNorOffStartOnAndTheMenuHoldsAdvertsBack) {
@@ -229,6 +234,36 @@ TEST(Comecar, EachLinkButtonAsksForItsConfiguredLinkAndClicksWhileSoundIsOn) {
     EXPECT_EQ(lv.e.linksAskedFor(), (std::vector<std::string>{kAutor1, kAutor2, kEstudio}));
     EXPECT_EQ(lv.click->playCount(), static_cast<uint32_t>(k.clicks));
     EXPECT_FALSE(lv.m->atv);
+  }
+}
+
+// A link with no page to open (a placeholder address, or none configured) opens nothing and
+// shows the credit's words for three seconds, then fades them; a real one opens and shows none.
+TEST(Comecar, ALinkWithNoRealPageShowsItsCreditInsteadOfOpeningAnything) {
+  struct Case {
+    const char* what;
+    const char* address;  // null: none configured
+    bool opens;
+  } cases[] = {{"a real page", "https://corremano.com.br/autor2", true},
+               {"a placeholder", "https://lanerun.example.org/autores/2", false},
+               {"no address", nullptr, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Menu lv;
+    lv.e.setConfig("links.autor2", k.address ? k.address : "");
+    lv.frame(kDt);
+    testing::internal::CaptureStderr();
+    lv.press(lv.kesa);
+    lv.frame(kDt);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lv.e.linksAskedFor().size(), k.opens ? 1u : 0u);
+    lv.frame(kDt);
+    EXPECT_EQ(lv.credito->color.a, k.opens ? 0.0f : 1.0f);
+    EXPECT_EQ(lv.creditText->color.a, lv.credito->color.a);
+    EXPECT_EQ(lv.creditText->text, k.opens ? "" : "a criadora");
+    EXPECT_EQ(lv.click->playCount(), 1u) << "the button clicks either way";
+    lv.frames(static_cast<int>(4.2f / kDt), kDt);
+    EXPECT_LE(lv.credito->color.a, 0.0f) << "gone after its three seconds and the fade";
   }
 }
 

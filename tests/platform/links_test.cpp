@@ -13,17 +13,33 @@ struct FakeBrowser : eng::LinkOpener {
   void open(const std::string& url) override { opened->push_back(url); }
 };
 
-TEST(Links, OnlyConfiguredLinksOpen) {
+TEST(Links, OnlyConfiguredLinksToRealPagesOpen) {
   eng::Engine e;
   std::vector<std::string> opened;
-  e.setConfig("links.autor1", "https://example.org/a");
-  e.setConfig("ad_unit_id", "https://example.org/not-a-link");
-  e.openLink("https://example.org/a");  // headless: asked for, opened by nobody
+  e.setConfig("links.autor1", "https://corremano.com.br/a");
+  e.setConfig("links.autor2", "https://lanerun.example.org/autores/2");
+  e.setConfig("ad_unit_id", "https://corremano.com.br/not-a-link");
+  EXPECT_TRUE(e.openLink("https://corremano.com.br/a"));  // headless: asked for, opened by nobody
   e.setLinkOpener(std::make_unique<FakeBrowser>(&opened));
-  for (const char* url : {"https://example.org/a", "https://example.org/b", "https://example.org/not-a-link", ""})
-    eng::openLink(url);
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a"}));
-  EXPECT_EQ(e.linksAskedFor(), (std::vector<std::string>{"https://example.org/a", "https://example.org/a"}));
+  for (const char* url : {"https://corremano.com.br/a", "https://corremano.com.br/b",
+                          "https://corremano.com.br/not-a-link", "https://lanerun.example.org/autores/2", ""})
+    EXPECT_EQ(eng::openLink(url), url == std::string("https://corremano.com.br/a")) << url;
+  testing::internal::CaptureStderr();
+  eng::openLink("https://lanerun.example.org/autores/2");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a placeholder, as shipped, is no error";
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://corremano.com.br/a"}));
+  EXPECT_EQ(e.linksAskedFor(), (std::vector<std::string>{"https://corremano.com.br/a", "https://corremano.com.br/a"}));
+}
+
+// The names kept for examples and tests name no real page, at any depth, in any case.
+TEST(Links, AddressesOnTheNamesKeptForExamplesArePlaceholders) {
+  for (const char* url : {"https://example.org/", "https://lanerun.example.org/autores/1", "http://EXAMPLE.COM",
+                          "https://a.example.net:8080/x", "https://estudio.test/", "http://x.invalid/?a",
+                          "http://localhost/", "https://site.example#top"})
+    EXPECT_TRUE(eng::isPlaceholderLink(url)) << url;
+  for (const char* url : {"https://corremano.com.br/", "https://myexample.org/", "https://example.org.br/",
+                          "https://testes.com/", "https://a.org/example.org", "https://www.instagram.com/x"})
+    EXPECT_FALSE(eng::isPlaceholderLink(url)) << url;
 }
 
 }  // namespace

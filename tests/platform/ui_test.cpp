@@ -137,23 +137,6 @@ TEST(UIOrder, WhatIsDrawnOnTopIsWhatATapReaches) {
   }
 }
 
-TEST_F(UITest, APauseButtonAsksTheBackendToPauseOthersDoNot) {
-  e.queueClick("Canvas/ok");
-  e.frame(1.0f / 60);
-  EXPECT_FALSE(e.takePauseRequest());
-  button->add<eng::PauseButton>();
-  pointer(PT::Down, 640, 360);
-  pointer(PT::Up, 640, 360);
-  e.frame(1.0f / 60);
-  EXPECT_EQ(clicks, 2) << "its listeners fire too";
-  EXPECT_TRUE(e.takePauseRequest());
-  EXPECT_FALSE(e.takePauseRequest()) << "one request per click";
-  button->get<eng::Button>()->interactable = false;
-  e.queueClick("Canvas/ok");
-  e.frame(1.0f / 60);
-  EXPECT_FALSE(e.takePauseRequest()) << "a button that is off pauses nothing";
-}
-
 TEST_F(UITest, LayoutScalesWithTheScreen) {
   e.setScreenSize({2560, 1440});
   eng::ScreenRect r = e.rectOf(*button);

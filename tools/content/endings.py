@@ -17,6 +17,7 @@ opens from under the loading picture, as the menus do.
 
 from common import obj, comp, mesh, rect, ui
 from creatures import snake, dolphin
+from overlays import pause_screen, skip
 
 FULL = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 WHITE = [1, 1, 1, 1]
@@ -141,6 +142,8 @@ def final3():
                          carregando="Canvas/carregando", som_estouro="som_estouro", atv_som=True),
                 cover(),
                 music("musica_suspense"),
+                skip("final2_${character}"),
+                pause_screen(),
             ]}
 
 
@@ -166,6 +169,8 @@ def final2():
                 snake("cobra_gigante", (1, -2.5, 24), (-25, 180, 0), scale=3.5, clip="cobra_ataque", active=False),
                 cover(),
                 music("musica_suspense", 0.3),
+                skip("final4_${character}"),
+                pause_screen(),
             ]}
 
 
@@ -209,6 +214,8 @@ def final4():
                          corda="corda", vel=2.2, atv=False, musica="musica", cor=WHITE, carregando="Canvas/carregando"),
                 cover(),
                 music("musica_final"),
+                skip("final6"),
+                pause_screen(),
             ]}
 
 
@@ -239,6 +246,8 @@ def final6():
                 director("zeramento_barco", tempo=0, musica="musica", cor=WHITE, carregando="Canvas/carregando"),
                 cover(),
                 music("musica_final"),
+                skip("final7"),
+                pause_screen(),
             ]}
 
 
@@ -286,6 +295,8 @@ def final5(n):
                          textos=["Canvas/texto%d" % i for i in range(4)], cor=WHITE, imagem="Canvas/imagem", tempo=0,
                          musica="musica"),
                 music("musica_zeramento"),
+                skip("slogan"),
+                pause_screen(),
             ]}
 
 

@@ -14,6 +14,7 @@ dependencies and scene names are the table's.
 """
 
 from common import obj, comp, rect, ui
+from overlays import pause_screen, skip
 
 FULL = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 CENTRE = (0.5, 0.5)
@@ -78,6 +79,9 @@ def slogan():
                             picture("logo", "logo_estudio", at(CENTRE, (0, 70), (760, 380), 1), CLEAR, False,
                                     comp("slogan", duracao=3.5, cor=CLEAR, imagem2="Canvas/apresenta", smoth=1.2)),
                             picture("apresenta", "logo_apresenta", at(CENTRE, (0, -190), (640, 100), 1), CLEAR)),
+                        # Past the logo to the menu, once the notice has been shown.
+                        skip("inicio", requires="aviso"),
+                        pause_screen(music=None),
                     ])
 
 
@@ -87,10 +91,18 @@ def aviso():
         canvas(picture("fundo", "", rect(*FULL), BLACK),
                picture("aviso", "aviso_satira", rect(*FULL, order=1), CLEAR, False,
                        comp("aviso", duracao=4.5, cor=CLEAR, smoth=1.5))),
+        skip("inicioINTRO"),
+        pause_screen(music=None),
     ])
 
 
 # --- the main menu
+
+# What each link button stands for, shown when its link has no page yet.
+CREDITS = ["Criador de Corre, Mano!\nA página dele ainda\nnão está no ar.",
+           "Criadora de Corre, Mano!\nA página dela ainda\nnão está no ar.",
+           "Estúdio Cuia, de Belém.\nA página do estúdio\nainda não está no ar."]
+
 
 def menu(intro):
     corner = (0, 0)
@@ -110,6 +122,11 @@ def menu(intro):
                 button("faceRULO", "botao_autor1", at(right, (-150, 270), (240, 90), 1)),
                 button("faceKESA", "botao_autor2", at(right, (-150, 170), (240, 90), 1)),
                 button("faceVORLEN", "botao_estudio", at(right, (-150, 70), (240, 90), 1)),
+                # Where a credit shows when its link has no page to open.
+                ui("credito", at(right, (-560, 135), (520, 150), 1),
+                   comp("Image", sprite="", color=[0.1, 0.04, 0.16, 0], raycastTarget=False), children=[
+                       ui("texto", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-36, -24)),
+                          comp("Text", text="", fontSize=28, bold=True, color=[1, 1, 1, 0], raycastTarget=False))]),
                 picture("preto", "", rect(*FULL, order=2), BLACK),
                 picture("slogan", "slogan", at(CENTRE, (0, 0), (900, 225), 3), CLEAR),
                 *loading(4)),
@@ -119,7 +136,8 @@ def menu(intro):
                      texturasSOM=["som_desligado", "som_ligado"], imgMUSICA="Canvas/musica",
                      texturasMUSICA=["musica_desligada", "musica_ligada"], cor=WHITE, cor2=BLACK, cor3=CLEAR,
                      loading="Canvas/loading", carregando="Canvas/carregando", preto="Canvas/preto",
-                     slogan="Canvas/slogan", tempo=0, SOM_musica="musica", intro=intro),
+                     slogan="Canvas/slogan", tempo=0, SOM_musica="musica", intro=intro,
+                     credito="Canvas/credito", textoCREDITO="Canvas/credito/texto", creditos=CREDITS),
                 click()]),
             music(),
         ])

@@ -8,6 +8,7 @@ z -10..30), trecho0..trecho9 and trecho_final, each 30 long from its origin alon
 """
 
 from common import obj, mesh, comp, rect, ui
+from overlays import pause_screen
 
 SOUNDS = ["dano_alto", "dano_baixo", "batida", "pulo", "derrapada", "derrota", "vitoria"]
 ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha", "modelo_latinha"),
@@ -86,6 +87,29 @@ def runner():
     ])
 
 
+def hint():
+    """The first-run hint in a band under the counter, over the sky and not the street, under the
+    opening cover: the gesture for fingers, the keys for a keyboard (the hint shows the one the
+    game is played with), the picture on the left and its words beside it."""
+    full = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
+    white = [1, 1, 1, 1]
+
+    def way(name, picture, width, text):
+        return ui(name, rect(*full), children=[
+            ui("imagem", rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (width, 90)),
+               comp("Image", sprite=picture, color=white, raycastTarget=False)),
+            ui("texto", rect((0, 0), (1, 1), (1, 0.5), (-14, 0), (-width - 40, 0)),
+               comp("Text", text=text, fontSize=30, bold=True, color=white, raycastTarget=False)),
+        ])
+
+    return ui("dica", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -84), (600, 112), 7),
+              comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.6], raycastTarget=False),
+              comp("dica", toque="Canvas/dica/dedo", teclas="Canvas/dica/teclado"), children=[
+                  way("dedo", "dica_deslize", 180, "Deslize para desviar"),
+                  way("teclado", "dica_teclas", 270, "A/D, espaço, S"),
+              ])
+
+
 def canvas():
     full = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
     clear = [1, 1, 1, 0]
@@ -104,10 +128,9 @@ def canvas():
            comp("Text", text="", fontSize=40, align="left", bold=True, color=[1, 1, 1, 1], raycastTarget=False)),
         ui("vida", rect((1, 1), (1, 1), (1, 1), (-30, -20), (200, 64), 2),
            comp("RawImage", texture="vida3", color=clear, raycastTarget=False)),
-        # For fingers: the window's pause (P or Escape on a keyboard).
+        # For fingers: the game's pause (P or Escape on a keyboard).
         ui("pausa", rect((1, 1), (1, 1), (1, 1), (-36, -96), (76, 76), 2),
-           comp("Image", sprite="botao_pausa", color=[1, 1, 1, 0.85], raycastTarget=True), comp("Button"),
-           comp("PauseButton")),
+           comp("Image", sprite="botao_pausa", color=[1, 1, 1, 0.85], raycastTarget=True), comp("Button")),
         *controls,
         ui("vitoria", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 190), (640, 160), 3),
            comp("Image", sprite="vitoria", color=clear, raycastTarget=False)),
@@ -118,6 +141,12 @@ def canvas():
            comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1],
                 raycastTarget=False),
            comp("Animation", library="ui", defaultClip="derrota"), comp("deveu", cor=[0.95, 0.25, 0.15, 1], texto="."), active=False),
+        # The result's figures: the items against the target, the time, the level's best.
+        ui("resultado", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -103), (800, 82), 4),
+           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.7], raycastTarget=False),
+           comp("resultado", FASE="${FASE}", objetivo="${objetivo}", texto="Canvas/resultado/texto", painel="."),
+           children=[ui("texto", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-24, -8)),
+                        comp("Text", text="", fontSize=28, bold=True, color=[1, 1, 1, 1], raycastTarget=False))]),
         ui("botaoREINICIAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-190, -200), (320, 110), 5),
            comp("Image", sprite="botao_reiniciar", color=clear, raycastTarget=True), comp("Button")),
         ui("botaoCONTINUAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, -200), (320, 110), 5),
@@ -126,6 +155,7 @@ def canvas():
            comp("Image", color=[0, 0, 0, 0], raycastTarget=False)),
         ui("texto_aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (960, 180), 7),
            comp("Text", text="", fontSize=40, bold=True, color=clear, raycastTarget=False)),
+        hint(),
         ui("capa", rect(*full, order=8), comp("Image", sprite="capa", color=[1, 1, 1, 1], raycastTarget=False)),
         ui("carregando", rect((1, 0), (1, 0), (1, 0), (-40, 40), (280, 80), 9),
            comp("Image", sprite="carregando", color=[1, 1, 1, 1], raycastTarget=False)),
@@ -176,6 +206,7 @@ def document():
         obj("musica", comps=[comp("AudioSource", clip="${trilha}", loop=True, playOnAwake=True, volume=0)]),
         controller(),
         canvas(),
+        pause_screen(level=True, button="Canvas/pausa"),
     ]
     return {
         "about": "The level scene shared by every level and character; the district brings the street.",

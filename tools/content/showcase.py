@@ -15,6 +15,7 @@ import os
 from common import obj, comp, rect, ui, mesh
 from creatures import snake, man_in_white
 from endings import water, skyline
+from overlays import pause_screen, skip
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FULL = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
@@ -128,4 +129,6 @@ def document(table_path):
                                        cam=[None, "camera_bairros", "camera_final"], foto="Canvas/foto",
                                        cor_foto=CLEAR)]),
             obj("musica", comps=[comp("AudioSource", clip="musica_vitrine", loop=True, playOnAwake=True, volume=0)]),
+            skip("inicioINTRO"),
+            pause_screen(),
         ]}

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   button->add<eng::Image>();
   button->add<eng::Button>();
   for (uint64_t f = 0; f <= std::min(script.lastFrame(), kFramesPlayed); ++f) {
-    script.apply(e.frameCount(), e);
+    script.feed(e);
     e.frame(1.0f / 60);
   }
   return 0;

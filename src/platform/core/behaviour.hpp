@@ -64,4 +64,12 @@ class Behaviour : public Component {
   uint64_t eligibleFrame_ = 0;  // the first frame in which it may start
 };
 
+// A behaviour that also runs once every behaviour's update of the frame has run, when what the
+// frame decided (a scene asked for) is known to all, derives from this as well.
+class LateUpdater {
+ public:
+  virtual ~LateUpdater() = default;
+  virtual void lateUpdate() = 0;
+};
+
 }  // namespace eng

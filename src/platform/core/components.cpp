@@ -238,7 +238,6 @@ void registerEngineComponents() {
   r.define<RawImage>("RawImage");
   r.define<Text>("Text");
   r.define<Button>("Button");
-  r.define<PauseButton>("PauseButton");
 }
 
 }  // namespace eng

@@ -33,6 +33,7 @@ bool Engine::hasCurrent() { return gCurrent != nullptr; }
 void Engine::setScene(std::unique_ptr<Scene> s) {
   scene_ = std::move(s);
   presses_.clear();
+  pausedOn_ = nullptr;  // the pause screen went with its scene
 }
 
 void Engine::loadSceneNow(const std::string& name) { replaceScene(name, frame_); }
@@ -61,18 +62,32 @@ void Engine::requestLoad(const std::string& name) {
 
 void Engine::frame(float realDelta) {
   if (realDelta < 0) realDelta = 0;
-  unscaledDelta_ = std::min(realDelta, kMaxDelta);
-  delta_ = unscaledDelta_ * timeScale_;
   loadThisFrame_.clear();
-  scene_->setEligibleFrame(frame_ + 1);
   ads_->tick(realDelta);
+  if (ads_->overlayOpen() && !coveredCall()) {
+    frameRan_ = false;
+    delta_ = unscaledDelta_ = 0;
+    return;
+  }
+  frameRan_ = true;
+  if (pauseChange_) {
+    pauseScreen_ = pauseAsked_;
+    pauseChange_ = false;
+  }
+  // Looked up once a frame: destroys wait for the frame's end.
+  pausedOn_ = pauseScreen_.get();
+  const bool pausedNow = pausedOn_ != nullptr;
+  unscaledDelta_ = pausedNow ? 0.0f : std::min(realDelta, kMaxDelta);
+  delta_ = unscaledDelta_ * timeScale_;
+  scene_->setEligibleFrame(frame_ + 1);
 
   input_.beginFrame();
   startPhase();
-  scene_->physics().advance(*scene_, delta_);
+  if (!pausedNow) scene_->physics().advance(*scene_, delta_);
   uiPhase();
   updatePhase();
-  enginePhase();
+  lateUpdatePhase();
+  if (!pausedNow) enginePhase();
   try {
     endPhase();
   } catch (...) {
@@ -89,7 +104,7 @@ void Engine::startPhase() {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b || b->started_ || b->eligibleFrame_ > frame_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled()) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
     b->started_ = true;
     b->start();
   }
@@ -101,10 +116,32 @@ void Engine::updatePhase() {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b || !b->started_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled()) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
     b->update();
   }
 }
+
+// After every update: what the frame decided (a scene asked for) is known to all. Only the
+// few behaviours that take part are visited.
+void Engine::lateUpdatePhase() {
+  const auto& list = scene_->listOf<LateUpdater>();
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(list[i]);
+    if (!b || !b->started_ || b->pendingDestroy()) continue;
+    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
+    dynamic_cast<LateUpdater*>(b)->lateUpdate();
+  }
+}
+
+namespace {
+bool within(const Object* o, const Object* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+}  // namespace
+
+bool Engine::inPauseScreen(const Object& o) const { return within(&o, pausedOn_); }
 
 // Engine-driven components: animation time and sound templates.
 void Engine::enginePhase() {
@@ -129,6 +166,7 @@ void Engine::enginePhase() {
 
 void Engine::endPhase() {
   scene_->flushDestroys();
+  pausedOn_ = pauseScreen_.get();  // a destroyed pause screen pauses nothing
   settings_.tick(unscaledDelta_);
   if (endOfFrame) endOfFrame();
   if (!pendingLoad_.empty()) {
@@ -189,33 +227,36 @@ Object* Engine::raycastUI(glm::vec2 p) const {
   for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
     Object* o = *it;
     const Graphic* g = o->get<Graphic>();
-    if (!g || !g->raycastTarget || !g->enabled) continue;
+    if (!g || !g->raycastTarget || !g->enabled || !runsNow(*o)) continue;
     if (rectOf(*o).contains(p)) return o;
   }
   return nullptr;
 }
 
-void Engine::openLink(const std::string& url) {
+bool Engine::openLink(const std::string& url) {
   bool configured = false;
   for (auto& [k, v] : config_)
     if (k.rfind("links.", 0) == 0 && v == url && !url.empty()) configured = true;
   if (!configured) {
     std::fprintf(stderr, "lanerun: refused to open \"%s\": not a link of the configuration\n", oneLine(url).c_str());
-    return;
+    return false;
   }
   // The configuration checks its links when read; a link set some other way is checked here.
   if (!isWebLink(url)) {
     std::fprintf(stderr, "lanerun: refused to open \"%s\": not a web address\n", oneLine(url).c_str());
-    return;
+    return false;
   }
+  // A stand-in address would only show the browser's error page. Shipped so until the pages
+  // are there: the caller says something in the game, and nothing goes to stderr.
+  if (isPlaceholderLink(url)) return false;
   linksAsked_.push_back(url);
   if (links_) links_->open(url);
+  return true;
 }
 
 void Engine::click(Object& o) {
   Button* b = o.get<Button>();
   if (!b || !b->interactable || !b->enabled) return;
-  if (o.get<PauseButton>()) pauseRequested_ = true;
   b->click();
 }
 
@@ -238,6 +279,33 @@ void forBehaviours(Object* o, F&& f) {
     if (c->is<Behaviour>() && c->enabled && !c->pendingDestroy()) f(static_cast<Behaviour&>(*c));
 }
 }  // namespace
+
+// A real advert service takes the screen from the game; the game's clock waits for it.
+bool Engine::coveredCall() {
+  cancelPresses();
+  if (input_.beginCoveredCall()) ads_->closeOverlay();
+  for (const PointerInput& p : input_.takePointerEvents())
+    if (p.type == PointerInput::Type::Down && advertCloseRect().contains(p.position)) ads_->closeOverlay();
+  clicks_.clear();
+  return !ads_->overlayOpen();
+}
+
+void Engine::cancelPresses() {
+  std::vector<Press> all = std::move(presses_);
+  presses_.clear();
+  endPresses(all);
+}
+
+void Engine::endPresses(std::vector<Press>& presses) {
+  for (Press& pr : presses) {
+    pr.record->dragging = false;
+    pr.record->delta = {0, 0};
+    if (Object* b = pr.button.get()) b->get<Button>()->pressed = false;
+    // The press ends as a release where the pointer was: the swipe field lets go of it.
+    PointerEvent ev{pr.pointerId, pr.record->position, pr.record};
+    forBehaviours(pr.target.get(), [&](Behaviour& b) { b.onPointerUp(ev); });
+  }
+}
 
 void Engine::dispatchPointer(const PointerInput& p) {
   auto press =
@@ -294,6 +362,18 @@ void Engine::dispatchPointer(const PointerInput& p) {
 }
 
 void Engine::uiPhase() {
+  // A press begun outside the pause screen ends when the game pauses.
+  if (paused()) {
+    auto outside = std::stable_partition(presses_.begin(), presses_.end(), [&](const Press& pr) {
+      const Object* t = pr.target.get();
+      return t && runsNow(*t);
+    });
+    if (outside != presses_.end()) {
+      std::vector<Press> ended(std::make_move_iterator(outside), std::make_move_iterator(presses_.end()));
+      presses_.erase(outside, presses_.end());
+      endPresses(ended);
+    }
+  }
   // Movement is per frame: the records start each frame still.
   for (auto& pr : presses_) {
     pr.record->delta = {0, 0};
@@ -309,8 +389,9 @@ void Engine::uiPhase() {
                    oneLine(scene_->name()).c_str());
       continue;
     }
-    // A click stands for a press and release on the button, which an advert would cover.
-    if (o->activeInHierarchy() && !ads_->overlayOpen()) click(*o);
+    // A click stands for a press and release on the button, which an advert or the pause
+    // screen would cover.
+    if (o->activeInHierarchy() && !ads_->overlayOpen() && runsNow(*o)) click(*o);
   }
   clicks_.clear();
   // Drag events go to the object the press began on, in every frame it moves.
@@ -330,11 +411,18 @@ Object* Engine::activeCamera() const {
 // ---- the rules' view
 
 float deltaTime() { return Engine::current().deltaTime(); }
+float unscaledDeltaTime() { return Engine::current().unscaledDelta(); }
 void setTimeScale(float s) { Engine::current().setTimeScale(s); }
 float timeScale() { return Engine::current().timeScale(); }
 bool keyDown(std::string_view key) { return Engine::current().input().keyDown(key); }
 bool keyHeld(std::string_view key) { return Engine::current().input().keyHeld(key); }
 void loadScene(const std::string& name) { Engine::current().requestLoad(name); }
+const std::string& sceneName() { return Engine::current().scene().name(); }
+const std::string& loadRequested() { return Engine::current().pendingLoad(); }
+void pauseGame(Object& screen) { Engine::current().pauseOn(&screen); }
+void resumeGame() { Engine::current().pauseOn(nullptr); }
+bool gamePaused() { return Engine::current().paused(); }
+bool touchScreen() { return Engine::current().touchScreen(); }
 Settings& settings() { return Engine::current().settings(); }
 int randomRange(int low, int high) { return Engine::current().random().range(low, high); }
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
@@ -347,6 +435,6 @@ Object* findWithTag(std::string_view tag) { return Engine::current().scene().fin
 Object* createObject(const std::string& name) { return Engine::current().scene().create(name); }
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
-void openLink(const std::string& url) { Engine::current().openLink(url); }
+bool openLink(const std::string& url) { return Engine::current().openLink(url); }
 
 }  // namespace eng

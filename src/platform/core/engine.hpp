@@ -44,6 +44,10 @@ class Engine {
   void setAdService(std::unique_ptr<AdService> s) { ads_ = std::move(s); }
   void setLinkOpener(std::unique_ptr<LinkOpener> l) { links_ = std::move(l); }
   void setScreenSize(glm::vec2 s) { screen_ = s; }
+  // The backend's word on how the game is played: with fingers on a touch screen, or with a
+  // keyboard (the default). What the game tells a newcomer follows it.
+  void setTouchScreen(bool touch) { touch_ = touch; }
+  bool touchScreen() const { return touch_; }
   // Configuration values (advert unit, links, ...) by key; absent reads empty.
   void setConfig(const std::string& key, const std::string& value) { config_[key] = value; }
   std::string config(const std::string& key) const {
@@ -65,7 +69,15 @@ class Engine {
   std::function<void(const std::string&)> onClick;
 
   // --- the frame
+  // One call of the backend's loop. While an advert covers the game the input of a call is
+  // the advert's: a tap on its close button closes it, and no key pressed, swipe, tap or
+  // queued click reaches the scene. The game's time stands still under it: until the advert
+  // is closed a call runs no frame (the frame count stays, no trace line); the call that
+  // closes it runs the frame that was due, as if no time had passed. Only the advert service
+  // lives on in real time.
   void frame(float realDelta);
+  // Whether the last call ran a frame of the game (false while an advert covered it).
+  bool frameRan() const { return frameRan_; }
 
   // --- what the rules use
   float deltaTime() const { return delta_; }
@@ -86,16 +98,18 @@ class Engine {
   AdService& ads() { return *ads_; }
   LinkOpener* links() { return links_.get(); }
   // Opens an external link in the system's browser, only if it is one of the configured links
-  // (each an http(s) address checked when the configuration was read); every other address is
-  // refused. Each link asked for is recorded, opened or not (headless opens nothing).
-  void openLink(const std::string& url);
+  // (each an http(s) address checked when the configuration was read) and a real page, not a
+  // placeholder; every other address is refused, and false says so. Each link opened is
+  // recorded (headless opens nothing).
+  bool openLink(const std::string& url);
   const std::vector<std::string>& linksAskedFor() const { return linksAsked_; }
   glm::vec2 screenSize() const { return screen_; }
 
   // UI layout: the screen rectangle of a UI object (reference layout scaled to the screen).
   ScreenRect rectOf(const Object& o) const;
   float uiScale() const;
-  // The topmost active raycast target under a screen point, or null.
+  // The topmost active raycast target under a screen point, or null; while paused, only one
+  // of the pause screen's.
   Object* raycastUI(glm::vec2 p) const;
   // The close button of the advert over the game, in screen pixels: where backends draw it
   // and where a tap closes the advert, as any tap arrives, through the input.
@@ -103,12 +117,19 @@ class Engine {
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
-  // A pause button (PauseButton) was clicked since the last call: the backend pauses the game.
-  bool takePauseRequest() {
-    bool r = pauseRequested_;
-    pauseRequested_ = false;
-    return r;
+  // --- the game's pause
+  // The game pauses on its own pause screen, from the next frame on (screen null: it goes
+  // on). While paused the game's time stands still and the game is that screen: a frame runs
+  // the input, and the start, pointer and update phases of the behaviours in the screen's
+  // tree alone; taps and queued clicks reach nothing outside it, presses begun outside it
+  // end; no physics, animation or sound clock runs; destroys, the settings, the trace line
+  // and a scene load happen as in any frame. A scene load ends the pause.
+  void pauseOn(Object* screen) {
+    pauseAsked_ = screen;
+    pauseChange_ = true;
   }
+  // This frame runs paused.
+  bool paused() const { return pauseScreen_.get() != nullptr; }
 
   // Called at the end of each frame, after destroys and before a scene load (trace).
   std::function<void()> endOfFrame;
@@ -117,9 +138,22 @@ class Engine {
   void startPhase();
   void uiPhase();
   void updatePhase();
+  void lateUpdatePhase();
+  // Whether an object (a behaviour's) takes part in this frame: always, or while paused only
+  // inside the pause screen's tree.
+  bool runsNow(const Object& o) const { return !pausedOn_ || inPauseScreen(o); }
+  bool runsNow(const Component& c) const { return !pausedOn_ || inPauseScreen(c.object()); }
+  bool inPauseScreen(const Object& o) const;
   void enginePhase();
   void endPhase();
   void dispatchPointer(const PointerInput& p);
+  // The input of a call that begins under an advert; true when it closed the advert.
+  bool coveredCall();
+  // Presses in progress end where they are, without a click, as when the screen is taken
+  // from under the finger: no drag or release of theirs comes later.
+  void cancelPresses();
+  struct Press;
+  void endPresses(std::vector<Press>& presses);
   void click(Object& buttonObject);
   // Drops the scene and builds the named one; rethrows the builder's error after leaving an
   // empty scene in place.
@@ -139,7 +173,11 @@ class Engine {
   float dragThreshold_ = kDefaultDragThreshold;
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0;
-  bool pauseRequested_ = false;
+  bool frameRan_ = false;
+  bool touch_ = false;
+  Handle<Object> pauseScreen_, pauseAsked_;
+  Object* pausedOn_ = nullptr;  // this frame's pause screen, or null
+  bool pauseChange_ = false;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 
@@ -156,11 +194,24 @@ class Engine {
 
 // ---- the rules' view of the engine ----
 float deltaTime();
+// The frame's real time, before the time scale (and 0 while paused or under an advert too,
+// as deltaTime is): for what a person waits for, not for the game's rules.
+float unscaledDeltaTime();
 void setTimeScale(float s);
 float timeScale();
 bool keyDown(std::string_view key);
 bool keyHeld(std::string_view key);
 void loadScene(const std::string& name);
+// The scene shown, and the scene a load asked for in this frame (empty when none).
+const std::string& sceneName();
+const std::string& loadRequested();
+// The game's pause screen: from the next frame the game is paused on it (Engine::pauseOn);
+// resumeGame goes on from the next frame; gamePaused says whether this frame is paused.
+void pauseGame(Object& screen);
+void resumeGame();
+bool gamePaused();
+// Whether the game is played with fingers (Engine::setTouchScreen).
+bool touchScreen();
 Settings& settings();
 int randomRange(int low, int high);
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);
@@ -173,7 +224,7 @@ Object* createObject(const std::string& name = "GameObject");
 AdService& adService();
 // A configuration value by key ("ad_unit_id", "links.autor1", ...); absent reads empty.
 std::string config(const std::string& key);
-// Opens a configured external link (see Engine::openLink).
-void openLink(const std::string& url);
+// Opens a configured external link (see Engine::openLink); false when it was refused.
+bool openLink(const std::string& url);
 
 }  // namespace eng

@@ -31,4 +31,17 @@ void Input::beginFrame() {
   queuedPointer_.clear();
 }
 
+bool Input::beginCoveredCall() {
+  bool close = false;
+  for (auto& k : queuedDown_)
+    if (k == kCloseAdvertKey) close = true;
+  down_.clear();
+  for (auto& k : queuedUp_) held_.erase(k);
+  queuedDown_.clear();
+  queuedUp_.clear();
+  framePointer_ = std::move(queuedPointer_);
+  queuedPointer_.clear();
+  return close;
+}
+
 }  // namespace eng

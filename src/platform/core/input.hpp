@@ -13,8 +13,10 @@
 namespace eng {
 
 // The keys the game reads, by the names the rules ask for, replay scripts write and every
-// backend maps its keyboard onto. Nothing else reaches the game as a key.
-inline constexpr std::array<std::string_view, 6> kGameKeys = {"a", "d", "s", "space", "q", "r"};
+// backend maps its keyboard onto. Nothing else reaches the game as a key. "p" and "escape"
+// pause the game; while an advert covers it "escape" closes the advert.
+inline constexpr std::array<std::string_view, 8> kGameKeys = {"a", "d", "s", "space", "q", "r", "p", "escape"};
+inline constexpr std::string_view kCloseAdvertKey = "escape";
 bool isGameKey(std::string_view name);
 // "a, d, s, space, q, r", for messages.
 std::string gameKeyList();
@@ -55,6 +57,11 @@ class Input {
 
   // Engine side: applies the queued events as this frame's state.
   void beginFrame();
+  // Engine side, for a call in which no frame of the game runs (an advert has the screen):
+  // keys released since are released, keys pressed are dropped, so that none of them reaches
+  // the game later; the pointer events are handed over as beginFrame does. True when the
+  // advert's close key went down.
+  bool beginCoveredCall();
   std::vector<PointerInput> takePointerEvents() { return std::move(framePointer_); }
 
  private:

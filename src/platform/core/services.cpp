@@ -114,6 +114,21 @@ bool isWebLink(std::string_view url) {
   return true;
 }
 
+bool isPlaceholderLink(std::string_view url) {
+  size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos) return false;
+  std::string host(url.substr(scheme + 3, url.find_first_of(":/?#", scheme + 3) - (scheme + 3)));
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto is = [&](std::string_view name) {
+    return host == name ||
+           (host.size() > name.size() && host.compare(host.size() - name.size(), name.size(), name) == 0 &&
+            host[host.size() - name.size() - 1] == '.');
+  };
+  for (std::string_view name : {"example.com", "example.net", "example.org", "example", "test", "invalid", "localhost"})
+    if (is(name)) return true;
+  return false;
+}
+
 class OfflineInterstitial : public Interstitial {
  public:
   explicit OfflineInterstitial(OfflineAdService& s)

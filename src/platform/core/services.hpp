@@ -34,6 +34,11 @@ glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 inline constexpr size_t kMaxLinkLength = 2048;
 bool isWebLink(std::string_view url);
 
+// Whether a web address stands in for one not known yet: its host is one of the names kept
+// for examples and tests (example.com, example.net, example.org, and the top-level names
+// .example, .test, .invalid, .localhost; subdomains too). Such a page does not exist.
+bool isPlaceholderLink(std::string_view url);
+
 // Opens external links; only http(s) URLs that come from the configuration are opened.
 class LinkOpener {
  public:

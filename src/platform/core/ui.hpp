@@ -92,13 +92,6 @@ class Button : public Component {
   std::vector<std::function<void()>> listeners_;
 };
 
-// Marks a button that pauses the whole game (a backend's pause, for fingers): clicking it
-// raises Engine::takePauseRequest as well as firing the button's listeners.
-class PauseButton : public Component {
- public:
-  static void describe(ClassDef<PauseButton>&) {}
-};
-
 // The UI objects of a scene in drawing order: parents before their children, siblings by
 // order, then by creation; an inactive object hides its subtree. The renderer draws in this
 // order and the engine hit-tests in reverse, so what is drawn on top is what a tap reaches.

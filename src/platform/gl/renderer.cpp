@@ -642,17 +642,6 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   flushUI();
 }
 
-void Renderer::drawPause(glm::ivec2 size, const eng::ScreenRect& banner, const eng::ScreenRect& button) {
-  uiScreen_ = glm::vec2(size);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glm::vec2 s(size);
-  quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.05f, 0.03f, 0.08f, 0.6f});
-  for (auto [name, r] : {std::pair{"pausado", banner}, std::pair{"botao_continuar", button}})
-    quad(pictureTexture(name), 0, r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
-  flushUI();
-}
-
 void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec2 s(size);
   glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);

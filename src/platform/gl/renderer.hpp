@@ -37,8 +37,6 @@ class Renderer {
   void init();
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
   void draw(eng::Engine& e, glm::ivec2 size, float dt);
-  // The pause's overlay over the frame drawn: dimmed, "PAUSADO" and the button to go on.
-  void drawPause(glm::ivec2 size, const eng::ScreenRect& banner, const eng::ScreenRect& button);
   const RenderStats& stats() const { return stats_; }
   // Returns once the pictures drawn in the background are ready.
   void finishPictures() { pictureWorker_->finish(); }

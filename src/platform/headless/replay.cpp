@@ -86,34 +86,55 @@ ReplayScript ReplayScript::load(const std::string& path) {
   return parse(eng::readFileText(path, kMaxBytes, "the replay script"), path);
 }
 
-void ReplayScript::apply(uint64_t frame, eng::Engine& e) const {
+void ReplayScript::feed(eng::Engine& e) {
+  const uint64_t frame = e.frameCount();
+  if (frame != fedFrame_) {
+    fedFrame_ = frame;
+    coverFed_ = restFed_ = false;
+  }
   auto it = events_.find(frame);
   if (it == events_.end()) return;
+  // What a call under an advert takes from a person.
+  auto forAdvert = [](const ReplayEvent& ev) {
+    return ev.type == ReplayEvent::Type::CloseAd || ev.type == ReplayEvent::Type::KeyUp;
+  };
+  if (e.ads().overlayOpen()) {
+    if (coverFed_) return;
+    coverFed_ = true;
+    for (auto& ev : it->second)
+      if (forAdvert(ev)) queue(ev, e);
+    return;
+  }
+  if (restFed_) return;
+  restFed_ = true;
+  for (auto& ev : it->second)
+    if (!coverFed_ || !forAdvert(ev)) queue(ev, e);
+}
+
+void ReplayScript::queue(const ReplayEvent& ev, eng::Engine& e) const {
   auto& in = e.input();
-  for (auto& ev : it->second) {
-    switch (ev.type) {
-      case ReplayEvent::Type::KeyDown:
-        in.queueKeyDown(ev.text);
-        break;
-      case ReplayEvent::Type::KeyUp:
-        in.queueKeyUp(ev.text);
-        break;
-      case ReplayEvent::Type::PointerDown:
-        in.queuePointer({eng::PointerInput::Type::Down, 0, {ev.x, ev.y}});
-        break;
-      case ReplayEvent::Type::PointerMove:
-        in.queuePointer({eng::PointerInput::Type::Move, 0, {ev.x, ev.y}});
-        break;
-      case ReplayEvent::Type::PointerUp:
-        in.queuePointer({eng::PointerInput::Type::Up, 0, {ev.x, ev.y}});
-        break;
-      case ReplayEvent::Type::Click:
-        e.queueClick(ev.text);
-        break;
-      case ReplayEvent::Type::CloseAd:
-        in.queueTap(e.advertCloseRect().center());
-        break;
-    }
+  switch (ev.type) {
+    case ReplayEvent::Type::KeyDown:
+      in.queueKeyDown(ev.text);
+      break;
+    case ReplayEvent::Type::KeyUp:
+      in.queueKeyUp(ev.text);
+      break;
+    case ReplayEvent::Type::PointerDown:
+      in.queuePointer({eng::PointerInput::Type::Down, 0, {ev.x, ev.y}});
+      break;
+    case ReplayEvent::Type::PointerMove:
+      in.queuePointer({eng::PointerInput::Type::Move, 0, {ev.x, ev.y}});
+      break;
+    case ReplayEvent::Type::PointerUp:
+      in.queuePointer({eng::PointerInput::Type::Up, 0, {ev.x, ev.y}});
+      break;
+    case ReplayEvent::Type::Click:
+      e.queueClick(ev.text);
+      break;
+    case ReplayEvent::Type::CloseAd:
+      in.queueTap(e.advertCloseRect().center());
+      break;
   }
 }
 
@@ -178,15 +199,26 @@ bool Recorder::finish(uint64_t frame) {
 
 void Recorder::attach(eng::Engine& e) {
   // Events queued between frames apply at the start of the next one, whose number is the
-  // engine's frame count.
+  // engine's frame count. While an advert covers the game the next call runs no frame and
+  // takes only a tap on the advert's close button or its close key (written as a closead)
+  // and the release of keys held: the rest reaches nothing and is not written.
   e.input().onKey = [this, &e](const std::string& key, bool down) {
-    if (down)
-      keyDown(e.frameCount(), key);
-    else
+    if (!down)
       keyUp(e.frameCount(), key);
+    else if (!e.ads().overlayOpen())
+      keyDown(e.frameCount(), key);
+    else if (key == eng::kCloseAdvertKey)
+      line("%llu closead\n", static_cast<unsigned long long>(e.frameCount()));
   };
-  e.input().onPointer = [this, &e](const eng::PointerInput& p) { pointer(e.frameCount(), p); };
-  e.onClick = [this, &e](const std::string& path) { click(e.frameCount(), path); };
+  e.input().onPointer = [this, &e](const eng::PointerInput& p) {
+    if (!e.ads().overlayOpen())
+      pointer(e.frameCount(), p);
+    else if (p.type == eng::PointerInput::Type::Down && e.advertCloseRect().contains(p.position))
+      line("%llu closead\n", static_cast<unsigned long long>(e.frameCount()));
+  };
+  e.onClick = [this, &e](const std::string& path) {
+    if (!e.ads().overlayOpen()) click(e.frameCount(), path);
+  };
 }
 
 void Recorder::click(uint64_t frame, const std::string& path) {

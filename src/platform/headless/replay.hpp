@@ -7,6 +7,9 @@
 //   F up            pointer up
 //   F click PATH    press and release the button of the UI object at PATH
 //   F closead       tap the close button of the advert over the game
+// No frame runs while an advert covers the game: the closead of frame F closes the advert
+// that covers the game before frame F, and frame F then runs with its key releases and
+// nothing else, for the rest of what a person does under an advert reaches nothing.
 
 #include <cstdio>
 #include <map>
@@ -32,13 +35,20 @@ class ReplayScript {
   static constexpr size_t kMaxBytes = size_t{16} << 20;
   static ReplayScript load(const std::string& path);
 
-  // Queues the events of a frame into the engine.
-  void apply(uint64_t frame, eng::Engine& e) const;
+  // Queues into the engine what the script holds for its next call, each event once: while
+  // an advert covers the game, the closeads and key releases of the frame due; otherwise the
+  // frame's events (its closeads as taps on that spot).
+  void feed(eng::Engine& e);
   bool empty() const { return events_.empty(); }
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
 
  private:
+  void queue(const ReplayEvent& ev, eng::Engine& e) const;
+
   std::map<uint64_t, std::vector<ReplayEvent>> events_;
+  // What has been fed of the frame due.
+  uint64_t fedFrame_ = UINT64_MAX;
+  bool coverFed_ = false, restFed_ = false;
 };
 
 // Writes the inputs of a run as a replay script.

@@ -1,9 +1,7 @@
 #include "platform/sdl/desktop.hpp"
 
 #include <SDL.h>
-#include <spawn.h>
 #include <stb_image_write.h>
-#include <sys/wait.h>
 
 #include <time.h>
 #include <unistd.h>
@@ -22,17 +20,16 @@
 
 #include "platform/audio/mixer.hpp"
 #include "platform/gl/gl.hpp"
-#include "platform/gl/pause.hpp"
 #include "platform/gl/pointer.hpp"
 #include "platform/gl/renderer.hpp"
 #include "platform/sdl/audio.hpp"
+#include "platform/sdl/browser.hpp"
 #include "platform/sdl/keys.hpp"
 
 namespace desktop {
 
 namespace {
 
-using gfx::Pause;
 using gfx::Renderer;
 using gfx::RenderStats;
 
@@ -105,32 +102,6 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-// Links go to the desktop's default browser, started with the address as its one argument
-// (never through a shell); the engine lets through only the configured http(s) links.
-class SystemBrowser : public eng::LinkOpener {
- public:
-  void open(const std::string& url) override {
-    std::string prog = "xdg-open";
-    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0) {
-      std::fprintf(stderr, "lanerun: cannot start the browser (xdg-open) for %s\n", url.c_str());
-      return;
-    }
-    children_.push_back(pid);
-    reap();
-  }
-  ~SystemBrowser() override { reap(); }
-
- private:
-  // xdg-open hands the address on and ends: collect it so no zombie stays behind.
-  void reap() {
-    for (auto it = children_.begin(); it != children_.end();)
-      it = waitpid(*it, nullptr, WNOHANG) != 0 ? children_.erase(it) : it + 1;
-  }
-  std::vector<pid_t> children_;
-};
-
 class Window {
  public:
   Window() = default;
@@ -192,7 +163,7 @@ class Window {
 // Events in, inputs out: keys by name, the mouse as pointer 0, fingers from 1.
 class Events {
  public:
-  Events(Window& w, eng::Engine& e, Pause& pause) : w_(w), e_(e), pause_(pause) {}
+  Events(Window& w, eng::Engine& e) : w_(w), e_(e) {}
   bool quit = false;
   bool pausedByWindow = false;
   glm::vec2 mouse{-1, -1};
@@ -247,10 +218,6 @@ class Events {
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_F11) {
           w_.toggleFullscreen();
-        } else if (pause_.key(pauseKeyName(ev.key.keysym.sym), e_.ads().overlayOpen())) {
-          // the window's own pause: nothing reaches the game
-        } else if (ev.key.keysym.sym == SDLK_ESCAPE && e_.ads().overlayOpen()) {
-          e_.input().queueTap(e_.advertCloseRect().center());  // the keyboard's way to the advert's X
         } else if (const char* k = gameKeyName(ev.key.keysym.sym)) {
           e_.input().queueKeyDown(k);
         }
@@ -261,10 +228,6 @@ class Events {
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
         mouse = fromWindow(ev.button.x, ev.button.y);
-        if (pause_.paused()) {
-          pause_.press(mouse, glm::vec2(w_.drawable()), uiScale());
-          break;
-        }
         mouseDown_ = true;
         pointer(eng::PointerInput::Type::Down, 0, mouse);
         break;
@@ -285,11 +248,7 @@ class Events {
         glm::vec2 p = gfx::fingerToScreen({ev.tfinger.x, ev.tfinger.y}, glm::vec2(w_.drawable()));
         int id = fingerId(ev.tfinger.fingerId);
         if (ev.type == SDL_FINGERDOWN) {
-          if (pause_.paused()) {
-            pause_.press(p, glm::vec2(w_.drawable()), uiScale());
-            fingers_[id - 1] = -1;
-            break;
-          }
+          e_.setTouchScreen(true);  // a finger on the screen: it is played by touch
           pointer(eng::PointerInput::Type::Down, id, p);
         } else if (ev.type == SDL_FINGERMOTION) {
           pointer(eng::PointerInput::Type::Move, id, p);
@@ -304,14 +263,8 @@ class Events {
     }
   }
 
-  float uiScale() const {
-    glm::vec2 d(w_.drawable());
-    return std::min(d.x / eng::kReferenceWidth, d.y / eng::kReferenceHeight);
-  }
-
   Window& w_;
   eng::Engine& e_;
-  Pause& pause_;
   bool mouseDown_ = false;
   std::vector<SDL_FingerID> fingers_;
 };
@@ -401,8 +354,7 @@ int run(const DriverBuilder& build, const Settings& o) {
   audio::Mixer mixer;
   AudioDevice speaker(mixer);
   speaker.open();
-  Pause pause;
-  Events events(window, e, pause);
+  Events events(window, e);
   e.setLinkOpener(std::make_unique<SystemBrowser>());
   e.setDragThreshold(kDragThresholdDp * window.density());
 
@@ -417,8 +369,9 @@ int run(const DriverBuilder& build, const Settings& o) {
     if (events.quit) break;
     if (events.pausedByWindow && !away) e.settings().flush();  // the player may never come back
     away = events.pausedByWindow;
-    // Measured and scripted runs go on regardless: their frames are counted, not timed.
-    bool wantPause = (away || pause.paused()) && !fixedStep;
+    // Away from the window no frame runs (the game's own pause screen is a frame like any);
+    // measured and scripted runs go on regardless: their frames are counted, not timed.
+    bool wantPause = away && !fixedStep;
     if (wantPause != paused) {
       paused = wantPause;
       speaker.setPaused(paused);
@@ -427,13 +380,9 @@ int run(const DriverBuilder& build, const Settings& o) {
     }
     if (paused) {
       events.wait(100);
-      // Still shown while paused: the picture of the last frame, without a frame of the game.
+      // Still shown while away: the picture of the last frame, without a frame of the game.
       glm::ivec2 size = window.drawable();
       renderer.draw(e, size, 0);
-      if (pause.paused()) {
-        float k = std::min(size.x / eng::kReferenceWidth, size.y / eng::kReferenceHeight);
-        renderer.drawPause(size, Pause::bannerRect(glm::vec2(size), k), Pause::buttonRect(glm::vec2(size), k));
-      }
       SDL_GL_SwapWindow(window.get());
       last = Clock::now();  // resuming starts from a fresh clock, not with the time away
       continue;
@@ -447,7 +396,6 @@ int run(const DriverBuilder& build, const Settings& o) {
     uint64_t frameNo = e.frameCount();
     auto t1 = Clock::now();
     d.frame(realDelta);
-    if (e.takePauseRequest() && !fixedStep) pause.request();
     auto t2 = Clock::now();
     mixer.update(e);
     gfx::markHovered(e, events.mouse);

@@ -12,10 +12,4 @@ const char* gameKeyName(SDL_Keycode k) {
   return nullptr;
 }
 
-std::string_view pauseKeyName(SDL_Keycode k) {
-  if (k == SDLK_p) return "p";
-  if (k == SDLK_ESCAPE) return "escape";
-  return {};
-}
-
 }  // namespace desktop

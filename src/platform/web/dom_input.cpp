@@ -24,12 +24,6 @@ const char* gameKeyForCode(std::string_view code) {
   return nullptr;
 }
 
-std::string_view pauseKeyForCode(std::string_view code) {
-  if (code == "KeyP") return "p";
-  if (code == "Escape") return "escape";
-  return {};
-}
-
 int Fingers::down(long touch) {
   if (int id = find(touch)) return id;
   for (size_t i = 0; i < slots_.size(); ++i)

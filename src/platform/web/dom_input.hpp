@@ -1,6 +1,6 @@
 #pragma once
 // The browser's input as the engine reads it, without the browser: DOM key codes to the
-// game's and the pause's key names, touch identifiers to pointer ids, and the drag threshold
+// game's key names, touch identifiers to pointer ids, and the drag threshold
 // in drawable pixels. Plain C++, so the desktop build tests it too.
 
 #include <string_view>
@@ -12,8 +12,6 @@ namespace web {
 // by the engine's table of the keys the game reads; null for every other key. The code names
 // the key where it is on the keyboard, so a layout or Caps Lock changes nothing.
 const char* gameKeyForCode(std::string_view code);
-// The name the window's pause knows a key by: "p", "escape", or empty for any other.
-std::string_view pauseKeyForCode(std::string_view code);
 
 // Each finger is a pointer of its own from its touch's start to its end: ids from 1 (the mouse
 // is 0), the lowest free one taken again, as the desktop numbers fingers.

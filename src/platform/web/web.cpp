@@ -13,7 +13,6 @@
 #include "platform/audio/mixer.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/gl/gl.hpp"
-#include "platform/gl/pause.hpp"
 #include "platform/gl/pointer.hpp"
 #include "platform/gl/renderer.hpp"
 #include "platform/web/audio.hpp"
@@ -54,6 +53,8 @@ class Page {
     renderer_.init();
     renderer_.paintPicturesOf(e_);
     e_.setLinkOpener(std::make_unique<BrowserLinks>());
+    // A phone or a tablet is played by touch; the first finger on the canvas says so too.
+    e_.setTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window); }) != 0);
     listen();
   }
 
@@ -109,7 +110,8 @@ class Page {
   static EM_BOOL onFrame(double nowMs, void* self) { return static_cast<Page*>(self)->frame(nowMs); }
 
   bool frame(double nowMs) {
-    bool wantPause = hidden_ || pause_.paused();
+    // Hidden, no frame runs (the game's own pause screen is a frame like any).
+    bool wantPause = hidden_;
     if (wantPause != paused_) {
       paused_ = wantPause;
       speaker_.setPaused(paused_);
@@ -118,14 +120,9 @@ class Page {
     }
     bool resized = fitCanvas();
     if (paused_) {
-      // The picture of the last frame with the pause over it, drawn again only when it changes.
+      // The picture of the last frame, drawn again only when it changes.
       if (!drawnPaused_ || resized) {
         renderer_.draw(e_, size_, 0);
-        if (pause_.paused()) {
-          float k = uiScale();
-          renderer_.drawPause(size_, gfx::Pause::bannerRect(glm::vec2(size_), k),
-                              gfx::Pause::buttonRect(glm::vec2(size_), k));
-        }
         drawnPaused_ = true;
       }
       lastMs_ = -1;  // resuming starts from a fresh clock, not with the time away
@@ -135,7 +132,6 @@ class Page {
     float realDelta = lastMs_ < 0 ? 1.0f / 60.0f : static_cast<float>((nowMs - lastMs_) / 1000.0);
     lastMs_ = nowMs;
     d_.frame(realDelta);
-    if (e_.takePauseRequest()) pause_.request();
     mixer_.update(e_);
     speaker_.feed();
     gfx::markHovered(e_, mouse_);
@@ -180,7 +176,6 @@ class Page {
     return gfx::windowToScreen(glm::vec2(static_cast<float>(cssX), static_cast<float>(cssY)), perCss,
                                static_cast<float>(size_.y));
   }
-  float uiScale() const { return std::min(size_.x / eng::kReferenceWidth, size_.y / eng::kReferenceHeight); }
   void pointer(eng::PointerInput::Type t, int id, glm::vec2 p) { e_.input().queuePointer({t, id, p}); }
 
   void listen() {
@@ -201,22 +196,12 @@ class Page {
     auto* p = static_cast<Page*>(self);
     if (!p->started_) return EM_FALSE;
     const char* game = gameKeyForCode(ev->code);
-    std::string_view pause = pauseKeyForCode(ev->code);
-    if (type == EMSCRIPTEN_EVENT_KEYUP) {
-      if (game) p->e_.input().queueKeyUp(game);
-      return game || !pause.empty();
-    }
-    if (ev->repeat) return game || !pause.empty();
-    eng::Engine& e = p->e_;
-    if (p->pause_.key(pause, e.ads().overlayOpen())) {
-      p->drawnPaused_ = false;  // the window's own pause: nothing reaches the game
-    } else if (pause == "escape" && e.ads().overlayOpen()) {
-      e.input().queueTap(e.advertCloseRect().center());  // the keyboard's way to the advert's X
-    } else if (game) {
-      e.input().queueKeyDown(game);
-    } else {
-      return EM_FALSE;  // the browser's own keys (reload, zoom, ...) stay the browser's
-    }
+    // The browser's own keys (reload, zoom, ...) stay the browser's.
+    if (!game) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_KEYUP)
+      p->e_.input().queueKeyUp(game);
+    else if (!ev->repeat)
+      p->e_.input().queueKeyDown(game);
     return EM_TRUE;
   }
 
@@ -228,10 +213,6 @@ class Page {
     switch (type) {
       case EMSCRIPTEN_EVENT_MOUSEDOWN:
         if (ev->button != 0) return EM_FALSE;
-        if (p->pause_.paused()) {
-          p->pressWhilePaused(at);
-          return EM_TRUE;
-        }
         p->mouseDown_ = true;
         p->pointer(eng::PointerInput::Type::Down, 0, at);
         return EM_TRUE;
@@ -258,10 +239,7 @@ class Page {
       if (!t.isChanged) continue;
       glm::vec2 at = p->toScreen(t.clientX, t.clientY);
       if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        if (p->pause_.paused()) {
-          p->pressWhilePaused(at);
-          continue;
-        }
+        p->e_.setTouchScreen(true);
         p->pointer(eng::PointerInput::Type::Down, p->fingers_.down(t.identifier), at);
       } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         if (int id = p->fingers_.find(t.identifier)) p->pointer(eng::PointerInput::Type::Move, id, at);
@@ -270,11 +248,6 @@ class Page {
       }
     }
     return EM_TRUE;
-  }
-
-  void pressWhilePaused(glm::vec2 at) {
-    pause_.press(at, glm::vec2(size_), uiScale());
-    drawnPaused_ = false;
   }
 
   // Hidden (another tab, the phone's home screen, locked): the game pauses and the settings
@@ -287,7 +260,7 @@ class Page {
       p->speaker_.setPaused(true);
       p->e_.settings().flush();
     } else {
-      p->speaker_.setPaused(p->pause_.paused());
+      p->speaker_.setPaused(false);
       p->lastMs_ = -1;
     }
     return EM_FALSE;
@@ -304,7 +277,6 @@ class Page {
   gfx::Renderer renderer_;
   audio::Mixer mixer_;
   Speaker speaker_{mixer_};
-  gfx::Pause pause_;
   Fingers fingers_;
   glm::ivec2 size_{0, 0};
   glm::vec2 css_{1, 1};

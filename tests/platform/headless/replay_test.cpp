@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "platform/headless/headless.hpp"
 #include "platform/headless/replay.hpp"
 #include "support/probe.hpp"
@@ -12,12 +15,12 @@ using testing_support::Probe;
 
 namespace {
 
-constexpr int kFrames = 10;
+constexpr int kCalls = 12;
 
-// A full-screen field that logs its presses, under an advert shown before the first frame.
-// Returns what happened in each frame: the field's calls and whether the advert was up.
-std::vector<std::string> play(const headless::ReplayScript* script, headless::Recorder* recorder,
-                              const std::function<void(eng::Engine&)>& person = {}) {
+// A full-screen field that logs its presses, under an advert shown after its first frame.
+// Returns what happened in each frame that ran, by frame number: the field's calls.
+std::map<uint64_t, std::string> play(headless::ReplayScript* script, headless::Recorder* recorder,
+                                     const std::function<void(eng::Engine&, int call)>& person = {}) {
   testing_support::registerProbe();
   calls().clear();
   eng::Engine e;
@@ -30,21 +33,25 @@ std::vector<std::string> play(const headless::ReplayScript* script, headless::Re
   r->size = {0, 0};
   field->add<eng::Image>();
   field->add<Probe>()->logUpdates = false;
+  e.frame(1.0f / 60);  // the field starts
   auto ad = e.ads().createInterstitial("");
   ad->load({});
   ad->show();
   if (recorder) recorder->attach(e);
-  e.frame(1.0f / 60);  // the field starts
   calls().clear();
-  std::vector<std::string> seen;
-  for (int f = 0; f < kFrames; ++f) {
-    if (script) script->apply(e.frameCount(), e);
-    if (person) person(e);
+  std::map<uint64_t, std::string> seen;
+  for (int call = 0; call < kCalls; ++call) {
+    if (script) script->feed(e);
+    if (person) person(e, call);
+    const uint64_t frame = e.frameCount();
     e.frame(1.0f / 60);
-    std::string line = e.ads().overlayOpen() ? "advert" : "game";
+    std::string line;
     for (auto& c : calls()) line += " " + c;
     calls().clear();
-    seen.push_back(line);
+    if (e.frameRan())
+      seen[frame] = line;
+    else
+      EXPECT_EQ(line, "") << "nothing reaches the field under the advert";
   }
   if (recorder) recorder->finish(e.frameCount());
   return seen;
@@ -53,32 +60,35 @@ std::vector<std::string> play(const headless::ReplayScript* script, headless::Re
 TEST(Replay, AnAdvertClosedByATapIsRecordedAndReplaysToTheSamePlay) {
   auto dir = testing_support::tempDir("replay-advert");
   auto path = (dir / "played.txt").string();
-  std::vector<std::string> played;
+  std::map<uint64_t, std::string> played;
   {
     headless::Recorder rec(path);
-    played = play(nullptr, &rec, [](eng::Engine& e) {
-      // A tap on the field while the advert is up goes nowhere; then the advert's X; then
-      // the field again.
-      if (e.frameCount() == 2 || e.frameCount() == 7) e.input().queueTap({100, 100});
-      if (e.frameCount() == 4) e.input().queueTap(e.advertCloseRect().center());
+    played = play(nullptr, &rec, [](eng::Engine& e, int call) {
+      // A tap on the field while the advert is up goes nowhere; then the advert's X, some
+      // calls later; then the field again.
+      if (call == 2 || call == 8) e.input().queueTap({100, 100});
+      if (call == 5) e.input().queueTap(e.advertCloseRect().center());
     });
   }
-  ASSERT_EQ(played[0], "advert");
-  EXPECT_EQ(played[1], "advert") << "the advert covers the field";
-  EXPECT_EQ(played[3], "game");
-  EXPECT_EQ(played[6], "game probe.down probe.up");
+  // Five calls under the advert ran no frame: the frame due when it showed ran in the call
+  // that closed it.
+  ASSERT_EQ(played.size(), static_cast<size_t>(kCalls - 5));
+  EXPECT_EQ(played.begin()->first, 1u);
+  EXPECT_EQ(played.at(1), "");
+  EXPECT_EQ(played.at(4), " probe.down probe.up");
 
   std::string script = testing_support::readFile(path);
   auto replay = headless::ReplayScript::parse(script, path);
-  EXPECT_EQ(play(&replay, nullptr), played) << script;
+  auto replayed = play(&replay, nullptr);
+  for (auto& [frame, line] : played) EXPECT_EQ(replayed[frame], line) << "frame " << frame << "\n" << script;
 
-  // Without the recorded close the advert stays up and the later tap is lost.
+  // Without the recorded close the advert stays up: no frame runs and the later tap is lost.
   std::string withoutClose;
   std::istringstream lines(script);
   for (std::string l; std::getline(lines, l);)
-    if (l.rfind("4 ", 0) != 0) withoutClose += l + "\n";
+    if (l.find("closead") == std::string::npos) withoutClose += l + "\n";
   auto cut = headless::ReplayScript::parse(withoutClose, path);
-  EXPECT_EQ(play(&cut, nullptr).back(), "advert");
+  EXPECT_TRUE(play(&cut, nullptr).empty());
 }
 
 }  // namespace

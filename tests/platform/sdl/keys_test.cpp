@@ -1,4 +1,4 @@
-// The keyboard: the game's keys and the pause's keys by the names the shared parts know.
+// The keyboard: the game's keys by the names the shared parts know.
 #ifdef LANERUN_HAS_DESKTOP
 
 #include <gtest/gtest.h>
@@ -14,14 +14,8 @@ TEST(DesktopKeys, EveryKeyTheGameReadsComesFromTheKeyboardAndNoOther) {
     ASSERT_NE(k, SDLK_UNKNOWN) << name;
     EXPECT_EQ(std::string_view(desktop::gameKeyName(k)), name);
   }
-  for (SDL_Keycode other : {SDLK_w, SDLK_ESCAPE, SDLK_F11, SDLK_p, SDLK_RETURN})
+  for (SDL_Keycode other : {SDLK_w, SDLK_F11, SDLK_RETURN, SDLK_TAB})
     EXPECT_EQ(desktop::gameKeyName(other), nullptr) << SDL_GetKeyName(other);
-}
-
-TEST(DesktopKeys, PAndEscapeReachThePauseByTheirNames) {
-  EXPECT_EQ(desktop::pauseKeyName(SDLK_p), "p");
-  EXPECT_EQ(desktop::pauseKeyName(SDLK_ESCAPE), "escape");
-  EXPECT_EQ(desktop::pauseKeyName(SDLK_a), "") << "a game key is not the pause's";
 }
 
 }  // namespace

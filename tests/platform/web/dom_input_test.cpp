@@ -16,7 +16,7 @@ TEST(WebKeys, EveryKeyTheGameReadsComesByItsCodeAndNoOther) {
     const char* game;  // null: not the game's
   } cases[] = {
       {"KeyA", "a"},  {"KeyD", "d"},     {"KeyS", "s"},          {"Space", "space"}, {"KeyQ", "q"},
-      {"KeyR", "r"},  {"KeyW", nullptr}, {"Escape", nullptr},    {"KeyP", nullptr},  {"Enter", nullptr},
+      {"KeyR", "r"},  {"KeyW", nullptr}, {"Escape", "escape"},   {"KeyP", "p"},      {"Enter", nullptr},
       {"a", nullptr}, {"", nullptr},     {"ArrowLeft", nullptr},
   };
   for (const Case& c : cases) {
@@ -31,12 +31,6 @@ TEST(WebKeys, EveryKeyTheGameReadsComesByItsCodeAndNoOther) {
     for (const Case& c : cases)
       if (c.game && name == c.game) ++found;
   EXPECT_EQ(found, static_cast<int>(eng::kGameKeys.size())) << "a game key the table has that the cases miss";
-}
-
-TEST(WebKeys, PAndEscapeReachThePauseByTheirNames) {
-  EXPECT_EQ(web::pauseKeyForCode("KeyP"), "p");
-  EXPECT_EQ(web::pauseKeyForCode("Escape"), "escape");
-  EXPECT_EQ(web::pauseKeyForCode("KeyA"), "");
 }
 
 TEST(WebFingers, EachTouchKeepsItsPointerAndAFreedIdIsTakenAgain) {
