@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -11,9 +13,11 @@
 
 #include "game/options.hpp"
 #include "game/run.hpp"
+#include "game/session.hpp"
 #include "game/trace.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/loader.hpp"
+#include "state/state.hpp"
 
 // Every allocation of the process is counted; the benches read the count around their loops.
 namespace {
@@ -167,31 +171,102 @@ void BM_TraceLine(benchmark::State& st) {
 }
 BENCHMARK(BM_TraceLine);
 
+// Options for a run of the game in a temporary settings folder, removed with it.
+class TempRun {
+ public:
+  explicit TempRun(std::vector<std::string> args) {
+    dir_ = (std::filesystem::temp_directory_path() / "lanerun-bench-XXXXXX").string();
+    if (!mkdtemp(dir_.data())) dir_.clear();
+    args.insert(args.begin(), "lanerun");
+    args.push_back("--data-dir");
+    args.push_back(dir_);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    options = game::parseOptions(static_cast<int>(argv.size()), argv.data());
+  }
+  ~TempRun() {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  bool ok() const { return !dir_.empty(); }
+  game::Options options;
+
+ private:
+  std::string dir_;
+};
+
 // The first level as the game plays it, headless, with or without the autoplayer: the
-// frames after the opening (1..2001 of the level), each a whole frame of the run.
+// frames after the level's first second (61..2060), each a whole frame of the run, with the
+// allocations of the average frame, of the worst one, and how many frames allocated at all.
+// Every repetition starts from the program-start state, as a fresh process would: the shared
+// run state outlives a run (the start gate fase.tempo only grows), so without the reset a
+// second repetition would play a different level. The items collected by the end say that
+// each repetition played the same frames.
 void BM_Level(benchmark::State& st) {
-  const bool autoplay = st.range(0) != 0;
-  std::string dir = (std::filesystem::temp_directory_path() / "lanerun-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
+  state::resetAll();
+  std::vector<std::string> args = {"--headless", "--scene", "fase01_3", "--set", "personagem=3", "--seed", "3"};
+  if (st.range(0) != 0) args.push_back("--autoplay");
+  TempRun t(args);
+  if (!t.ok()) {
     st.SkipWithError("no temporary directory");
     return;
   }
-  std::vector<std::string> args = {"lanerun",      "--headless", "--scene", "fase01_3",   "--set",
-                                   "personagem=3", "--seed",     "3",       "--data-dir", dir};
-  if (autoplay) args.push_back("--autoplay");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  game::Options o = game::parseOptions(static_cast<int>(argv.size()), argv.data());
   {
-    game::Run run(o, false);
-    for (int i = 0; i < 120; ++i) run.frame(o.dt);
-    AllocationCounter count(st);
-    for (auto _ : st) run.frame(o.dt);
+    game::Run run(t.options, false);
+    for (int i = 0; i < 60; ++i) run.frame(t.options.dt);
+    unsigned long long worst = 0, allocating = 0;
+    {
+      AllocationCounter count(st);
+      for (auto _ : st) {
+        const unsigned long long before = gAllocations;
+        run.frame(t.options.dt);
+        const unsigned long long made = gAllocations - before;
+        worst = std::max(worst, made);
+        allocating += made > 0;
+      }
+    }
     st.SetItemsProcessed(st.iterations());
+    st.counters["worst frame allocs"] = static_cast<double>(worst);
+    st.counters["frames allocating"] = static_cast<double>(allocating);
+    st.counters["items"] = state::player::mangas;
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Level)->ArgName("autoplay")->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// An object of N components asked, as rules and the engine ask every frame, for a component it
+// lacks (a camera on the runner) and for the one attached last: one lookup an iteration each.
+void BM_ComponentLookup(benchmark::State& st) {
+  eng::registerEngineComponents();
+  eng::Engine e;
+  eng::Object* o = e.scene().create("runner");
+  for (int i = 1; i < st.range(0); ++i) o->add<eng::MeshRenderer>();
+  o->add<eng::RigidBody>();
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(o->get<eng::Camera>());
+    benchmark::DoNotOptimize(o->get<eng::RigidBody>());
+  }
+  st.SetItemsProcessed(st.iterations() * 2);
+}
+BENCHMARK(BM_ComponentLookup)->Arg(4)->Arg(64)->Arg(20000)->Iterations(100000);
+// A level scene built from its data, as the level select's load builds it: level N for
+// the third character, with the allocations a build makes.
+void BM_LevelScene(benchmark::State& st) {
+  state::resetAll();
+  char scene[16];
+  std::snprintf(scene, sizeof scene, "fase%02d_3", static_cast<int>(st.range(0)));
+  TempRun t({"--headless", "--set", "personagem=3", "--seed", "3"});
+  if (!t.ok()) {
+    st.SkipWithError("no temporary directory");
+    return;
+  }
+  game::Session session(t.options);
+  // The data files read once, as in play. Not through Session::start, so that a profile of
+  // Session::start alone (tools/bench.sh) holds the timed builds only.
+  session.engine().loadSceneNow(scene);
+  AllocationCounter count(st);
+  for (auto _ : st) session.start(scene);
+  st.SetLabel(scene);
+}
+BENCHMARK(BM_LevelScene)->DenseRange(1, 12)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A behaviour pointing at another object by path, as the game's do.
 class Linker : public eng::Behaviour {

@@ -4,6 +4,7 @@
 # As root it installs them; otherwise it prints the one command to run.
 #   tools/bootstrap.sh          the desktop and headless builds and their tests
 #   tools/bootstrap.sh --web    also the web build (Emscripten) and its browser test (Chromium)
+#   tools/bootstrap.sh --fuzz   the fuzz targets' build: the headless build's and clang with libFuzzer
 set -euo pipefail
 
 packages=(
@@ -21,8 +22,13 @@ if [ "${1:-}" = "--web" ]; then
   # A Node.js from elsewhere (one that brings its own npm) is used as it is.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
+elif [ "${1:-}" = "--fuzz" ]; then
+  # libclang-rt-dev brings the runtime of the default clang's -fsanitize=fuzzer, which clang
+  # only recommends.
+  packages=(cmake make pkg-config libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
+    clang libclang-rt-dev)
 elif [ $# -gt 0 ]; then
-  echo "tools/bootstrap.sh: unknown option $1 (--web, or nothing)" >&2
+  echo "tools/bootstrap.sh: unknown option $1 (--web, --fuzz, or nothing)" >&2
   exit 2
 fi
 

@@ -2,15 +2,17 @@
 # Installs what is missing, builds and runs every test; makes the Debian package and tries it
 # installed; builds the game once more without the window backend (nothing but the backend
 # may need SDL or GL); builds the web version and runs its browser test; then the same tests
-# under AddressSanitizer and UBSan, and random play over every scene under them. Between them
-# the hostile passes: SIGKILL at random moments against the settings file, and the libFuzzer
-# targets. It ends with a table of its passes: ran, skipped (and why) or failed, with times.
+# under AddressSanitizer and UBSan, random play over every scene and play over mutated data
+# files under them. Between them the hostile passes: SIGKILL at random moments against the
+# settings file, and the libFuzzer targets (clang and libFuzzer installed for them). It ends
+# with a table of its passes: ran, skipped (and why) or failed, with times.
 #
 # With CI=true a pass skipped because something it needs is not installed is a failure (the
 # bootstrap must install it); only an unreachable registry may skip the browser test.
 # LANERUN_SKIP_WEB=1 skips the web pass, LANERUN_SKIP_SANITIZE=1 the sanitized one;
 # LANERUN_DURABILITY_TRIALS (default 40), LANERUN_FUZZ_TIME (seconds per target, default 60;
-# 0 skips) and LANERUN_SOAK_TIME (seconds, default 60; 0 skips) size them.
+# 0 skips), LANERUN_SOAK_TIME and LANERUN_MUTATE_TIME (seconds, default 60 and 45; 0 skips)
+# size them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -155,6 +157,12 @@ soak() {
   python3 tools/soak.py --time "${LANERUN_SOAK_TIME:-60}" --bin build-asan/src/lanerun
 }
 
+# Every scene over mutated copies of the data files it reads, under the sanitizers.
+mutate() {
+  [ "${LANERUN_MUTATE_TIME:-45}" != 0 ] || skip chosen "LANERUN_MUTATE_TIME=0"
+  python3 tools/mutate.py --time "${LANERUN_MUTATE_TIME:-45}" --bin build-asan/src/lanerun
+}
+
 pass bootstrap "" bootstrap
 pass build "bootstrap" build
 pass tests "build" tests
@@ -165,6 +173,7 @@ pass fuzz "bootstrap" fuzz
 pass web "bootstrap" web
 pass asan "bootstrap" asan
 pass soak "asan" soak
+pass mutate "asan" mutate
 
 echo
 printf '%-11s %-7s %s\n' pass time result

@@ -35,7 +35,8 @@ cmake --build --preset web -j"$(nproc)"
 # What a phone downloads: each file as built and as gzip sends it (the server compresses).
 site=build-web/site
 total=0
-for f in index.html lanerun.files.json lanerun.js lanerun.wasm lanerun.data; do
+for f in index.html lanerun.files.json lanerun.js lanerun.wasm lanerun.data lanerun_worker.js lanerun_worker.wasm \
+  sw.js manifest.webmanifest icon-192.png icon-512.png apple-touch-icon.png; do
   raw=$(stat -c %s "$site/$f")
   packed=$(gzip -6 -c "$site/$f" | wc -c)
   total=$((total + packed))

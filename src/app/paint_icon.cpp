@@ -1,5 +1,5 @@
-// lanerun-paint-icon: writes the game's icon as a PNG, for the build to install at the sizes
-// the desktop asks for. usage: lanerun-paint-icon SIZE FILE.png
+// lanerun-paint-icon: writes the game's icon (src/art/icon.cpp) as a desktop shows it, a PNG
+// for the build to install at the icon theme's sizes. usage: lanerun-paint-icon SIZE FILE.png
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanerun-paint-icon: SIZE: expected a whole number from 16 to 1024, found \"%s\"\n", argv[1]);
     return 2;
   }
-  eng::PictureImage img = art::paintIcon(static_cast<int>(size));
+  eng::PictureImage img = art::desktopIcon(static_cast<int>(size));
   if (!stbi_write_png(argv[2], img.width, img.height, 4, img.rgba.data(), img.width * 4)) {
     std::fprintf(stderr, "lanerun-paint-icon: cannot write %s\n", argv[2]);
     return 1;

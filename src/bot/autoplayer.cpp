@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/physics.hpp"
 #include "platform/core/registry.hpp"
@@ -73,20 +74,25 @@ void Autoplayer::refreshIndex(eng::Scene& scene) {
     indexedUpTo_ = 0;
     watched_.clear();
   }
-  watched_.erase(std::remove_if(watched_.begin(), watched_.end(), [](const auto& h) { return !h; }), watched_.end());
+  watched_.erase(std::remove_if(watched_.begin(), watched_.end(), [](const Watched& w) { return !w.object; }),
+                 watched_.end());
   const auto& objects = scene.objects();
   size_t first = objects.size();
   while (first > 0 && objects[first - 1]->creationIndex() > indexedUpTo_) --first;
   for (size_t i = first; i < objects.size(); ++i) {
     eng::Object& o = *objects[i];
-    bool watch = o.name == "parede" || o.name == "buraco" || o.name == "faixa_aviso";
+    const Watched::Named named = o.name == "parede"        ? Watched::Wall
+                                 : o.name == "buraco"      ? Watched::Hole
+                                 : o.name == "faixa_aviso" ? Watched::Warning
+                                                           : Watched::Other;
+    bool watch = named != Watched::Other;
     for (auto& c : o.components()) {
       uint32_t k = c->kind();
       if (k == kinds_.player || k == kinds_.fase || k == kinds_.manga || k == kinds_.low || k == kinds_.high ||
           k == kinds_.sofa || k == kinds_.sign || k == kinds_.snake)
         watch = true;
     }
-    if (watch) watched_.push_back(&o);
+    if (watch) watched_.push_back({named, &o});
   }
   if (!objects.empty()) indexedUpTo_ = std::max(indexedUpTo_, objects.back()->creationIndex());
 }
@@ -110,8 +116,8 @@ void Autoplayer::frame(eng::Engine& e) {
   refreshIndex(e.scene());
   eng::Object* runner = nullptr;
   eng::Component* controller = nullptr;
-  for (auto& h : watched_) {
-    eng::Object* o = h.get();
+  for (auto& w : watched_) {
+    eng::Object* o = w.object.get();
     if (!o->activeInHierarchy()) continue;
     if (!runner && o->getKind(kinds_.player)) runner = o;
     if (!controller) controller = o->getKind(kinds_.fase);
@@ -162,21 +168,21 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
 
   // What lies ahead.
   things_.clear();
-  for (auto& op : watched_) {
-    eng::Object& o = *op;
+  for (auto& w : watched_) {
+    eng::Object& o = *w.object;
     if (!o.activeInHierarchy() || o.pendingDestroy()) continue;
     glm::vec3 p = o.position();
-    if (o.name == "parede" || o.name == "buraco") {
+    if (w.named == Watched::Wall || w.named == Watched::Hole) {
       if (auto* c = o.get<eng::Collider>(); c && c->enabled) {
         glm::vec3 lo, hi;
         c->bounds(lo, hi);
         if (hi.z < zr - kBehind || lo.z > horizon) continue;
         if (hi.y < feet.y - kBelow) continue;  // the catch far under the street is no hole in it
-        things_.push_back({o.name == "parede" ? Thing::Wall : Thing::Hole, lo.x, hi.x, lo.z, hi.z, lo.y, true});
+        things_.push_back({w.named == Watched::Wall ? Thing::Wall : Thing::Hole, lo.x, hi.x, lo.z, hi.z, lo.y, true});
       }
       continue;
     }
-    if (o.name == "faixa_aviso") {
+    if (w.named == Watched::Warning) {
       // A warned lane. Its striking snake comes out a fixed time after the warning, so the
       // warning's age says when the strike falls: keep out of the lane over the stretch the
       // runner covers then, as for a snake already out, from well before it is out.
@@ -279,28 +285,25 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
 }
 
 int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float zr, bool canChange) const {
-  const int lanes = static_cast<int>(laneX.size());
+  // The plan only picks a lane change, which the runner cannot make now.
+  if (!canChange) return 0;
+  static_assert(kGridSteps == kSteps + 8);
+  const int lanes = std::min(static_cast<int>(laneX.size()), kMaxLanes);
   // Per lane and step of the grid: what standing in that lane over that step meets. The grids
-  // are the planner's own, cleared each frame, so planning allocates nothing once warmed up.
-  auto clear = [](auto& grid, size_t rows, size_t cols, auto zero) {
-    grid.resize(rows);
-    for (auto& row : grid) row.assign(cols, zero);
-  };
-  auto& blocked = grids_.blocked;
-  auto& gain = grids_.gain;
-  auto& risk = grids_.risk;
+  // are the planner's own, cleared each frame, so planning allocates nothing.
+  Marks& m = grids_.marks;
+  std::memset(&m, 0, sizeof m);  // every byte, so that two sets of marks compare as bytes
+  m.lanes = lanes;
+  auto& blocked = m.blocked;
+  auto& gain = m.gain;
+  auto& risk = m.risk;
+  auto& locked = m.locked;
+  auto& items = m.items;
   auto& best = grids_.best;
-  auto& locked = grids_.locked;
-  auto& items = grids_.items;
-  clear(blocked, lanes, kSteps + 8, 0.0f);
-  clear(gain, lanes, kSteps + 8, 0.0f);
-  clear(risk, lanes, kSteps + 8, 0.0f);
-  clear(locked, lanes, kSteps + 8, false);
-  items.assign(kSteps + 8, 0.0f);
   const float miss = sp::itens ? 1000.0f : 20.0f;
   auto stepOf = [&](float z) { return static_cast<int>(std::floor((z - zr) / kStep)); };
   auto inLane = [&](float x0, float x1, int l, float half) { return x1 > laneX[l] - half && x0 < laneX[l] + half; };
-  auto mark = [&](std::vector<float>& row, float z0, float z1, float v) {
+  auto mark = [&](Row& row, float z0, float z1, float v) {
     int a = std::max(stepOf(z0), 0), b = std::min(stepOf(z1), kSteps + 7);
     for (int i = a; i <= b; ++i) row[i] += v;
   };
@@ -357,26 +360,49 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
     items[i] += miss;
   }
 
-  // Cheapest way to the end of the grid from step i settled in lane l.
-  clear(best, kSteps + 1, lanes, 0.0f);
   auto settledCost = [&](int l, int i) { return blocked[l][i] + risk[l][i] + items[i] - gain[l][i]; };
-  auto changeSteps = [&](int from, int to) {
-    float t = std::fabs(laneX[to] - laneX[from]) / kSteer;
-    return std::max(1, static_cast<int>(std::ceil(t * kRun / kStep)));
-  };
+  // Steps a change from one lane to a neighbour takes.
+  auto& stepsLeft = m.stepsLeft;
+  auto& stepsRight = m.stepsRight;
+  for (int l = 0; l < lanes; ++l) {
+    auto steps = [&](int to) {
+      float t = std::fabs(laneX[to] - laneX[l]) / kSteer;
+      return std::max(1, static_cast<int>(std::ceil(t * kRun / kStep)));
+    };
+    if (l > 0) stepsLeft[l] = steps(l - 1);
+    if (l + 1 < lanes) stepsRight[l] = steps(l + 1);
+  }
+  auto changeSteps = [&](int from, int to) { return to < from ? stepsLeft[from] : stepsRight[from]; };
+  // What crossing between two neighbouring lanes over a step costs: the items missed there,
+  // and more where either lane holds a risk.
+  std::array<Row, kMaxLanes - 1> crossing;
+  for (int l = 0; l + 1 < lanes; ++l)
+    for (int j = 0; j < kGridSteps; ++j) crossing[l][j] = items[j] + (risk[l][j] + risk[l + 1][j] > 0 ? 40.0f : 0.0f);
   auto changeCost = [&](int from, int to, int i, int c) {
     if (locked[from][i]) return kInf;
+    const Row& leaving = blocked[from];
+    const Row& entering = blocked[to];
+    const Row& across = crossing[std::min(from, to)];
     // A change put off costs a little more, so that a needed one is made early rather than
     // at the last step the grid allows, which a frame may already have passed.
     float cost = 1.0f + kDelay * static_cast<float>(i);
-    for (int j = i; j <= i + c && j < kSteps + 8; ++j) {
-      if (j <= i + 2) cost += blocked[from][j];
-      if (j >= i + 1) cost += blocked[to][j];
-      if (j < i + c) cost += items[j] + (risk[from][j] + risk[to][j] > 0 ? 40.0f : 0.0f);
+    const int last = std::min(i + c, kGridSteps - 1);
+    for (int j = i; j <= last; ++j) {
+      if (j <= i + 2) cost += leaving[j];
+      if (j >= i + 1) cost += entering[j];
+      if (j < i + c) cost += across[j];
     }
     return cost;
   };
-  for (int i = kSteps - 1; i >= 0; --i) {
+  // Cheapest way to the end of the grid from step i settled in lane l, unless the marks are
+  // those it was last worked out for.
+  const bool replan = !grids_.havePlan || std::memcmp(&m, &grids_.planned, sizeof m) != 0;
+  if (replan) {
+    std::memcpy(&grids_.planned, &m, sizeof m);
+    grids_.havePlan = true;
+    for (int i = 0; i <= kSteps; ++i) best[i].fill(0.0f);
+  }
+  for (int i = replan ? kSteps - 1 : -1; i >= 0; --i) {
     for (int l = 0; l < lanes; ++l) {
       float b = settledCost(l, i) + best[i + 1][l];
       for (int to : {l - 1, l + 1}) {
@@ -388,7 +414,6 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
       best[i][l] = std::min(b, kInf);
     }
   }
-  if (!canChange) return 0;
   float stay = settledCost(lane, 0) + best[1][lane];
   int choice = 0;
   float chosen = stay;

@@ -5,6 +5,7 @@
 // and slide keys; on a result screen it presses continue and closes any advert. It reads
 // the scene and the shared run state and never writes either.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,19 +56,37 @@ class Autoplayer {
   };
   Watch kinds_;
   bool kindsKnown_ = false;
-  std::vector<eng::Handle<eng::Object>> watched_;
+  // A watched object, with what its name says it is (names are looked at once).
+  struct Watched {
+    enum Named { Other, Wall, Hole, Warning } named;
+    eng::Handle<eng::Object> object;
+  };
+  std::vector<Watched> watched_;
   uint64_t indexedScene_ = 0;
   uint64_t indexedUpTo_ = 0;  // creation index of the newest object looked at
 
   int character_;
   std::vector<Thing> things_;
   std::vector<float> laneX_;
-  struct Grids {
-    std::vector<std::vector<float>> blocked, gain, risk, best;
-    std::vector<std::vector<bool>> locked;
-    std::vector<float> items;
+  // planLane's working space: per lane and step of the planning grid (kSteps plus the
+  // stretch a last lane change reaches into).
+  static constexpr int kMaxLanes = 3, kGridSteps = 48;
+  using Row = std::array<float, kGridSteps>;
+  // What the street ahead holds, as the plan reads it. The plan is a pure function of these
+  // marks, so when a frame's marks are those of the last plan, so is the best way on.
+  struct Marks {
+    std::array<Row, kMaxLanes> blocked, gain, risk;
+    std::array<std::array<bool, kGridSteps>, kMaxLanes> locked;
+    Row items;
+    std::array<int, kMaxLanes> stepsLeft, stepsRight;  // steps a change to a neighbour takes
+    int lanes;
   };
-  mutable Grids grids_;  // planLane's working space, kept between frames
+  struct Grids {
+    Marks marks, planned;
+    bool havePlan = false;
+    std::array<std::array<float, kMaxLanes>, kGridSteps> best;
+  };
+  mutable Grids grids_;
   std::string scene_;
   long long sceneFrames_ = 0;
   long long resultFrames_ = 0;

@@ -136,7 +136,7 @@ void selectPERSON::showCharacter(float t) {
   if (eng::Text* label = chosen.text->get()) {
     eng::Object& o = label->object();
     o.setRotation(glm::quat(1, 0, 0, 0));
-    o.transform.localScale = glm::vec3(1);
+    o.setLocalScale(glm::vec3(1));
   }
 
   // 5.3
@@ -150,7 +150,7 @@ void selectPERSON::showCharacter(float t) {
     if (eng::Text* label = other.text->get()) {
       eng::Object& o = label->object();
       o.rotate({0, 0, kSpin * t});
-      o.transform.localScale -= glm::vec3(5 * t);
+      o.setLocalScale(o.localScale() - glm::vec3(5 * t));
     }
   }
 }

@@ -28,7 +28,8 @@ json* findNamed(json& objects, const std::string& name) {
   if (!objects.is_array()) return nullptr;
   for (auto& o : objects) {
     if (!o.is_object()) continue;
-    if (o.value("name", std::string()) == name) return &o;
+    // A name that is no text is the loader's to report, with the file.
+    if (auto n = o.find("name"); n != o.end() && n->is_string() && n->get_ref<const std::string&>() == name) return &o;
     if (o.contains("children"))
       if (json* f = findNamed(o["children"], name)) return f;
   }

@@ -82,6 +82,8 @@ Options parseOptions(int argc, char** argv) {
       took = true;
       if (inlineValue) return *inlineValue;
       if (i + 1 >= argc) throw std::invalid_argument(a + ": needs a value");
+      // An empty value is no value: "--data-dir ''" must not mean the user's own store.
+      if (!*argv[i + 1]) throw std::invalid_argument(a + ": needs a value, found an empty one");
       return argv[++i];
     };
     if (a == "--help" || a == "-h")

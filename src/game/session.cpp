@@ -71,7 +71,9 @@ std::string contentDir(const Options& o, const ContentSearch& search) {
 
 std::string settingsPath(const Options& o) {
   if (!o.dataDir.empty()) return o.dataDir + "/settings.db";
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/lanerun/settings.db";
+  // The XDG rules hold a relative path there invalid, to be ignored: it would put the store
+  // wherever the game happened to be started.
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/lanerun/settings.db";
   if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/lanerun/settings.db";
   return "lanerun-settings.db";
 }

@@ -1,14 +1,40 @@
 #include "runner/FixedTouchField.hpp"
 
+#include <iterator>
+
+#include "platform/core/engine.hpp"
+
 namespace runner {
 
-void FixedTouchField::describe(eng::ClassDef<FixedTouchField>&) {}
+namespace {
+// The swipe each arrow stands for, in the order of setas.
+constexpr glm::vec2 kArrowSwipe[] = {{-FixedTouchField::kTapSwipe, 0},
+                                     {FixedTouchField::kTapSwipe, 0},
+                                     {0, FixedTouchField::kTapSwipe},
+                                     {0, -FixedTouchField::kTapSwipe}};
+}  // namespace
+
+void FixedTouchField::describe(eng::ClassDef<FixedTouchField>& d) { d.field("setas", &FixedTouchField::setas); }
 
 void FixedTouchField::update() {
   if (lol && lol->dragging)
     TouchDist = lol->delta;
   else
-    TouchDist = glm::vec2(0.0f);
+    TouchDist = tap_;
+  // A tap's swipe lasts one frame, whichever of the runner's and this frame the runner reads.
+  tap_ = glm::vec2(0.0f);
+}
+
+int FixedTouchField::arrowAt(glm::vec2 p) const {
+  for (size_t i = 0; i < setas.size() && i < std::size(kArrowSwipe); ++i) {
+    const eng::Object* a = setas[i].get();
+    if (!a || !a->activeInHierarchy()) continue;
+    // Only an arrow that is shown: a faded one (the level's opening and end) is not there.
+    const auto* g = a->get<eng::Graphic>();
+    if (g && g->color.a <= 0) continue;
+    if (eng::screenRect(*a).contains(p)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void FixedTouchField::onDrag(const eng::PointerEvent& e) { lol = e.record; }
@@ -21,6 +47,12 @@ void FixedTouchField::onPointerDown(const eng::PointerEvent& e) {
 
 // Any finger lifted ends the gesture: the field does not tell pointers apart.
 void FixedTouchField::onPointerUp(const eng::PointerEvent&) {
+  // A press on an arrow that ends without becoming a drag is a tap on it: the finger stayed
+  // within the drag threshold of where it went down (a replay's release carries no place).
+  if (!lol) {
+    int at = arrowAt(PointerOld);
+    if (at >= 0) tap_ = kArrowSwipe[at];
+  }
   lol.reset();
   Pressed = false;
   TouchDist = glm::vec2(0.0f);

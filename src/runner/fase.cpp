@@ -184,10 +184,15 @@ void fase::update() {
     if (personagem() != n) continue;
     paint(texto, *corTEXTO[n - 1]);
     if (auto* x = texto.get()) {
-      // Written into the text only when the count changes: a level frame allocates nothing.
-      char count[64];
-      std::snprintf(count, sizeof count, "%s%d / %d", itemPrefix(n), state::player::mangas, objetivo);
-      if (x->text != count) x->text = count;
+      // Formatted only when the count changes, and written into the text only when the text
+      // differs: a level frame formats nothing and allocates nothing.
+      Counter& c = counter_;
+      if (c.text.empty() || c.character != n || c.mangas != state::player::mangas || c.objetivo != objetivo) {
+        char count[64];
+        std::snprintf(count, sizeof count, "%s%d / %d", itemPrefix(n), state::player::mangas, objetivo);
+        c = {n, state::player::mangas, objetivo, count};
+      }
+      if (x->text != c.text) x->text = c.text;
     }
   }
 

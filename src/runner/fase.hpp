@@ -65,6 +65,12 @@ class fase : public eng::Behaviour {
   void storeResult();
   // Shared by both result buttons: accepts the press once a result is showing.
   void acceptResult(bool& pressed);
+  // The counter's words as last formatted, and what they were formatted from.
+  struct Counter {
+    int character = 0, mangas = 0, objetivo = 0;
+    std::string text;
+  };
+  Counter counter_;
 };
 
 }  // namespace runner

@@ -63,6 +63,8 @@ void player::start() {
   sp::atvTOQUE = true;
   tempo_ani1 = drawCountdown();
   tempo_ani2 = drawCountdown();
+  feltVida_ = sp::vida;
+  feltParede_ = sp::parede;
 }
 
 void player::som(int slot) {
@@ -274,6 +276,20 @@ void player::update() {
 
   // 19. Dust trail on the ground only.
   if (!sp::parede) state::rastro::atv = !ar;
+
+  feelHits();
+}
+
+// Obstacles, walls, holes and the snake all hit through the shared state, in their own frames
+// or in contacts: the runner's own frame sees every one of them, a frame late at most.
+void player::feelHits() {
+  constexpr float kLifeLost = 0.6f, kStopped = 1.0f;  // strengths of what the player feels
+  if (sp::parede && !feltParede_)
+    eng::impact(kStopped);
+  else if (sp::vida < feltVida_)
+    eng::impact(kLifeLost);
+  feltVida_ = sp::vida;
+  feltParede_ = sp::parede;
 }
 
 void player::onContactBegin(const eng::Contact& c) {

@@ -63,6 +63,10 @@ class player : public eng::Behaviour {
   void somDano(int slot);
   void chooseClip();
   const char* runningClip() const;
+  // Lets the player feel a hit (eng::impact): a life lost or the run stopped since last frame.
+  void feelHits();
+  int feltVida_ = 3;
+  bool feltParede_ = false;
 };
 
 }  // namespace runner

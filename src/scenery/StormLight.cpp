@@ -6,8 +6,11 @@ namespace scenery {
 
 namespace {
 constexpr float kFlash = 3.0f;
-// The four flashes of the last second of each interval, open at both ends.
-constexpr float kFlashes[][2] = {{0.95f, 1.0f}, {0.75f, 0.85f}, {0.45f, 0.55f}, {0.15f, 0.25f}};
+// The flashes of the last second of each interval, open at both ends. Three, 0.3 s apart:
+// the whole street lights up, so more than three in a second would pass the limit that keeps
+// flashing pictures safe for players with photosensitive epilepsy. The fourth, at 0.95 to 1 s
+// left, is left out; the clock and its draws are as they were.
+constexpr float kFlashes[][2] = {{0.75f, 0.85f}, {0.45f, 0.55f}, {0.15f, 0.25f}};
 
 // Whole seconds 5 to 11.
 float drawInterval() { return static_cast<float>(eng::randomRange(5, 12)); }

@@ -1,5 +1,5 @@
 #pragma once
-// What the two storm lights share: after a wait of 4 to 10 seconds a light gives four flashes
+// What the two storm lights share: after a wait of 4 to 10 seconds a light gives three flashes
 // during the last second of its interval, then waits again. They differ only in the intensity
 // they rest at.
 

@@ -53,14 +53,17 @@ void predio_cerpa::update() {
   if (within(tempo, 3, 4) && copo_cheio) {
     setActive(copo_vazio, true);
     setActive(copo_cheio, true);
-    glm::vec3& s = copo_cheio->transform.localScale;
-    s = {s.x, 0, s.z};
+    const glm::vec3 s = copo_cheio->localScale();
+    copo_cheio->setLocalScale({s.x, 0, s.z});
     copo_cheio->setPosition({posicao_baixa1, posicao_baixa2, posicao_baixa3});
   }
   // It fills up until both limits are passed.
   if (within(tempo, 4, 30) && copo_cheio) {
-    glm::vec3& s = copo_cheio->transform.localScale;
-    if (s.y < escala_normal) s.y += kGrowth * dt;
+    glm::vec3 s = copo_cheio->localScale();
+    if (s.y < escala_normal) {
+      s.y += kGrowth * dt;
+      copo_cheio->setLocalScale(s);
+    }
     if (copo_cheio->position().y < posicao_normal) copo_cheio->translate({0, kLift * dt, 0});
   }
   // Three more blinks of the panels before the loop restarts.

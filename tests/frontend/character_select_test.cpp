@@ -184,23 +184,23 @@ TEST(SelectPERSON, TheChosenLabelSnapsUprightAndFadesInWhileTheOthersSpinShrinkA
   lv.frames(kSettledFrames, kDt);
   EXPECT_EQ(lv.color(1).a, 0.75f);
   EXPECT_TRUE(upright(lv.label(1)));
-  EXPECT_EQ(lv.label(1).transform.localScale, glm::vec3(1));
+  EXPECT_EQ(lv.label(1).localScale(), glm::vec3(1));
   EXPECT_EQ(lv.color(2).a, 0.5f);
-  EXPECT_EQ(lv.label(2).transform.localScale, glm::vec3(1 - 5 * kDt));
+  EXPECT_EQ(lv.label(2).localScale(), glm::vec3(1 - 5 * kDt));
   EXPECT_FALSE(upright(lv.label(2)));
 
   lv.arrows("R");
   // Doida fades in from where it was, at full size and upright; negao turns away at once.
   EXPECT_EQ(lv.color(2).a, 0.75f);
   EXPECT_TRUE(upright(lv.label(2)));
-  EXPECT_EQ(lv.label(2).transform.localScale, glm::vec3(1));
+  EXPECT_EQ(lv.label(2).localScale(), glm::vec3(1));
   EXPECT_EQ(lv.color(1).a, 0.25f);
   EXPECT_FALSE(upright(lv.label(1)));
-  EXPECT_EQ(lv.label(1).transform.localScale, glm::vec3(1 - 5 * kDt));
+  EXPECT_EQ(lv.label(1).localScale(), glm::vec3(1 - 5 * kDt));
   // No clamping: a label that faded from opaque ends below zero scale, invisible.
   lv.frames(4, kDt);
   EXPECT_LE(lv.color(3).a, 0.0f);
-  EXPECT_NEAR(lv.label(3).transform.localScale.x, -0.25f, 1e-5f);
+  EXPECT_NEAR(lv.label(3).localScale().x, -0.25f, 1e-5f);
 }
 
 TEST(SelectPERSON, TheTurntableSwingsToTheChosenCharactersFacing) {

@@ -38,6 +38,36 @@ TEST(CommandLine, BadOptionsPrintOneLineAndExitTwo) {
   }
 }
 
+// An empty value is refused, not taken as "not given": an empty --data-dir once wrote to the
+// player's own store, and an empty --input, --trace or --record did nothing, silently.
+TEST(CommandLine, AnEmptyOptionValueIsRefusedAndNothingIsStored) {
+  auto home = testing_support::tempDir("cli-empty");
+  const std::string env = "env -u XDG_DATA_HOME HOME=" + home.string() + " ";
+  for (const char* opt : {"--data-dir", "--input", "--trace", "--record", "--content", "--config", "--scene",
+                          "--screenshot", "--set", "--config-set"}) {
+    auto r = runLanerun(std::string("--headless --frames 3 --set personagem=2 ") + opt + " ''", env);
+    EXPECT_EQ(r.code, 2) << opt << ": " << r.out;
+    EXPECT_EQ(r.out, std::string("lanerun: ") + opt + ": needs a value, found an empty one\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "the player's own store was not touched";
+}
+
+// The XDG rules hold a relative XDG_DATA_HOME invalid: the store goes under the home folder, not
+// under wherever the game was started.
+TEST(CommandLine, ARelativeDataHomeIsIgnored) {
+  auto dir = testing_support::tempDir("cli-xdg");
+  std::filesystem::create_directories(dir / "cwd");
+  auto r = runLanerun("--headless --frames 1 --set personagem=3",
+                      "cd " + (dir / "cwd").string() + " && env XDG_DATA_HOME=rel HOME=" + dir.string() + " ");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / ".local/share/lanerun/settings.db"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "cwd/rel"));
+  // An absolute one is where the store goes.
+  r = runLanerun("--headless --frames 1 --set personagem=3", "env XDG_DATA_HOME=" + (dir / "xdg").string() + " ");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "xdg/lanerun/settings.db"));
+}
+
 // The edges of the command line that once were taken: each is one line naming what is wrong,
 // and exit status 2.
 TEST(CommandLine, HostileOptionsAndFilesAreRefusedInOneLine) {

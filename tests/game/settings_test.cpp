@@ -209,4 +209,23 @@ TEST(Settings, StoredValuesTheGameCannotHoldReadAsAbsent) {
   EXPECT_EQ(setAside(dir), 0);
 }
 
+// Opening a new store writes nothing: the file takes its table with the first flush, so a
+// first start syncs nothing to disk before its first frame; the values come back all the same.
+TEST(Settings, ANewStoreIsWrittenFirstByItsFirstFlush) {
+  auto dir = testing_support::tempDir("settings-fresh");
+  const std::string path = (dir / "settings.db").string();
+  {
+    eng::Settings s;
+    s.open(path);
+    s.setInt("personagem", 2);
+    std::error_code ec;
+    EXPECT_EQ(fs::exists(path, ec) ? fs::file_size(path, ec) : 0u, 0u) << "nothing written before the flush";
+    s.flush();
+    EXPECT_GT(fs::file_size(path, ec), 0u);
+  }
+  eng::Settings again;
+  again.open(path);
+  EXPECT_EQ(again.getInt("personagem"), 2);
+}
+
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(FrameTest, CachedWorldTransformsAndActivityFollowEveryChange) {
   eng::Object* mid = s.create("mid", root);
   eng::Object* leaf = s.create("leaf", mid);
   eng::Object* other = s.create("other");
-  leaf->transform.localPosition = {1, 2, 3};
+  leaf->setLocalPosition({1, 2, 3});
   auto walkMatrix = [](const eng::Object* o) {
     glm::mat4 m = o->localMatrix();
     for (const eng::Object* p = o->parent(); p; p = p->parent()) m = p->localMatrix() * m;
@@ -200,22 +200,22 @@ TEST_F(FrameTest, CachedWorldTransformsAndActivityFollowEveryChange) {
       {"start", [] {}},
       {"root moved",
        [&] {
-         root->transform.localPosition = {0, 0, 10};
+         root->setLocalPosition({0, 0, 10});
        }},
       {"mid turned",
        [&] {
-         mid->transform.localRotation = eng::eulerToQuat({0, 90, 0});
+         mid->setLocalRotation(eng::eulerToQuat({0, 90, 0}));
        }},
       {"root scaled",
        [&] {
-         root->transform.localScale = {2, 2, 2};
+         root->setLocalScale({2, 2, 2});
        }},
       {"root switched off", [&] { root->setActive(false); }},
       {"mid re-parented to other", [&] { mid->setParent(other, false); }},
       {"root switched on", [&] { root->setActive(true); }},
       {"other moved and switched off",
        [&] {
-         other->transform.localPosition = {-4, 0, 0};
+         other->setLocalPosition({-4, 0, 0});
          other->setActive(false);
        }},
       {"mid back under root, keeping its place", [&] { mid->setParent(root); }},
@@ -326,3 +326,51 @@ TEST_F(FrameTest, PrefabCopiesRemapReferencesToTheirOwnParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clip that slides the part "braco" from x 0 to x 10 over a second, and back again.
+eng::Clip slide() {
+  eng::Clip c;
+  c.name = "slide";
+  c.length = 1;
+  eng::Track t;
+  t.part = "braco";
+  t.hasPosition = true;
+  eng::Keyframe a, b;
+  b.time = 1;
+  b.position = {10, 0, 0};
+  t.keys = {a, b};
+  c.tracks.push_back(t);
+  return c;
+}
+
+}  // namespace
+
+// An animation finds the parts it poses once, not every frame; what it found must follow
+// the object it is on: a copy poses its own parts, and a part replaced under the same name
+// is posed in its place.
+TEST_F(FrameTest, AnimationPosesTheOwnPartsOfEachCopyAndAReplacedPart) {
+  eng::Scene& s = e.scene();
+  eng::Object* a = s.create("a");
+  eng::Object* arm = s.create("braco", a);
+  auto* anim = a->add<eng::Animation>();
+  anim->clips["slide"] = slide();
+  anim->play("slide");
+  for (int i = 0; i < 15; ++i) e.frame(1.0f / 60);
+  ASSERT_NEAR(arm->localPosition().x, 2.5f, 1e-4f);
+
+  eng::Object* copy = s.instantiate(*a, {0, 0, 5}, glm::quat(1, 0, 0, 0));
+  eng::Object* copyArm = copy->child("braco");
+  ASSERT_NE(copyArm, nullptr);
+  copyArm->setLocalPosition({-7, 0, 0});
+  for (int i = 0; i < 15; ++i) e.frame(1.0f / 60);
+  EXPECT_NEAR(arm->localPosition().x, 5.0f, 1e-4f);
+  EXPECT_NEAR(copyArm->localPosition().x, 5.0f, 1e-4f) << "the copy goes on from the same moment, with its own arm";
+
+  s.destroy(arm);
+  e.frame(1.0f / 60);
+  eng::Object* newArm = s.create("braco", a);
+  for (int i = 0; i < 14; ++i) e.frame(1.0f / 60);
+  EXPECT_NEAR(newArm->localPosition().x, 7.5f, 1e-4f);
+}

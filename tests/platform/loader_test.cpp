@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "art/art.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/loader.hpp"
@@ -113,7 +115,8 @@ TEST_F(LoaderTest, EveryErrorNamesFileObjectAndField) {
       {R"({"templates": [{"name": "t", "components": [{"type": "Probe", "target": "a"}]}],
            "objects": [{"name": "a"}, {"use": "t"}]})",
        "a template refers only to its own parts"},
-      {R"({"objects": [{"name": "a", "position": [1, 2]}]})", "object \"a\": expected an array of 3 numbers"},
+      {R"({"objects": [{"name": "a", "position": [1, 2]}]})",
+       "object \"a\", field \"position\": expected an array of 3 numbers"},
       {R"({"objects": [{"name": "a", "colour": 1}]})", "object \"a\": unknown key \"colour\""},
       {R"({"objects": [{"use": "missing"}]})", "no template named \"missing\""},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "${nope}"}]}]})",
@@ -226,6 +229,8 @@ TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
       {R"({"objects": [{"name": "x", "components": [{"type": "placaAÇAÍ", "pivo": "manga"}]}, {"name": "manga"}]})",
        "slogan.json: object \"x\", component \"placaAÇAÍ\", field \"pivo\": expected the object itself or one of "
        "its parts"},
+      {R"({"objects": [{"name": "x", "components": [{"type": "CapsuleCollider", "radius": 0}]}]})",
+       "slogan.json: object \"x\", component \"CapsuleCollider\", field \"radius\": expected 0.001 to 1000, found 0"},
   };
   for (const Case& c : cases) {
     testing_support::writeFile(content / "scenes/slogan.json", c.doc);
@@ -235,6 +240,26 @@ TEST_F(LoaderTest, TheProgramReportsBadDataInOneLineAndExitsTwo) {
     EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
   }
+}
+
+// A file that includes itself, at once or through others, is named with the loop; every file
+// an error is in is named under the data directory.
+TEST_F(LoaderTest, AnIncludeLoopIsReportedAtTheFileThatClosesIt) {
+  testing_support::writeFile(dir / "a.json", R"({"include": ["b.json"], "templates": []})");
+  testing_support::writeFile(dir / "b.json", R"({"include": ["c.json"]})");
+  testing_support::writeFile(dir / "c.json", R"({"extends": "a.json"})");
+  EXPECT_EQ(error(R"({"include": ["a.json"], "objects": []})"),
+            (dir / "c.json").string() + ": includes itself: a.json -> b.json -> c.json -> a.json");
+  EXPECT_EQ(error(R"({"include": ["scene.json"], "objects": []})"),
+            (dir / "scene.json").string() + ": includes itself: scene.json -> scene.json");
+  // The same file twice, side by side, is no loop.
+  testing_support::writeFile(dir / "b.json", R"({"templates": [{"name": "t"}]})");
+  build(R"({"include": ["b.json", "b.json", "a.json"], "objects": [{"use": "t", "name": "x"}]})");
+  testing_support::writeFile(dir / "b.json", R"({"templates": [{"name": "t", "tag": 5}]})");
+  EXPECT_EQ(error(R"({"include": ["b.json"], "objects": [{"use": "t", "name": "x"}]})"),
+            (dir / "b.json").string() + ": object \"t\": \"tag\" must be a text");
+  EXPECT_EQ(error(R"({"objects": [{"name": "a", "children": [{"name": 7}]}]})"),
+            (dir / "scene.json").string() + ": object \"a\": \"name\" must be a text, found 7");
 }
 
 // The level table hands its rows' variables to the loader. A bad value that came from one is the
@@ -274,11 +299,34 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
     } catch (const eng::DataError& e) {
       msg = e.what();
     }
-    EXPECT_EQ(msg.rfind(c.expected, 0), 0u) << "expected \"" << c.expected << "...\", found: " << msg;
+    const std::string expected =
+        std::strncmp(c.expected, "scene.json", 10) == 0 ? (dir / c.expected).string() : std::string(c.expected);
+    EXPECT_EQ(msg.rfind(expected, 0), 0u) << "expected \"" << expected << "...\", found: " << msg;
     if (msg.rfind(row, 0) == 0) {
       EXPECT_EQ(msg.find("scene.json"), std::string::npos) << msg;
     }
   }
+  // A file's variables are that file's: a district's bad sky is the district's mistake, not the
+  // level template's that uses it; a variable used in the file that wrote it stays that file's.
+  testing_support::writeFile(dir / "bairro.json", R"({"vars": {"m": "abc"}})");
+  testing_support::writeFile(dir / "scene.json", R"({"vars": {"k": "abc"}, "objects": [{"name": "a", "components": [
+    {"type": "Probe", "count": "${m}"}, {"type": "Probe", "count": "${k}"}]}]})");
+  auto variableError = [&](const json& doc) {
+    try {
+      eng::SceneLoader(dir.string()).build("test", doc, "the caller", json::object(), 0);
+    } catch (const eng::DataError& e) {
+      return std::string(e.what());
+    }
+    return std::string("(no error)");
+  };
+  EXPECT_EQ(variableError({{"extends", "scene.json"}, {"include", {"bairro.json"}}}),
+            (dir / "bairro.json").string() + ", variable \"m\": expected an integer, found \"abc\" (used by " +
+                (dir / "scene.json").string() + ": object \"a\", component \"Probe\", field \"count\")");
+  testing_support::writeFile(dir / "bairro.json", R"({"vars": {"m": 1}})");
+  EXPECT_EQ(variableError({{"extends", "scene.json"}, {"include", {"bairro.json"}}}),
+            (dir / "scene.json").string() +
+                ": object \"a\", component \"Probe\", field \"count\": expected an integer, found \"abc\"");
+
   // A position is read before any component.
   testing_support::writeFile(dir / "scene.json", R"({"objects": [{"name": "a", "position": [0, "${n}", 0]}]})");
   eng::SceneLoader l(dir.string());
@@ -287,7 +335,8 @@ TEST_F(LoaderTest, ABadValueFromTheCallersVariablesIsReportedWhereTheyWereWritte
     ADD_FAILURE() << "no error";
   } catch (const eng::DataError& e) {
     EXPECT_STREQ(e.what(),
-                 "levels.json: level 3, VILA, variable \"n\": expected a number, found \"up\" (used by object \"a\")");
+                 "levels.json: level 3, VILA, variable \"n\": expected a number, found \"up\" (used by object \"a\", "
+                 "field \"position\")");
   }
 }
 
@@ -319,6 +368,17 @@ std::string nestedChildren(int depth) {
 
 std::string probe(const std::string& fields) {
   return R"({"objects": [{"name": "a", "components": [{"type": "Probe", )" + fields + "}]}]}";
+}
+
+// An object "a" of n components, a copy of a template of t more.
+std::string manyComponents(int n, int t) {
+  json mesh = {{"type", "MeshRenderer"}};
+  json doc = {{"templates", {{{"name", "t"}, {"components", json::array()}}}},
+              {"objects", {{{"name", "a"}, {"components", json::array()}}}}};
+  for (int i = 0; i < t; ++i) doc["templates"][0]["components"].push_back(mesh);
+  for (int i = 0; i < n; ++i) doc["objects"][0]["components"].push_back(mesh);
+  if (t > 0) doc["objects"][0]["use"] = "t";
+  return doc.dump();
 }
 
 std::string component(const std::string& c) { return R"({"objects": [{"name": "a", "components": [)" + c + "]}]}"; }
@@ -357,7 +417,10 @@ TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
        R"(object "a", component "Text", field "fontSize": expected 0 to 1000, found 5000)"},
       {component(R"({"type": "AudioSource", "volume": -0.5})"),
        R"(object "a", component "AudioSource", field "volume": expected 0 to 1, found -0.5)"},
-      {R"({"objects": [{"name": "a", "position": [0, 1e300, 0]}]})", R"(object "a": number out of range: 1e+300)"},
+      {R"({"objects": [{"name": "a", "position": [0, 1e300, 0]}]})",
+       R"(object "a", field "position": number out of range: 1e+300)"},
+      {manyComponents(20000, 0), R"(object "a": more than 64 components on one object (20000))"},
+      {manyComponents(30, 40), R"(object "a": more than 64 components on one object (70))"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1, "count": 2}]}]})",
        "key \"count\" given twice in one object at line 1, column 73"},
   };
@@ -365,6 +428,81 @@ TEST_F(LoaderTest, HostileDataIsRefusedInOneLineNamingTheFile) {
     std::string msg = error(c.doc);
     EXPECT_EQ(msg, (dir / "scene.json").string() + ": " + c.expected);
   }
+}
+
+// Every number the engine reads has a range: a collider or a scale of no size, a body of no
+// mass, a centre past any street, a rotation that is no rotation once made the runner fall
+// through the street for ever. Each is refused in one line naming the file, object and field.
+TEST_F(LoaderTest, NumbersTheEngineReadsOutsideTheirRangesAreRefused) {
+  auto object = [](const std::string& keys) { return R"({"objects": [{"name": "corredor", )" + keys + "}]}"; };
+  auto with = [&](const std::string& c) { return object(R"("components": [)" + c + "]"); };
+  struct Case {
+    std::string doc;
+    std::string expected;  // the message after "scene.json: "
+  };
+  const Case cases[] = {
+      {with(R"({"type": "CapsuleCollider", "radius": 0})"),
+       R"(object "corredor", component "CapsuleCollider", field "radius": expected 0.001 to 1000, found 0)"},
+      {with(R"({"type": "CapsuleCollider", "radius": -0.4})"),
+       R"(object "corredor", component "CapsuleCollider", field "radius": expected 0.001 to 1000, found -0.4)"},
+      {with(R"({"type": "BoxCollider", "size": [1, 0, 1]})"),
+       R"(object "corredor", component "BoxCollider", field "size": expected 0.001 to 100000, found 0)"},
+      {with(R"({"type": "CapsuleCollider", "center": [0, 3e38, 0]})"),
+       R"(object "corredor", component "CapsuleCollider", field "center": expected -100000 to 100000, found 3e+38)"},
+      {with(R"({"type": "RigidBody", "mass": 0})"),
+       R"(object "corredor", component "RigidBody", field "mass": expected 0.001 to 1000000, found 0)"},
+      {with(R"({"type": "RigidBody", "mass": -1})"),
+       R"(object "corredor", component "RigidBody", field "mass": expected 0.001 to 1000000, found -1)"},
+      {with(R"({"type": "UIRect", "order": 100000})"),
+       R"(object "corredor", component "UIRect", field "order": expected -1000 to 1000, found 100000)"},
+      {with(R"({"type": "Image", "color": [1, 1, 1, 1e30]})"),
+       R"(object "corredor", component "Image", field "color": expected -10 to 10, found 1e+30)"},
+      {object(R"("scale": [1, 0, 1])"),
+       R"(object "corredor", field "scale": expected -10000 to -0.001 or 0.001 to 10000, found 0)"},
+      {object(R"("scale": [1e30, 1, 1])"),
+       R"(object "corredor", field "scale": expected -10000 to -0.001 or 0.001 to 10000, found 1e+30)"},
+      {object(R"("position": [0, -3e38, 0])"),
+       R"(object "corredor", field "position": expected -100000 to 100000, found -3e+38)"},
+      {object(R"("quaternion": [0, 0, 0, 0])"),
+       R"(object "corredor", field "quaternion": a rotation's 4 numbers have length 1, found [0,0,0,0])"},
+      {object(R"("quaternion": [0, 0, 0, 2])"), R"(object "corredor", field "quaternion": expected -1 to 1, found 2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(error(c.doc), (dir / "scene.json").string() + ": " + c.expected);
+
+  // Within range: a mirrored scale, a colour past opaque, a turned quaternion.
+  auto s = build(R"({"objects": [{"name": "a", "scale": [-1, 1, 1], "quaternion": [0, 0.7071068, 0, 0.7071068],
+    "components": [{"type": "Image", "color": [1, 1, 1, 2]}, {"type": "CapsuleCollider", "radius": 0.4}]}]})");
+  EXPECT_EQ(s->findPath("a")->localScale(), glm::vec3(-1, 1, 1));
+
+  // A clip library's keys are the engine's numbers too.
+  testing_support::writeFile(dir / "animations/voo.json", R"({"clips": {"planar": {"tracks": [
+    {"part": "asa", "keys": [{"t": 0, "pos": [0, 1e9, 0]}]}]}}})");
+  EXPECT_EQ(error(R"({"objects": [{"name": "ave", "children": [{"name": "asa"}],
+    "components": [{"type": "Animation", "library": "voo"}]}]})"),
+            (dir / "animations/voo.json").string() +
+                R"(: component "clip planar", field "pos": expected -100000 to 100000, found 1000000000.0)");
+}
+
+// A file with no "${...}" is used as read rather than copied by substitution: its templates
+// serve as a substituted file's do, and its values still count toward the scene's bound.
+TEST_F(LoaderTest, AnIncludedFileWithoutVariablesServesAsReadAndStillCounts) {
+  testing_support::writeFile(dir / "plain.json",
+                             R"({"templates": [{"name": "peca", "children": [{"name": "parte"}]}]})");
+  testing_support::writeFile(dir / "vars.json", R"({"templates": [{"name": "placa", "tag": "${cor}"}]})");
+  auto s = build(R"({"vars": {"cor": "Azul"},
+                     "include": [{"file": "plain.json", "prefix": "p."}, "vars.json"],
+                     "objects": [{"use": "p.peca", "name": "a"}, {"use": "placa", "name": "b"}]})");
+  ASSERT_NE(s->findPath("a/parte"), nullptr);
+  EXPECT_EQ(s->findPath("b")->tag, "Azul");
+
+  json big = {{"about", json::array()}, {"templates", json::array()}};
+  for (int i = 0; i < 400000; ++i) big["about"].push_back(0);
+  testing_support::writeFile(dir / "big.json", big.dump());
+  json scene = {{"include", json::array()}, {"objects", json::array()}};
+  for (int i = 0; i < 11; ++i) scene["include"].push_back({{"file", "big.json"}, {"prefix", std::to_string(i) + "."}});
+  EXPECT_EQ(error(scene.dump()),
+            (dir / "big.json").string() +
+                ": the scene is made of more than 4000000 values (its files, variables and template copies together)");
 }
 
 // A reference finds, through the loader's index, what a search of the scene finds: the first
@@ -418,7 +556,7 @@ TEST_F(LoaderTest, ClipLibrariesAreCheckedAndCopiesOfATemplateCarryItsClips) {
       {R"({"clips": {"planar": {"lenght": 1}}})",
        lib + R"(: component "clip planar": unknown key "lenght" in a clip (length, loop, tracks))"},
       {R"({"clips": {"planar": {"length": 0}}})",
-       lib + R"(: component "clip planar": expected at least 0.001, found 0)"},
+       lib + R"(: component "clip planar", field "length": expected 0.001 to 3600, found 0)"},
       {R"({"clips": {}, "clip": {}})", lib + R"(: unknown key "clip" in a clip library (clips, about))"},
       {R"({"clips": {"planar": {"tracks": [{"keys": [{"t": 0, "rotation": [0, 0, 1]}]}]}}})",
        lib + R"(: component "clip planar": unknown key "rotation" in a key (t, pos, rot, scale))"},

@@ -166,7 +166,7 @@ TEST_F(PhysicsTest, ACrowdTouchesInExactlyThePairsThatOverlap) {
     eng::Object* o = e.scene().create(name);
     o->setPosition({next(-3, 3), next(-0.5f, 1.5f), next(-2, 42)});
     // Scale, which the colliders' world bounds take into account.
-    o->transform.localScale = glm::vec3(next(0.5f, 1.5f));
+    o->setLocalScale(glm::vec3(next(0.5f, 1.5f)));
     eng::Collider* c;
     if (i % 2) {
       auto* cap = o->add<eng::CapsuleCollider>();

@@ -192,3 +192,39 @@ TEST(DesktopSmoke, TheElementDrawnOnTopIsTheOneATapReaches) {
     EXPECT_EQ(pic.rgb[i + 2], want.b * 255) << hit->name << " at " << at.x << "," << at.y;
   }
 }
+
+#ifdef LANERUN_HAS_DESKTOP
+namespace {
+
+// The window comes from a module beside the program; the program without it must say so and
+// still play (headless, as without a display), and refuse what only a window can do. The
+// headless path must not need it at all.
+TEST(DesktopModule, AProgramWithoutItsWindowModuleSaysSoAndPlaysHeadless) {
+  const fs::path dir = testing_support::tempDir("no-module");
+  const fs::path lonely = dir / "lanerun";
+  fs::copy_file(LANERUN_BINARY, lonely);
+  auto run = [&](const std::string& args) {
+    // Out of its build folder the binary finds no data of its own: it is named.
+    std::string cmd = "DISPLAY=:99 '" + lonely.string() + "' --content '" + LANERUN_DATA_DIR + "' --data-dir '" +
+                      (dir / "store").string() + "' " + args;
+    std::string out;
+    int code = runCommand(cmd, out);
+    return std::make_pair(code, out);
+  };
+  auto [playCode, play] = run("--frames 30");
+  EXPECT_EQ(playCode, 0) << play;
+  EXPECT_NE(play.find("the window backend is missing (looked for " + (dir / "lanerun-window.so").string()),
+            std::string::npos)
+      << play;
+  EXPECT_NE(play.find("playing the story headless"), std::string::npos) << play;
+  auto [shotCode, shot] = run("--screenshot '" + (dir / "x.png").string() + "' --at-frame 5");
+  EXPECT_EQ(shotCode, 2) << shot;
+  EXPECT_NE(shot.find("the window backend is missing"), std::string::npos) << shot;
+  auto [headlessCode, headless] = run("--headless --frames 5");
+  EXPECT_EQ(headlessCode, 0) << headless;
+  EXPECT_EQ(headless.find("window backend"), std::string::npos) << headless;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+#endif

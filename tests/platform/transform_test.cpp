@@ -13,7 +13,7 @@ TEST(Transform, HierarchyMovesAndTurnsInOwnAxes) {
   eng::Engine e;
   eng::Object* parent = e.scene().create("parent");
   eng::Object* child = e.scene().create("child", parent);
-  child->transform.localPosition = {0, 0, 2};
+  child->setLocalPosition({0, 0, 2});
   parent->setPosition({1, 0, 0});
   parent->setEulerAngles({0, 90, 0});  // forward now points along +x
   EXPECT_TRUE(near(parent->forward(), {1, 0, 0}));

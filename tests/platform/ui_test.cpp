@@ -142,7 +142,7 @@ TEST_F(UITest, LayoutScalesWithTheScreen) {
   eng::ScreenRect r = e.rectOf(*button);
   EXPECT_EQ(r.min, glm::vec2(1080, 620));
   EXPECT_EQ(r.max, glm::vec2(1480, 820));
-  button->transform.localScale = {0.5f, 0.5f, 1};
+  button->setLocalScale({0.5f, 0.5f, 1});
   r = e.rectOf(*button);
   EXPECT_EQ(r.max - r.min, glm::vec2(200, 100));
 }

@@ -45,6 +45,73 @@ TEST(PlayerSwipe, AMoveCountsWhenItsMainComponentPassesFiveAndOutweighsTheOther)
   }
 }
 
+// The arrows drawn in the level's corners: a tap on one is the swipe that way, whichever of the
+// runner and the field runs first in a frame; a swipe that starts on one is the swipe it makes.
+TEST(PlayerSwipe, ATapOnAnArrowIsItsSwipeAndASwipeFromOneIsStillTheSwipe) {
+  enum Act { kNothing, kLeft, kRight, kSlide, kJump };
+  const char* const names[] = {"left", "right", "up", "down"};
+  const glm::vec2 corners[] = {{100, 100}, {1180, 100}, {1180, 230}, {100, 230}};
+  struct Case {
+    const char* what;
+    int downOn, upOn;  // arrow index, -1 for the middle of the screen, -2 (up) at the drag's end
+    glm::vec2 drag;    // moved between down and up
+    float alpha;       // the arrows' paint
+    Act act;
+  } cases[] = {
+      {"tap left", 0, 0, {0, 0}, 0.8f, kLeft},
+      {"tap right", 1, 1, {0, 0}, 0.8f, kRight},
+      {"tap up", 2, 2, {0, 0}, 0.8f, kJump},
+      {"tap down", 3, 3, {0, 0}, 0.8f, kSlide},
+      {"swipe right from the left arrow", 0, -2, {40, 0}, 0.8f, kRight},
+      {"pressed beside the arrows, released on one", -1, 0, {0, 0}, 0.8f, kNothing},
+      {"tap beside the arrows", -1, -1, {0, 0}, 0.8f, kNothing},
+      {"tap on an arrow not yet shown", 0, 0, {0, 0}, 0.0f, kNothing},
+  };
+  for (bool fieldFirst : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (fieldFirst ? "" : ", the field after the runner"));
+      RunnerLevel lv;
+      lv.runner->tipo_FASE_3corredores = true;
+      runner::FixedTouchField* field = lv.field;
+      if (!fieldFirst) {
+        // A second swipe field made after the runner, on top of the first.
+        eng::Object* canvas = lv.e.scene().create("Canvas2");
+        eng::Object* toque = lv.e.scene().create("toque", canvas);
+        auto* r = toque->add<eng::UIRect>();
+        r->anchorMin = {0, 0}, r->anchorMax = {1, 1}, r->size = {0, 0};
+        toque->add<eng::Image>();
+        field = toque->add<runner::FixedTouchField>();
+        lv.runner->seta = field;
+      }
+      for (int i = 0; i < 4; ++i) {
+        eng::Object* a = lv.e.scene().create(names[i], field->object().parent());
+        auto* r = a->add<eng::UIRect>();
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->position = corners[i];
+        r->size = {110, 110};
+        auto* img = a->add<eng::Image>();
+        img->raycastTarget = false;
+        img->color.a = c.alpha;
+        field->setas.push_back(a);
+      }
+      auto at = [&](int arrow) { return arrow >= 0 ? corners[arrow] : glm::vec2(640, 360); };
+      lv.frame();
+      lv.pointer(eng::PointerInput::Type::Down, at(c.downOn));
+      lv.frame();
+      glm::vec2 up = c.upOn == -2 ? at(c.downOn) + c.drag : at(c.upOn);
+      if (c.upOn == -2) {
+        lv.pointer(eng::PointerInput::Type::Move, up);
+        lv.frames(2);  // the finger stays down a frame after moving, as in any swipe
+      }
+      lv.pointer(eng::PointerInput::Type::Up, up);
+      lv.frames(3);
+      EXPECT_EQ(sp::posicao, c.act == kLeft ? 1 : c.act == kRight ? 3 : 2);
+      EXPECT_EQ(sp::tempo_animacao_derrapando < 0.1f, c.act == kSlide);
+      EXPECT_EQ(lv.runner->pulo || lv.runner->tempo > 0, c.act == kJump);
+      EXPECT_EQ(field->TouchDist, glm::vec2(0)) << "a tap's swipe lasts one frame";
+    }
+}
+
 TEST(PlayerSwipe, AHeldFingerMakesOneMoveUntilItIsLiftedForAFrame) {
   RunnerLevel lv;
   lv.runner->tipo_FASE_3corredores = true;
@@ -501,3 +568,33 @@ TEST_F(PlayerContacts, TheAirborneFlagFollowsTheContacts) {
 }
 
 }  // namespace
+
+// The player feels a hit (the engine's impact, which the window and the page turn into a shake,
+// a glow and a vibration): once for each life an obstacle takes and once when the run stops,
+// however it stops, and never for lives given back.
+TEST_F(PlayerContacts, EachHitIsFeltOnceAndLivesGivenBackAreNot) {
+  RunnerLevel lv;
+  giveBody(lv);
+  lv.frames(2);
+  const eng::Engine::Impact& felt = lv.e.lastImpact();
+  EXPECT_EQ(felt.count, 0u) << "a level that starts is no hit";
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    uint64_t count;
+    float strength;
+  } steps[] = {
+      {"an obstacle takes a life", [] { sp::vida -= 1; }, 1, 0.6f},
+      {"a second one", [] { sp::vida -= 1; }, 2, 0.6f},
+      {"\"q\" gives the lives back", [&] { lv.press("q"); }, 2, 0.6f},
+      {"the run stops at a wall", [&] { obstacle(lv, "parede"); }, 3, 1.0f},
+      {"stopped, nothing more", [] {}, 3, 1.0f},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    lv.frames(3);
+    EXPECT_EQ(felt.count, s.count);
+    EXPECT_FLOAT_EQ(felt.strength, s.strength);
+  }
+}

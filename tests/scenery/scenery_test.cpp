@@ -85,16 +85,16 @@ void stormLight(eng::Engine& e, float rest) {
   EXPECT_EQ(s->tempo, std::floor(s->tempo)) << "a whole number of seconds";
   EXPECT_GE(s->tempo, 5);
   EXPECT_LE(s->tempo, 11);
-  // From 5 s left: resting for 4 s, then four flashes in the last second.
+  // From 5 s left: resting for 4 s, then three flashes in the last second.
   s->tempo = 5;
   struct Sample {
     float left;
     float intensity;
   };
   // Each flash sampled near both of its ends.
-  const Sample samples[] = {{4.0f, rest},  {1.01f, rest}, {0.99f, 3},   {0.96f, 3},    {0.9f, rest},
-                            {0.84f, 3},    {0.76f, 3},    {0.6f, rest}, {0.54f, 3},    {0.46f, 3},
-                            {0.35f, rest}, {0.24f, 3},    {0.16f, 3},   {0.14f, rest}, {0.01f, rest}};
+  const Sample samples[] = {{4.0f, rest},  {1.01f, rest}, {0.99f, rest}, {0.96f, rest}, {0.9f, rest},
+                            {0.84f, 3},    {0.76f, 3},    {0.6f, rest},  {0.54f, 3},    {0.46f, 3},
+                            {0.35f, rest}, {0.24f, 3},    {0.16f, 3},    {0.14f, rest}, {0.01f, rest}};
   for (const Sample& m : samples) {
     while (s->tempo > m.left) e.frame(kDt);
     EXPECT_FLOAT_EQ(light->intensity, m.intensity) << "with " << s->tempo << " s left";
@@ -109,6 +109,34 @@ void stormLight(eng::Engine& e, float rest) {
 TEST_F(SceneryTest, TheMoonLightRestsAtPointEightAndFlashesAtThree) { stormLight<scenery::lua>(e, 0.8f); }
 
 TEST_F(SceneryTest, TheSunLightRestsAtOnePointTwoAndFlashesAtThree) { stormLight<scenery::sol>(e, 1.2f); }
+
+// A flash is the light going up and coming back; whatever the frame rate, no second of a long
+// storm holds more than three of them, and every interval still ends in its three.
+TEST_F(SceneryTest, AStormNeverFlashesMoreThanThreeTimesInAnySecond) {
+  for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
+    e.random().seed(7);
+    eng::Object* o = e.scene().create("tempestade");
+    auto* light = o->add<eng::Light>();
+    o->add<scenery::sol>();
+    e.frame(0);
+    std::vector<float> rises;  // when each flash began
+    bool lit = false;
+    float t = 0;
+    for (; t < 120; t += dt) {
+      e.frame(dt);
+      bool now = light->intensity > 1.2f;
+      if (now && !lit) rises.push_back(t);
+      lit = now;
+    }
+    // Intervals of 5 to 11 s: at least ten in two minutes, three flashes each.
+    EXPECT_GE(rises.size(), 30u) << "dt " << dt;
+    for (size_t i = 3; i < rises.size(); ++i)
+      EXPECT_GE(rises[i] - rises[i - 3], 1.0f)
+          << "four flashes within a second from " << rises[i - 3] << " s, dt " << dt;
+    e.scene().destroy(o);
+    e.frame(0);
+  }
+}
 
 TEST_F(SceneryTest, StormLightIntervalsCoverFiveToElevenSeconds) {
   std::vector<int> seen(12, 0);
@@ -203,7 +231,7 @@ TEST_F(SceneryTest, TheBeerSignBlinksEmptiesAndRefillsOnItsLoop) {
   eng::Object* c2 = e.scene().create("cerpa2");
   eng::Object* cheio = e.scene().create("copo_cheio");
   eng::Object* vazio = e.scene().create("copo_vazio");
-  cheio->transform.localScale = {2, 1, 3};
+  cheio->setLocalScale({2, 1, 3});
   cheio->setPosition({1, 3, 0});
   p->cerpa1 = c1;
   p->cerpa2 = c2;
@@ -230,18 +258,18 @@ TEST_F(SceneryTest, TheBeerSignBlinksEmptiesAndRefillsOnItsLoop) {
   until(3.5f);
   EXPECT_TRUE(cheio->activeSelf());
   EXPECT_TRUE(vazio->activeSelf());
-  EXPECT_EQ(cheio->transform.localScale, glm::vec3(2, 0, 3));
+  EXPECT_EQ(cheio->localScale(), glm::vec3(2, 0, 3));
   EXPECT_EQ(cheio->position(), glm::vec3(1, 2, 0));
   until(5);
-  EXPECT_NEAR(cheio->transform.localScale.y, 0.5f, 0.01f);
+  EXPECT_NEAR(cheio->localScale().y, 0.5f, 0.01f);
   EXPECT_NEAR(cheio->position().y, 2.15f, 0.01f);
   // Full again: both limits passed, the growth stops.
   until(12.5f);
-  EXPECT_GE(cheio->transform.localScale.y, 1);
-  EXPECT_LT(cheio->transform.localScale.y, 1 + 0.5f * kDt + 1e-5f);
+  EXPECT_GE(cheio->localScale().y, 1);
+  EXPECT_LT(cheio->localScale().y, 1 + 0.5f * kDt + 1e-5f);
   EXPECT_GE(cheio->position().y, 3);
   EXPECT_LT(cheio->position().y, 3 + 0.15f * kDt + 1e-5f);
-  EXPECT_EQ(cheio->transform.localScale.x, 2);
+  EXPECT_EQ(cheio->localScale().x, 2);
   const std::pair<float, bool> blinks[] = {
       {13.25f, true}, {14.25f, false}, {15.25f, true}, {16.25f, false}, {17.25f, true}};
   for (auto [t, on] : blinks) {

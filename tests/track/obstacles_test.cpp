@@ -153,7 +153,7 @@ class SignTest : public TrackTest {
     sign = make("placa", {2, 0, 40});
     sign->setEulerAngles({0, 90, 0});
     eng::Object* pivo = e.scene().create("pivo", sign);
-    pivo->transform.localPosition = {0, 1, 0};
+    pivo->setLocalPosition({0, 1, 0});
     placa = sign->add<track::placaACAI>();
     placa->pivo = pivo;
     placa->obj = eng::Prefab{effect};

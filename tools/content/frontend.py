@@ -21,6 +21,7 @@ CENTRE = (0.5, 0.5)
 CLEAR = [1, 1, 1, 0]
 WHITE = [1, 1, 1, 1]
 BLACK = [0, 0, 0, 1]
+OUTLINE = [0.1, 0.04, 0.14, 1]  # round a text over the 3D view or a busy picture
 SPINNER = ["carregando_%d" % n for n in range(1, 7)]
 CHARACTERS = [("negao", "NEGÃO", [1, 0.84, 0.2]), ("doida", "DOIDA", [0.85, 0.45, 1]),
               ("biba", "BIBA", [1, 0.5, 0.8]), ("malaco", "MALACO", [0.45, 0.95, 0.5])]
@@ -48,12 +49,20 @@ def canvas(*children):
     return obj("Canvas", comps=[rect(*FULL), comp("canvas", lol=".")], children=list(children))
 
 
-def loading(order):
-    """The spinner and its caption in the bottom right corner, opaque: the screen fades them."""
-    corner = (1, 0)
-    return [picture("loading", SPINNER[0], at(corner, (-160, 175), (140, 140), order), WHITE, False,
+# Where a screen's spinner and its caption stand, clear of the screen's buttons and cards, so
+# that they never show through them while they fade: (corner, spinner's offset and size,
+# caption's offset and size).
+LOADING_BOTTOM_RIGHT = ((1, 0), (-160, 175), (140, 140), (-160, 70), (300, 75))
+LOADING_BOTTOM_CENTRE = ((0.5, 0), (0, 165), (130, 130), (0, 60), (280, 70))
+LOADING_TOP_RIGHT = ((1, 1), (-60, -55), (80, 80), (-215, -55), (220, 55))
+
+
+def loading(order, place=LOADING_BOTTOM_RIGHT):
+    """The spinner and its caption, opaque: the screen fades them."""
+    corner, spinner_at, spinner_size, caption_at, caption_size = place
+    return [picture("loading", SPINNER[0], at(corner, spinner_at, spinner_size, order), WHITE, False,
                     comp("ani_sprite", loading=".", **dict(zip("abcdef", SPINNER)))),
-            picture("carregando", "carregando_texto", at(corner, (-160, 70), (300, 75), order))]
+            picture("carregando", "carregando_texto", at(corner, caption_at, caption_size, order))]
 
 
 def music():
@@ -129,7 +138,8 @@ def menu(intro):
                           comp("Text", text="", fontSize=28, bold=True, color=[1, 1, 1, 0], raycastTarget=False))]),
                 picture("preto", "", rect(*FULL, order=2), BLACK),
                 picture("slogan", "slogan", at(CENTRE, (0, 0), (900, 225), 3), CLEAR),
-                *loading(4)),
+                # Below the start button: the links' buttons hold the corners.
+                *loading(4, LOADING_BOTTOM_CENTRE)),
             obj("menu", comps=[
                 comp("começar", comecar="Canvas/comecar", faceRULO="Canvas/faceRULO", faceKESA="Canvas/faceKESA",
                      faceVORLEN="Canvas/faceVORLEN", som="Canvas/som", musica="Canvas/musica", imgSOM="Canvas/som",
@@ -168,7 +178,8 @@ def turntable():
 def select_person():
     top = (0.5, 1)
     labels = [ui("text_" + key, at(top, (0, -80), (700, 110), 2),
-                 comp("Text", text=name, fontSize=84, bold=True, color=colour + [0], raycastTarget=False))
+                 comp("Text", text=name, fontSize=84, bold=True, color=colour + [0], outline=OUTLINE,
+                      raycastTarget=False))
               for key, name, colour in CHARACTERS]
     faces = {"rosto_" + key: {"color": WHITE, "picture": "rosto_" + key} for key, _, _ in CHARACTERS}
     return document_of("The character select: the four runners on a turntable that turns to the one chosen with "
@@ -221,8 +232,9 @@ def level_button():
              texturas=["fase_bloqueada", "fase_aberta", "fase_1estrela", "fase_2estrelas", "fase_3estrelas"]),
         click(),
     ], children=[
-        ui("nome", rect((0, 0), (1, 0.34), (0.5, 0.5), (0, 0), (-16, 0)),
-           comp("Text", text="", fontSize=24, bold=True, color=WHITE, raycastTarget=False)),
+        # Within the card's band with a margin all round; a long name shrinks to one line.
+        ui("nome", rect((0, 0.03), (1, 0.31), (0.5, 0.5), (0, 0), (-16, 0)),
+           comp("Text", text="", fontSize=24, minFontSize=14, bold=True, color=WHITE, raycastTarget=False)),
     ])
 
 
@@ -235,15 +247,17 @@ def select_level():
             canvas(
                 picture("fundo", "selecao_fases_fundo", rect(*FULL)),
                 ui("titulo", at((0.5, 1), (0, -55), (900, 80), 1),
-                   comp("Text", text="ESCOLHA O BAIRRO", fontSize=54, bold=True, color=WHITE, raycastTarget=False)),
+                   comp("Text", text="ESCOLHA O BAIRRO", fontSize=54, bold=True, color=WHITE, outline=OUTLINE,
+                        raycastTarget=False)),
                 ui("fases", rect((0.03, 0.04), (0.97, 0.84), (0.5, 0.5), (0, 0), (0, 0), 1)),
                 button("voltar", "botao_voltar", at((0, 1), (150, -55), (240, 80), 2)),
                 ui("balao", at((0.5, 0.5), (0, 20), (560, 350), 3),
                    comp("RawImage", texture="balao", color=CLEAR, raycastTarget=False), children=[
                        ui("aviso", rect((0.08, 0.22), (0.92, 0.92), (0.5, 0.5), (0, 0), (0, 0)),
-                          comp("Text", text="", fontSize=30, bold=True, color=[0.15, 0.08, 0.2, 0],
+                          comp("Text", text="", fontSize=30, minFontSize=20, bold=True, color=[0.15, 0.08, 0.2, 0],
                                raycastTarget=False))]),
-                *loading(4)),
+                # Beside the title: the cards fill the rest of the screen.
+                *loading(4, LOADING_TOP_RIGHT)),
             obj("balao_aviso", comps=[comp("balao_aviso", cor=CLEAR, cor2=[0.15, 0.08, 0.2, 0], balao="Canvas/balao",
                                            aviso="Canvas/balao/aviso")]),
             obj("tela", comps=[

@@ -16,6 +16,10 @@ ITEM_MODELS = [("manga", "modelo_manga"), ("pilula", "modelo_pilula"), ("latinha
 ITEM_COLOURS = {"manga": (1, 0.6, 0.1, 1), "pilula": (0.4, 0.6, 1, 1), "latinha": (0.9, 0.2, 0.2, 1),
                 "celular": (0.3, 0.9, 1, 1)}
 START_Z = 6  # where the runner and its lane points start
+OUTLINE = [0.06, 0.03, 0.1, 1]  # round a text over the moving scene
+# The arrows in the level's corners, left, right, up and down: their picture, corner and offset.
+ARROWS = [("seta_esquerda", (0, 0), (30, 30)), ("seta_direita", (1, 0), (-30, 30)),
+          ("seta_cima", (1, 0), (-30, 160)), ("seta_baixo", (0, 0), (30, 160))]
 
 
 def sound_template(clip, life=2.0, volume=1.0):
@@ -114,18 +118,22 @@ def canvas():
     full = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
     clear = [1, 1, 1, 0]
     controls = []
-    for i, (name, amin, pos) in enumerate([("seta_esquerda", (0, 0), (30, 30)), ("seta_direita", (1, 0), (-30, 30)),
-                                          ("seta_cima", (1, 0), (-30, 160)), ("seta_baixo", (0, 0), (30, 160))]):
+    for i, (name, amin, pos) in enumerate(ARROWS):
         controls.append(ui(name, rect(amin, amin, amin, pos, (110, 110), 1),
                            comp("Image", sprite=name, color=clear, raycastTarget=False)))
     star = lambda n, x, y: ui("estrela%d" % n, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (150, 150), 4),
                               comp("RawImage", texture="estrela", color=[1, 1, 1, 1], raycastTarget=False),
                               comp("Animation", library="ui", defaultClip="estrela"), comp("estrela", cor=[1, 1, 1, 1], imagem="."), active=False)
     return obj("Canvas", comps=[rect(*full)], children=[
-        # The swipe field: a transparent raycast target under everything else.
-        ui("toque", rect(*full, order=0), comp("Image", color=clear, raycastTarget=True), comp("FixedTouchField")),
+        # The swipe field: a transparent raycast target under everything else. The arrows over
+        # it are drawn only: a tap on one reaches the field, which takes it as that swipe.
+        ui("toque", rect(*full, order=0), comp("Image", color=clear, raycastTarget=True),
+           comp("FixedTouchField", setas=["Canvas/" + name for name, _, _ in ARROWS])),
+        # The counter and the defeat caption stand over the moving street: a dark outline keeps
+        # every character's colour readable on the sky and the sunset.
         ui("texto", rect((0, 1), (0, 1), (0, 1), (30, -20), (700, 60), 2),
-           comp("Text", text="", fontSize=40, align="left", bold=True, color=[1, 1, 1, 1], raycastTarget=False)),
+           comp("Text", text="", fontSize=40, minFontSize=28, align="left", bold=True, color=[1, 1, 1, 1],
+                outline=OUTLINE, raycastTarget=False)),
         ui("vida", rect((1, 1), (1, 1), (1, 1), (-30, -20), (200, 64), 2),
            comp("RawImage", texture="vida3", color=clear, raycastTarget=False)),
         # For fingers: the game's pause (P or Escape on a keyboard).
@@ -138,7 +146,7 @@ def canvas():
            comp("Image", sprite="derrota", color=clear, raycastTarget=False)),
         star(1, -180, 10), star(2, 0, 40), star(3, 180, 10),
         ui("deveu", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 30), (800, 120), 4),
-           comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1],
+           comp("Text", text="DEVEU!", fontSize=56, bold=True, color=[0.95, 0.25, 0.15, 1], outline=OUTLINE,
                 raycastTarget=False),
            comp("Animation", library="ui", defaultClip="derrota"), comp("deveu", cor=[0.95, 0.25, 0.15, 1], texto="."), active=False),
         # The result's figures: the items against the target, the time, the level's best.
@@ -154,10 +162,11 @@ def canvas():
         ui("aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (1000, 200), 6),
            comp("Image", color=[0, 0, 0, 0], raycastTarget=False)),
         ui("texto_aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (960, 180), 7),
-           comp("Text", text="", fontSize=40, bold=True, color=clear, raycastTarget=False)),
+           comp("Text", text="", fontSize=40, minFontSize=28, bold=True, color=clear, raycastTarget=False)),
         hint(),
         ui("capa", rect(*full, order=8), comp("Image", sprite="capa", color=[1, 1, 1, 1], raycastTarget=False)),
-        ui("carregando", rect((1, 0), (1, 0), (1, 0), (-40, 40), (280, 80), 9),
+        # At the bottom, between the arrows in the corners.
+        ui("carregando", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (280, 80), 9),
            comp("Image", sprite="carregando", color=[1, 1, 1, 1], raycastTarget=False)),
     ])
 
@@ -173,8 +182,7 @@ def controller():
              corBOTOES=[1, 1, 1, 0], botaoREINICIAR="Canvas/botaoREINICIAR", botaoCONTINUAR="Canvas/botaoCONTINUAR",
              imagemBOTAO="Canvas/botaoREINICIAR", imagemBOTAO2="Canvas/botaoCONTINUAR", tempo2=0, tempo3=0,
              deveu="Canvas/deveu", vida="Canvas/vida", vida1="vida1", vida2="vida2", vida3="vida3",
-             botoes_de_controle=["Canvas/seta_esquerda", "Canvas/seta_direita", "Canvas/seta_cima",
-                                 "Canvas/seta_baixo"],
+             botoes_de_controle=["Canvas/" + name for name, _, _ in ARROWS],
              musica="musica", fase_final="${fase_final}", num_fase1="${num_fase1}", fase_negao="${scene1}",
              fase_doida="${scene2}", fase_biba="${scene3}", fase_malaco="${scene4}", ultima_fase="${ultima_fase}",
              cor_aviso_boto=[0, 0, 0, 0], cor_aviso_boto2=[1, 1, 1, 0], aviso_boto="Canvas/aviso_boto",
@@ -188,13 +196,15 @@ def document():
         obj("Luz", rot=(50, -35, 0), comps=[comp("Light", lightType="directional", intensity=1.2,
                                                  color=[1, 0.96, 0.88, 1]), comp("sol")]),
         *[obj("faixa%d" % n, ("${faixa%d_x}" % n, 0, START_Z), comps=[comp("andando")]) for n in (1, 2, 3)],
+        # The cameras follow the runner, which steps after its lane point: they are drawn
+        # smoothed, the runner with them.
         obj("camera", ("${faixa2_x}", 0, START_Z), comps=[comp("receber_localizacao", pivo="jogador")], children=[
             obj("Main Camera", "${camera_pos}", "${camera_rot}", comps=[
                 comp("Camera", fieldOfView=60, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
-                     fogEnd="${neblina_fim}")]),
+                     fogEnd="${neblina_fim}", smoothMotion=True, subject="jogador")]),
             obj("camera_resultado", (1.0, 1.8, 4.4), (8, 203, 0), comps=[
                 comp("Camera", fieldOfView=55, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
-                     fogEnd="${neblina_fim}")]),
+                     fogEnd="${neblina_fim}", smoothMotion=True, subject="jogador")]),
         ]),
         # Far below the street: a runner who drops off the end of the laid street (a slow
         # player outruns the street's clean-up after a few minutes) lands in a hole and loses,

@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 FULL = ((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
+COVER = [0.05, 0.03, 0.1, 1]
 # Where the districts' views are seen from: above and behind the runway's start.
 VIEW = ((3, 7.5, -17), (16, -8, 0))
 
@@ -75,18 +76,22 @@ def last_objects():
 
 def screen():
     return obj("Canvas", comps=[rect(*FULL)], children=[
+        # Dark enough under white text for a contrast of 4.5:1 over the brightest sky.
         ui("faixa_titulo", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 130), 1),
-           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.55], raycastTarget=False)),
-        ui("titulo", rect((0, 1), (1, 1), (0.5, 1), (0, -20), (-80, 100), 2),
-           comp("Text", text="BELÉM, A CIDADE", fontSize=60, bold=True, color=WHITE, raycastTarget=False)),
+           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.7], raycastTarget=False)),
+        # A title of two lines (the closing one) shrinks to fit the band.
+        ui("titulo", rect((0, 1), (1, 1), (0.5, 1), (0, -15), (-80, 100), 2),
+           comp("Text", text="BELÉM, A CIDADE", fontSize=60, minFontSize=32, bold=True, color=WHITE,
+                raycastTarget=False)),
         ui("faixa_texto", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 210), 1),
-           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.6], raycastTarget=False)),
+           comp("Image", sprite="", color=[0.05, 0.03, 0.1, 0.7], raycastTarget=False)),
         ui("texto", rect((0, 0), (1, 0), (0.5, 0), (0, 15), (-160, 180), 2),
            comp("Text", text="Um passeio pelos bairros da cidade mais incrível do mundo.", fontSize=30,
-                color=WHITE, raycastTarget=False)),
+                minFontSize=22, color=WHITE, raycastTarget=False)),
         ui("foto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (520, 380), 3),
            comp("Image", sprite="foto", color=CLEAR, raycastTarget=False)),
-        ui("carregando", rect(*FULL, order=4), comp("Image", sprite="carregando", color=WHITE, raycastTarget=False)),
+        # Between the slides a plain dark cover: nothing is loading there, so no "CARREGANDO...".
+        ui("carregando", rect(*FULL, order=4), comp("Image", sprite="", color=COVER, raycastTarget=False)),
     ])
 
 
@@ -123,7 +128,7 @@ def document(table_path):
             *cams,
             *pieces,
             screen(),
-            obj("vitrine", comps=[comp("final", musica="musica", cor=WHITE, carregando="Canvas/carregando",
+            obj("vitrine", comps=[comp("final", musica="musica", cor=COVER, carregando="Canvas/carregando",
                                        titulo="Canvas/titulo", texto="Canvas/texto",
                                        fases=[None] + [p["name"] for p in pieces],
                                        cam=[None, "camera_bairros", "camera_final"], foto="Canvas/foto",

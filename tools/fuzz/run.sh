@@ -5,8 +5,9 @@
 # TARGET is scene, levels, config or replay (all four when none is named); they run side by side.
 # LANERUN_FUZZ_TIME gives the default time (60 s). The corpus grows in build-fuzz/corpus/TARGET
 # and is kept between runs; an input that crashes, leaks, hangs or runs out of memory is written
-# to build-fuzz/findings/TARGET/ and the script exits 1 naming it. Exits 3 when clang or its
-# libFuzzer is missing, so a caller can say the pass was skipped.
+# to build-fuzz/findings/TARGET/ and the script exits 1 naming it. What it needs (clang and its
+# libFuzzer) it installs through tools/bootstrap.sh --fuzz; it exits 3 when they cannot be had
+# here (not root, no package source), so a caller can say the pass was skipped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -27,13 +28,19 @@ done
 case "$seconds" in ''|*[!0-9]*) echo "tools/fuzz/run.sh: --time takes whole seconds, not $seconds" >&2; exit 2 ;; esac
 case "$jobs" in ''|0|*[!0-9]*) echo "tools/fuzz/run.sh: --jobs takes a whole number of at least 1, not $jobs" >&2; exit 2 ;; esac
 
+if ! why=$(bash tools/bootstrap.sh --fuzz 2>&1); then
+  echo "fuzz pass skipped: clang and libFuzzer cannot be installed here:"
+  echo "$why" | sed 's/^/  /'
+  exit 3
+fi
+[ -z "$why" ] || echo "$why"
 if ! command -v clang++ >/dev/null; then
-  echo "fuzz pass skipped: clang++ is not installed (apt-get install clang)"
+  echo "fuzz pass skipped: no clang++ on the PATH, though its package is installed"
   exit 3
 fi
 if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
     clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
-  echo "fuzz pass skipped: this clang has no libFuzzer"
+  echo "fuzz pass skipped: this clang has no libFuzzer (libclang-rt-dev)"
   exit 3
 fi
 

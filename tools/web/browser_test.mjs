@@ -1,22 +1,25 @@
 // The web build in a real browser: the machine's Chromium, headless, driven by Playwright as a
 // phone held on its side (844 x 390 CSS pixels at pixel ratio 3, touch). It loads the page
-// from our loopback server, taps to start, sees a first frame drawn, goes to the first level
-// through the menus with taps, swipes the runner from lane to lane, reloads and finds the
-// stored settings kept, and finds a damaged stored document set aside with one warning.
-// Sizes and times are measured and printed, not judged.
+// from our loopback server, taps to start (and the page asks for the whole screen, on its
+// side), sees a first frame drawn, goes to the first level through the menus with taps, swipes
+// the runner from lane to lane, hides the page, turns the phone upright and loses the WebGL
+// context, each time seeing the game stop and go on, draws the 3D view at half size, reloads
+// and finds the stored settings kept, finds a damaged stored document set aside with one
+// warning, plays levels further on, and plays a second visit with the server gone and picks
+// up a new version at the visit after it was published. Sizes and times (the longest tasks of
+// the page's thread among them) are measured and printed, not judged.
 //
 //   node tools/web/browser_test.mjs build-web/site [--shots DIR]
 //
 // Chromium is $LANERUN_CHROMIUM, else `chromium` on PATH.
 
-import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
+import { findChromium, launchOptions, phone, serve } from "./browser.mjs";
+
 const args = process.argv.slice(2);
 const site = args[0];
 const shots = args.includes("--shots") ? args[args.indexOf("--shots") + 1] : path.join(path.dirname(site || "."), "browser-test");
@@ -26,33 +29,22 @@ if (!site || !fs.existsSync(path.join(site, "index.html"))) {
 }
 fs.mkdirSync(shots, { recursive: true });
 
-// A phone on its side.
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // Every wait is for the game to reach a state, bounded so that a broken build fails, not hangs.
 const kWait = 90_000;
 
-function findChromium() {
-  if (process.env.LANERUN_CHROMIUM) return process.env.LANERUN_CHROMIUM;
-  try {
-    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-  } catch {
-    return "";
-  }
+// Every long task of a page (over 50 ms on its main thread), on the clock of performance.now().
+function watchLongTasks() {
+  window.lanerunLongTasks = [];
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.lanerunLongTasks.push({ start: e.startTime, duration: e.duration });
+  }).observe({ type: "longtask", buffered: true });
 }
-
-// Our server on a free port; resolves to its address once it listens.
-function serve() {
-  const child = spawn("python3", [path.join(here, "serve.py"), site, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    let out = "";
-    child.stdout.on("data", (chunk) => {
-      out += chunk;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ child, url: m[0] });
-    });
-    child.on("exit", (code) => reject(new Error("the server stopped (" + code + "): " + out)));
-  });
+// The longest of them between two moments; 0 when none was long.
+async function longestTask(page, from, to) {
+  const tasks = await page.evaluate(() => window.lanerunLongTasks || []);
+  return tasks.filter((t) => t.start + t.duration > from && t.start < to).reduce((m, t) => Math.max(m, t.duration), 0);
 }
+const longTasks = [];  // what to print at the end: [what, ms]
 
 const results = [];
 async function check(name, body) {
@@ -71,6 +63,9 @@ async function check(name, body) {
 function expect(cond, what) {
   if (!cond) throw new Error(what);
 }
+
+// What the page is doing (paused and why, the 3D view's scale, what its worker made).
+const pageState = (page) => page.evaluate(() => window.lanerunPage());
 
 // The run state after the last frame, as a line of the game's trace.
 async function trace(page) {
@@ -130,6 +125,48 @@ async function coloursIn(context, png) {
   }
 }
 
+// How far two screenshots of the same size are apart: the mean absolute difference a channel
+// (0..255) over the whole, and over the middle of a rectangle (CSS pixels, as lanerunRect gives
+// it).
+async function differenceOf(context, a, b, rect) {
+  const probe = await context.newPage();
+  try {
+    return await probe.evaluate(
+      async ([a64, b64, r, cssWidth]) => {
+        const pixels = async (b) => {
+          const img = new Image();
+          img.src = "data:image/png;base64," + b;
+          await img.decode();
+          const c = document.createElement("canvas");
+          c.width = img.width;
+          c.height = img.height;
+          const g = c.getContext("2d");
+          g.drawImage(img, 0, 0);
+          return g.getImageData(0, 0, c.width, c.height);
+        };
+        const [pa, pb] = [await pixels(a64), await pixels(b64)];
+        const w = pa.width, h = pa.height;
+        const mean = (x0, y0, x1, y1) => {
+          let sum = 0, n = 0;
+          for (let y = y0; y < y1; ++y)
+            for (let x = x0; x < x1; ++x) {
+              const i = 4 * (y * w + x);
+              for (let k = 0; k < 3; ++k) sum += Math.abs(pa.data[i + k] - pb.data[i + k]);
+              n += 3;
+            }
+          return sum / Math.max(1, n);
+        };
+        const k = w / cssWidth;
+        const middle = [r.x + r.width * 0.3, r.y + r.height * 0.35, r.x + r.width * 0.7, r.y + r.height * 0.65].map((v) => Math.round(v * k));
+        return { mean: mean(0, 0, w, h), rect: mean(...middle) };
+      },
+      [a.toString("base64"), b.toString("base64"), rect, phone.viewport.width],
+    );
+  } finally {
+    await probe.close();
+  }
+}
+
 // One finger across the canvas, from x0 to x1 at height y (CSS pixels), over a few frames.
 async function swipe(page, cdp, x0, x1, y) {
   const touch = (type, x) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: x === null ? [] : [{ x, y, id: 7 }] });
@@ -165,23 +202,10 @@ async function main() {
     console.log("browser: skipped: no chromium on PATH (install Debian's chromium, or set LANERUN_CHROMIUM)");
     return 0;
   }
-  const server = await serve();
+  const server = await serve(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lanerun-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath,
-    headless: true,
-    args: [
-      "--use-gl=swiftshader",
-      "--enable-unsafe-swiftshader",
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-    ...phone,
-  });
+  const context = await chromium.launchPersistentContext(profile, { executablePath, ...launchOptions, ...phone });
+  await context.addInitScript(watchLongTasks);
   const page = context.pages()[0] || (await context.newPage());
   const warnings = [];
   page.on("console", (m) => {
@@ -193,8 +217,10 @@ async function main() {
   page.on("requestfinished", async (req) => {
     const sizes = await req.sizes().catch(() => null);
     const res = await req.response().catch(() => null);
-    if (!sizes || !res) return;
-    sent.set(new URL(req.url()).pathname, { bytes: sizes.responseBodySize, encoding: res.headers()["content-encoding"] || "none" });
+    const name = new URL(req.url()).pathname;
+    // The first visit's, from the server: later ones come from the offline cache.
+    if (!sizes || !res || res.fromServiceWorker() || sent.has(name)) return;
+    sent.set(name, { bytes: sizes.responseBodySize, encoding: res.headers()["content-encoding"] || "none" });
   });
 
   let timing = null;
@@ -222,6 +248,42 @@ async function main() {
       expect(sound === "running", `the page's sound is "${sound}", not running`);
       return `${colours} colours or more in the screenshot, sound ${sound}`;
     });
+
+    if (started) {
+      await check("the first tap asks for the whole screen, on its side, where the browser allows it", async () => {
+        await page.waitForFunction(() => !/^asked$/.test(window.lanerunScreen.fullscreen), null, { timeout: 10_000 }).catch(() => {});
+        const asked = await page.evaluate(() => ({ ...window.lanerunScreen, element: !!document.fullscreenElement }));
+        // A phone (a touch screen) is asked; what the browser answers is its own to say.
+        expect(/^(on|refused: .+)$/.test(asked.fullscreen), `full screen: ${asked.fullscreen}`);
+        expect(/^(locked|refused: .+|cannot: .+)$/.test(asked.orientation), `orientation: ${asked.orientation}`);
+        expect((asked.fullscreen === "on") === asked.element, `full screen "${asked.fullscreen}", the document's element ${asked.element}`);
+        if (asked.element) await page.evaluate(() => document.exitFullscreen());
+        return `full screen ${asked.fullscreen}, orientation ${asked.orientation}`;
+      });
+
+      await check("the page does not block: the code compiles as it streams, the worker makes the music and the pictures", async () => {
+        const how = await page.evaluate(() => ({
+          streamed: window.lanerunTiming.wasmStreamed,
+          viewport: document.querySelector('meta[name="viewport"]').content,
+          description: (document.querySelector('meta[name="description"]') || {}).content || "",
+          canvas: getComputedStyle(document.getElementById("canvas")).touchAction,
+          body: getComputedStyle(document.body).touchAction,
+        }));
+        expect(how.streamed, "the wasm was not compiled while it streamed");
+        expect(!/user-scalable\s*=\s*no|maximum-scale\s*=\s*1(\.0*)?(,|$)/.test(how.viewport), `zoom is switched off: ${how.viewport}`);
+        expect(how.canvas === "none" && how.body !== "none", `touch-action: canvas ${how.canvas}, page ${how.body}`);
+        expect(how.description.length > 40, `the description: "${how.description}"`);
+        // The first scene's music and pictures came from the worker, and nothing was made here.
+        const state = await pageState(page);
+        expect(state.madeByWorker.includes("logo_estudio"), "the worker painted " + state.madeByWorker.join(", "));
+        expect(state.madeByWorker.filter((n) => n.startsWith("musica_")).length >= 2, "the worker made " + state.madeByWorker.join(", "));
+        expect(state.madeOnPage.length === 0, "made on the page's thread: " + state.madeOnPage.join(", "));
+        const t = await page.evaluate(() => window.lanerunTiming);
+        longTasks.push(["navigation to the tap screen", await longestTask(page, 0, t.readyMs)]);
+        longTasks.push(["the tap to the first frame", await longestTask(page, t.tapMs, t.firstFrameMs + 1)]);
+        return `${state.madeByWorker.length} pictures and musics from the worker; longest tasks ${longTasks.map(([w, ms]) => `${w} ${Math.round(ms)} ms`).join(", ")}`;
+      });
+    }
 
     let inLevel = false;
     if (started) {
@@ -283,6 +345,84 @@ async function main() {
         expect(JSON.stringify(stored) === JSON.stringify(held), `stored ${JSON.stringify(stored)}, the game holds ${JSON.stringify(held)}`);
         const t = await waitFor(page, "frames after the page shows again", (t) => t.frame > still + 10, 20_000);
         return `held at frame ${still} for 1.5 s, going on at ${t.frame}`;
+      });
+    }
+
+    if (inLevel) {
+      await check("a phone turned upright pauses the level under the cover; turned back, it goes on", async () => {
+        await page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+        await page.waitForFunction(() => window.lanerunPage().paused, null, { timeout: 10_000 }).catch(() => {});
+        const stopped = (await trace(page)).frame;
+        await page.waitForTimeout(1500);
+        const still = (await trace(page)).frame;
+        const state = await pageState(page);
+        const cover = await page.isVisible("#rotate");
+        await page.screenshot({ path: path.join(shots, "upright-level.png") });
+        const stored = await page.evaluate(() => JSON.parse(window.localStorage.getItem("lanerun.settings") || "{}"));
+        const held = await page.evaluate(() => window.lanerunSettings());
+        await page.setViewportSize(phone.viewport);
+        expect(cover, "no cover with the phone upright");
+        expect(still === stopped, `frames ran under the cover: ${stopped} -> ${still}`);
+        expect(state.paused && state.upright, `the page says paused ${state.paused}, upright ${state.upright}`);
+        expect(JSON.stringify(stored) === JSON.stringify(held), "the settings were not written when it paused");
+        const t = await waitFor(page, "frames after the phone is turned back", (t) => t.frame > still + 10, 20_000);
+        expect(!(await page.isVisible("#rotate")), "the cover stays with the phone on its side");
+        return `held at frame ${still} for 1.5 s under "${(await page.textContent("#rotate")).trim()}", going on at ${t.frame}`;
+      });
+
+      await check("a lost WebGL context is restored: the game draws again, paused, and goes on", async () => {
+        // As a phone that takes the GPU back; the extension is kept, for a lost context has none.
+        const lose = (how) =>
+          page.evaluate((h) => {
+            if (!window.lanerunLoseContext)
+              window.lanerunLoseContext = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+            if (h === "lose") window.lanerunLoseContext.loseContext();
+            else window.lanerunLoseContext.restoreContext();
+          }, how);
+        await lose("lose");
+        await page.waitForFunction(() => window.lanerunPage().contextLost, null, { timeout: 10_000 });
+        const lostAt = (await trace(page)).frame;
+        await page.waitForTimeout(1000);
+        const still = (await trace(page)).frame;
+        expect(still === lostAt, `frames ran without a context: ${lostAt} -> ${still}`);
+        await lose("restore");
+        await page.waitForFunction(() => window.lanerunPage().restored >= 1, null, { timeout: 10_000 });
+        await page.waitForTimeout(1500);  // the scene's pictures come again from the worker
+        const state = await pageState(page);
+        expect(state.pauseShown && !state.contextLost, `after the restore: ${JSON.stringify(state)}`);
+        const png = await page.screenshot({ path: path.join(shots, "context-restored.png") });
+        const colours = await coloursIn(context, png);
+        // The level under the pause has a thousand colours; a frame that only clears has its sky's.
+        expect(colours > 300, `the restored frame has ${colours} colours`);
+        await page.keyboard.press("p");
+        const t = await waitFor(page, "frames after the pause is left", (t) => t.frame > still + 10, 20_000);
+        return `held at frame ${still}; restored and paused with ${colours} colours or more; going on at ${t.frame}`;
+      });
+
+      await check("the 3D view drawn at half size under a sharp UI looks as the full size does", async () => {
+        await page.keyboard.press("p");  // the same picture twice: paused
+        await page.waitForFunction(() => window.lanerunPage().pauseShown, null, { timeout: 10_000 });
+        const grab = async (scale, name) => {
+          await page.evaluate((s) => window.lanerunSetSceneScale(s), scale);
+          await page.waitForTimeout(800);
+          return { png: await page.screenshot({ path: path.join(shots, name) }), state: await pageState(page) };
+        };
+        const full = await grab(1, "scale-full.png");
+        const half = await grab(0.5, "scale-half.png");
+        // The pause screen's title: a picture of the UI, over the view.
+        const banner = await page.evaluate(() => window.lanerunRect("pausa/tela/titulo"));
+        await page.evaluate(() => window.lanerunSetSceneScale(-1));
+        await page.keyboard.press("p");
+        expect(banner, "no pause screen's title to compare");
+        expect(half.state.view[0] === Math.round(half.state.canvas[0] / 2), `the view is ${half.state.view} of ${half.state.canvas}`);
+        const diff = await differenceOf(context, full.png, half.png, banner);
+        // The same picture otherwise: a view not drawn, or drawn wrong, is far off.
+        expect(half.state.draws > full.state.draws, "the half-size frame was not drawn");
+        // Softer edges than the full size's, never the very same picture (a frame not drawn again).
+        expect(diff.mean > 0.02, `the half-size frame is the full-size one (${diff.mean.toFixed(3)} a channel apart)`);
+        expect(diff.mean < 8, `the half-size frame differs from the full by ${diff.mean.toFixed(1)} a channel`);
+        expect(diff.rect < 1, `the pause screen's title (UI) differs by ${diff.rect.toFixed(2)} a channel: not drawn at full size`);
+        return `mean difference ${diff.mean.toFixed(2)} a channel, ${diff.rect.toFixed(2)} in the pause screen's title`;
       });
     }
 
@@ -373,6 +513,8 @@ async function main() {
         await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
         await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
         const first = await waitFor(page, `${scene} under way`, (t) => t.scene === scene && t["fase.tempo"] >= 1.6);
+        const t = await page.evaluate(() => window.lanerunTiming);
+        longTasks.push([`the tap to ${scene}'s first frame`, await longestTask(page, t.tapMs, t.firstFrameMs + 1)]);
         const png = await page.screenshot({ path: path.join(shots, `${scene}.png`) });
         const colours = await coloursIn(context, png);
         expect(colours > 1, "the screenshot is of one colour");
@@ -385,6 +527,79 @@ async function main() {
         return `${colours} colours or more, lane ${lane} after a swipe left, ran from z ${z0.toFixed(0)} to ${later["player.posicao_player"][2].toFixed(0)}`;
       });
     }
+
+    await check("a second visit plays with the server gone, and a new version comes at the visit after it was published", async () => {
+      // A site of its own (a copy, on its own address), so that nothing else shares its cache.
+      const copy = fs.mkdtempSync(path.join(os.tmpdir(), "lanerun-site-"));
+      fs.cpSync(site, copy, { recursive: true });
+      let away = await serve(copy);
+      const port = away.port;
+      const visit = await context.newPage();
+      const ready = async () => {
+        // A page that takes a new version over starts again: wait through the reload.
+        const end = Date.now() + kWait;
+        for (;;) {
+          const t = await visit.evaluate(() => window.lanerunTiming && window.lanerunTiming.readyMs).catch(() => null);
+          if (t) return;
+          if (Date.now() > end) throw new Error("the page did not get ready");
+          await visit.waitForTimeout(200);
+        }
+      };
+      const stop = async (s) => {
+        const gone = new Promise((resolve) => s.child.once("exit", resolve));
+        s.child.kill();
+        await gone;
+      };
+      const marked = () => visit.evaluate(() => !!document.querySelector('meta[name="lanerun-build"]'));
+      try {
+        await visit.goto(away.url);
+        await ready();
+        // Kept: every file of the site in the service worker's cache.
+        const kept = await visit.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+          const name = (await caches.keys()).find((k) => k.startsWith("lanerun-"));
+          return name ? (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname) : [];
+        });
+        for (const f of ["/", "/lanerun.wasm", "/lanerun.data", "/lanerun.js", "/lanerun_worker.wasm", "/manifest.webmanifest", "/icon-512.png"])
+          expect(kept.includes(f), `${f} is not kept for offline play (${kept.join(", ")})`);
+
+        // The network gone: the server stops, and the page plays from what was kept.
+        await stop(away);
+        await visit.reload();
+        await ready();
+        await visit.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        await waitFor(visit, "frames with the server gone", (t) => t.frame >= 60);
+        const png = await visit.screenshot({ path: path.join(shots, "offline.png") });
+        const colours = await coloursIn(context, png);
+        expect(colours > 100, `the offline frame has ${colours} colours`);
+        const offline = await pageState(visit);
+        expect(offline.madeOnPage.length === 0 && offline.madeByWorker.length > 0, "the worker did not start offline");
+
+        // A new version published: the page marked, the service worker's version changed, as a
+        // new build writes them.
+        const index = path.join(copy, "index.html"), sw = path.join(copy, "sw.js");
+        fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<head>", '<head>\n<meta name="lanerun-build" content="next">'));
+        fs.writeFileSync(sw, fs.readFileSync(sw, "utf8").replace(/const VERSION = "([^"]*)"/, 'const VERSION = "$1-next"'));
+        away = await serve(copy, port);
+        await visit.reload();
+        await ready();
+        const atOnce = await marked();
+        // The browser fetches the new version in the background and keeps it waiting.
+        for (const end = Date.now() + kWait; Date.now() < end; await visit.waitForTimeout(200))
+          if (await visit.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)) break;
+        await visit.reload();
+        await ready();
+        const next = await marked();
+        expect(next, "the new version is not shown at the visit after it was published");
+        const names = await visit.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith("lanerun-")));
+        expect(names.length === 1 && names[0].endsWith("-next"), "the caches kept: " + names.join(", "));
+        return `${kept.length} files kept; offline: ${colours} colours or more, the worker's ${offline.madeByWorker.length} pictures and musics; the new version ${atOnce ? "at once" : "at the next visit"}`;
+      } finally {
+        await visit.close();
+        away.child.kill();
+        fs.rmSync(copy, { recursive: true, force: true });
+      }
+    });
   } finally {
     await context.close();
     server.child.kill();
@@ -405,6 +620,8 @@ async function main() {
   console.log("download: " + lines.join("; "));
   console.log(`download: ${(total / 1024 / 1024).toFixed(2)} MiB in all (${total} bytes), as sent`);
   if (timing) console.log(`time: ready for the tap ${timing.readyMs.toFixed(0)} ms after navigation; first frame drawn ${timing.firstFrameMs.toFixed(0)} ms after navigation (the test taps as soon as it may)`);
+  if (longTasks.length)
+    console.log("time: longest task of the page's thread (over 50 ms; 0: none): " + longTasks.map(([w, ms]) => `${w} ${Math.round(ms)} ms`).join("; "));
   if (rate !== null) console.log(`time: ${rate.toFixed(1)} frames a second in the first level at ${phone.viewport.width * phone.deviceScaleFactor} x ${phone.viewport.height * phone.deviceScaleFactor} pixels (this Chromium's WebGL, software-drawn when headless)`);
   console.log(`screenshots: ${shots}`);
   const failed = results.filter((r) => !r.ok).length;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves the web build on this machine's loopback, as a web server would: each file with its
-type, compressed with gzip when the browser accepts it, never cached stale. Prints the address
-and serves until stopped.
+type, compressed with gzip when the browser accepts it, never cached stale (revalidated by its
+tag, a 304 when unchanged). Prints the address and serves until stopped.
 
     python3 tools/web/serve.py build-web/site --port 8080
 """
@@ -21,8 +21,9 @@ TYPES = {
     ".data": "application/octet-stream",
     ".png": "image/png",
     ".txt": "text/plain; charset=utf-8",
+    ".webmanifest": "application/manifest+json",
 }
-COMPRESSED = {".html", ".js", ".json", ".wasm", ".data"}
+COMPRESSED = {".html", ".js", ".json", ".wasm", ".data", ".webmanifest"}
 
 
 class Site:
@@ -72,14 +73,26 @@ def handler_for(site):
             if path is None:
                 self.send_error(404, "not found")
                 return
-            with open(path, "rb") as f:
-                data = f.read()
             ext = os.path.splitext(path)[1]
             accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+            packs = accepts and ext in COMPRESSED
+            # Revalidated at every use (no-cache) by its tag, so that a copy the browser holds
+            # (the service worker's install, a reload) costs a 304 and no second download.
+            st = os.stat(path)
+            tag = f'"{st.st_mtime_ns:x}-{st.st_size:x}{"-gz" if packs else ""}"'
+            if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.send_header("Cache-Control", "no-cache")
+                self.end_headers()
+                return
+            with open(path, "rb") as f:
+                data = f.read()
             self.send_response(200)
             self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
             self.send_header("Cache-Control", "no-cache")
-            if accepts and ext in COMPRESSED:
+            self.send_header("ETag", tag)
+            if packs:
                 data = site.gzipped(path, data)
                 self.send_header("Content-Encoding", "gzip")
                 self.send_header("Vary", "Accept-Encoding")

@@ -18,7 +18,8 @@ struct Mixer::Making {
 Mixer::Mixer() = default;
 
 Mixer::~Mixer() {
-  for (auto& [name, m] : making_) m->thread.join();
+  for (auto& [name, m] : making_)
+    if (m->thread.joinable()) m->thread.join();
 }
 
 void Mixer::mix(float* out, int frames) {
@@ -53,13 +54,23 @@ const std::vector<float>* Mixer::clip(const std::string& name, bool& making) {
       return nullptr;
     }
     const eng::Assets& a = eng::Assets::instance();
-    if (kMakeMusicOnThread && a.has(eng::AssetKind::Music, name)) {
-      auto m = std::make_unique<Making>();
-      m->thread = std::thread([m = m.get(), name, rate = rate_] {
-        eng::Assets::instance().makeAudio(name, rate, m->samples);
-        m->done = true;
-      });
-      making_.emplace(name, std::move(m));
+    if ((maker_ || kMakeMusicOnThread) && a.has(eng::AssetKind::Music, name)) {
+      auto m = std::make_shared<Making>();
+      making_.emplace(name, m);
+      if (maker_) {
+        // The answer may come after the mixer has gone: it then finds nothing to fill.
+        maker_(name, rate_, [w = std::weak_ptr<Making>(m)](std::vector<float> samples) {
+          if (auto made = w.lock()) {
+            made->samples = std::move(samples);
+            made->done = true;
+          }
+        });
+      } else {
+        m->thread = std::thread([m = m.get(), name, rate = rate_] {
+          eng::Assets::instance().makeAudio(name, rate, m->samples);
+          m->done = true;
+        });
+      }
       making = true;
       return nullptr;
     }
@@ -84,11 +95,11 @@ uint64_t Mixer::start(const std::string& name, bool loop, float volume) {
 void Mixer::collect(bool wait) {
   for (auto it = making_.begin(); it != making_.end();) {
     Making& m = *it->second;
-    if (!wait && !m.done) {
+    if (!m.done && (!wait || !m.thread.joinable())) {
       ++it;
       continue;
     }
-    m.thread.join();
+    if (m.thread.joinable()) m.thread.join();
     const std::vector<float>& c = clips_.emplace(it->first, std::move(m.samples)).first->second;
     {
       std::lock_guard<std::mutex> lock(m_);
@@ -101,6 +112,12 @@ void Mixer::collect(bool wait) {
     }
     it = making_.erase(it);
   }
+}
+
+void Mixer::prepare(const std::string& name) {
+  if (rate_ <= 0 || clips_.count(name) || making_.count(name)) return;
+  bool making = false;
+  clip(name, making);
 }
 
 void Mixer::stop(uint64_t id) {
@@ -126,7 +143,7 @@ void Mixer::update(eng::Engine& e) {
   if (rate_ <= 0) return;
   collect();
   // The scene's musics are made from now on, before any of them is played.
-  if (kMakeMusicOnThread)
+  if (kMakeMusicOnThread || maker_)
     for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
       bool making = false;
       if (!s->clip.empty() && !clips_.count(s->clip) && eng::Assets::instance().has(eng::AssetKind::Music, s->clip))

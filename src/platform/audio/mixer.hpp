@@ -7,6 +7,7 @@
 // Web Audio in the browser.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,9 +59,15 @@ inline constexpr bool kMakeMusicOnThread = true;
 // Effects are made when first played (a millisecond or two); a music takes a tenth of a
 // second, so where there are threads it is made on one of its own, from the first frame its
 // scene holds it: a voice started before then waits silent and begins, from its start, once
-// its clip is there, and the frame does not wait.
+// its clip is there, and the frame does not wait. A backend without threads may give a
+// maker of its own (the browser's worker) that does the same.
 class Mixer : public Voices {
  public:
+  // Makes a music away from the game's thread and calls done with its samples later, on the
+  // game's thread (empty when it cannot be made).
+  using MusicMaker =
+      std::function<void(const std::string& name, int rate, std::function<void(std::vector<float>)> done)>;
+
   Mixer();
   ~Mixer() override;
   Mixer(const Mixer&) = delete;
@@ -70,6 +77,11 @@ class Mixer : public Voices {
   // without a device) nothing plays.
   void setRate(int rate) { rate_ = rate; }
   int rate() const { return rate_; }
+  // Musics are made by maker from now on, in place of a thread of the mixer's own.
+  void setMusicMaker(MusicMaker maker) { maker_ = std::move(maker); }
+  // Starts making a clip now, before any source plays it, once the rate is known: a music
+  // where it is made elsewhere, any other clip on the spot.
+  void prepare(const std::string& clip);
   // Follows the scene's sources after a frame, and starts making the musics they name.
   void update(eng::Engine& e);
   // Fills frames stereo frames (2 floats each), voices played on and finished ones dropped.
@@ -80,7 +92,8 @@ class Mixer : public Voices {
   void setVolume(uint64_t id, float volume, bool loop) override;
   size_t playing();
   // Hands the musics made since the last call to the voices waiting for them; with wait,
-  // first waits until every music being made is done.
+  // first waits until every music being made on a thread is done (a maker's cannot be
+  // waited for: they come when they come).
   void collect(bool wait = false);
 
  private:
@@ -99,7 +112,8 @@ class Mixer : public Voices {
 
   int rate_ = 0;
   std::map<std::string, std::vector<float>> clips_;        // the game's thread only
-  std::map<std::string, std::unique_ptr<Making>> making_;  // the game's thread only
+  std::map<std::string, std::shared_ptr<Making>> making_;  // the game's thread only
+  MusicMaker maker_;
   std::mutex m_;
   std::vector<Voice> voices_;  // guarded by m_
   SourceFollower follower_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "physics.hpp"
+#include "ranges.hpp"
 #include "ui.hpp"
 
 namespace eng {
@@ -29,7 +31,9 @@ void Camera::describe(ClassDef<Camera>& d) {
       .field("far", &Camera::farPlane)
       .field("background", &Camera::background)
       .field("fogStart", &Camera::fogStart)
-      .field("fogEnd", &Camera::fogEnd);
+      .field("fogEnd", &Camera::fogEnd)
+      .field("smoothMotion", &Camera::smoothMotion)
+      .field("subject", &Camera::subject);
 }
 
 void ParticleEmitter::describe(ClassDef<ParticleEmitter>& d) {
@@ -48,8 +52,7 @@ void AudioSource::describe(ClassDef<AudioSource>& d) {
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("removeAfter", &AudioSource::removeAfter)
-      .field("volume", &AudioSource::volume_)
-      .within(0, 1);
+      .field("volume", &AudioSource::volume_);
 }
 
 void AudioSource::play() {
@@ -69,6 +72,7 @@ void Animation::play(const std::string& clip) {
   }
   if (clip == current_ && fadeLength_ == 0) return;  // asking every frame keeps it going
   current_ = clip;
+  resolved_.clip = nullptr;
   time_ = 0;
   fade_ = fadeLength_ = 0;
   previous_.clear();
@@ -79,6 +83,7 @@ void Animation::crossFade(const std::string& clip, float fade) {
   previous_ = current_;
   previousTime_ = time_;
   current_ = clip;
+  resolved_.clip = nullptr;
   time_ = 0;
   fadeLength_ = fade;
   fade_ = 0;
@@ -137,14 +142,25 @@ void Animation::advance(float dt) {
 }
 
 void Animation::apply() {
-  auto cur = clips.find(current_);
-  if (cur == clips.end()) return;
+  if (!resolved_.clip) {
+    auto cur = clips.find(current_);
+    if (cur == clips.end()) return;
+    resolved_.clip = &cur->second;
+    resolved_.parts.assign(cur->second.tracks.size(), Handle<Object>());
+    resolved_.turns.assign(cur->second.tracks.size(), Resolved::Turn());
+  }
+  const Clip& clip = *resolved_.clip;
   auto prev = previous_.empty() ? clips.end() : clips.find(previous_);
   float w = (prev != clips.end() && fadeLength_ > 0) ? std::clamp(fade_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
-  for (const Track& t : cur->second.tracks) {
-    Object* part = partOf(object(), t.part);
-    if (!part) continue;
-    Keyframe k = sample(t, clipTime(cur->second, time_));
+  for (size_t i = 0; i < clip.tracks.size(); ++i) {
+    const Track& t = clip.tracks[i];
+    Object* part = resolved_.parts[i].get();
+    if (!part) {
+      part = partOf(object(), t.part);
+      if (!part) continue;
+      resolved_.parts[i] = part;
+    }
+    Keyframe k = sample(t, clipTime(clip, time_));
     if (w < 1.0f) {
       // Blend from the pose of the same part in the clip being left.
       for (const Track& pt : prev->second.tracks) {
@@ -155,9 +171,14 @@ void Animation::apply() {
         k.scale = glm::mix(pk.scale, k.scale, w);
       }
     }
-    if (t.hasPosition) part->transform.localPosition = k.position;
-    if (t.hasRotation) part->setLocalEulerAngles(k.euler);
-    if (t.hasScale) part->transform.localScale = k.scale;
+    if (t.hasPosition) part->setLocalPosition(k.position);
+    if (t.hasRotation) {
+      Resolved::Turn& turn = resolved_.turns[i];
+      if (!turn.known || std::memcmp(&turn.euler, &k.euler, sizeof k.euler) != 0)
+        turn = {true, k.euler, eulerToQuat(k.euler)};
+      part->setLocalRotation(turn.rotation);  // as setLocalEulerAngles(k.euler) would
+    }
+    if (t.hasScale) part->setLocalScale(k.scale);
   }
 }
 
@@ -206,9 +227,10 @@ void Text::describe(ClassDef<Text>& d) {
       .field("raycastTarget", &Text::raycastTarget)
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
-      .within(0, kMaxFontSize)
       .field("align", &Text::align)
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("minFontSize", &Text::minFontSize)
+      .field("outline", &Text::outline);
 }
 
 void Button::describe(ClassDef<Button>& d) { d.field("interactable", &Button::interactable); }
@@ -238,6 +260,8 @@ void registerEngineComponents() {
   r.define<RawImage>("RawImage");
   r.define<Text>("Text");
   r.define<Button>("Button");
+  applyFieldRanges(r, {"MeshRenderer", "Light", "Camera", "ParticleEmitter", "AudioSource", "Animation", "RigidBody",
+                       "BoxCollider", "CapsuleCollider", "UIRect", "Image", "RawImage", "Text", "Button"});
 }
 
 }  // namespace eng

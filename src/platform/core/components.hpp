@@ -40,12 +40,20 @@ class Light : public Component {
 class Camera : public Component {
  public:
   static void describe(ClassDef<Camera>& d);
-  float fieldOfView = 60.0f;  // vertical, degrees
+  // Vertical, degrees, on a screen 16:9 or wider; a narrower one (4:3) keeps the width a 16:9
+  // screen shows and sees more above and below instead.
+  float fieldOfView = 60.0f;
   float nearPlane = 0.1f;
   float farPlane = 400.0f;
   Color background{0.5f, 0.7f, 0.9f, 1.0f};
   float fogStart = 60.0f;
   float fogEnd = 180.0f;
+  // Drawn with its motion along its view smoothed over a few frames: for a camera that follows
+  // something moving in steps. The rules see the camera where it is.
+  bool smoothMotion = false;
+  // What the camera follows (not its parent): drawn moved as the smoothed camera is, so it
+  // keeps its place on the screen while the world scrolls smoothly past.
+  Handle<Object> subject;
 };
 
 class ParticleEmitter : public Component {
@@ -134,6 +142,24 @@ class Animation : public Component {
 
  private:
   void apply();
+  // The clip shown and the parts its tracks pose, found by path on the first frame of a clip
+  // (and again while a part is missing), not on every frame. A copy finds its own.
+  struct Resolved {
+    Resolved() = default;
+    Resolved(const Resolved&) {}
+    Resolved& operator=(const Resolved&) = delete;
+    const Clip* clip = nullptr;
+    std::vector<Handle<Object>> parts;
+    // Per track, the last pose's angles and their rotation: a part held still is not turned
+    // into a quaternion again every frame.
+    struct Turn {
+      bool known = false;
+      glm::vec3 euler{0.0f};
+      glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<Turn> turns;
+  };
+  Resolved resolved_;
   std::string current_, previous_;
   float time_ = 0, previousTime_ = 0, fade_ = 0, fadeLength_ = 0;
 };

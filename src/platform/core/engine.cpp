@@ -98,16 +98,23 @@ void Engine::frame(float realDelta) {
 }
 
 void Engine::startPhase() {
-  // Index loop: a start routine may create behaviours, which wait for the next frame.
-  auto& list = scene_->behaviours();
-  size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
+  // Only the behaviours not started yet, in creation order; those that still may not start
+  // stay in the list. Index loop: a start routine may create behaviours, which join the end
+  // of the list and wait for the next frame.
+  auto& list = scene_->unstarted();
+  const size_t n = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i].get();
-    if (!b || b->started_ || b->eligibleFrame_ > frame_ || b->pendingDestroy()) continue;
-    if (!b->isActiveAndEnabled() || !runsNow(*b)) continue;
+    if (!b || b->started_) continue;
+    if (b->eligibleFrame_ > frame_ || b->pendingDestroy() || !b->isActiveAndEnabled() || !runsNow(*b)) {
+      list[kept++] = list[i];
+      continue;
+    }
     b->started_ = true;
     b->start();
   }
+  list.erase(list.begin() + static_cast<long>(kept), list.begin() + static_cast<long>(n));
 }
 
 void Engine::updatePhase() {
@@ -193,7 +200,7 @@ ScreenRect Engine::rectOf(const Object& o) const {
   glm::vec2 size = (aMax - aMin) + r->size * k;
   glm::vec2 anchorPoint = aMin + (aMax - aMin) * r->pivot;
   glm::vec2 pivotPos = anchorPoint + r->position * k;
-  glm::vec2 scale(o.transform.localScale.x, o.transform.localScale.y);
+  glm::vec2 scale(o.localScale().x, o.localScale().y);
   glm::vec2 mn = pivotPos - size * r->pivot * scale;
   glm::vec2 mx = mn + size * scale;
   return {glm::min(mn, mx), glm::max(mn, mx)};
@@ -436,5 +443,7 @@ Object* createObject(const std::string& name) { return Engine::current().scene()
 AdService& adService() { return Engine::current().ads(); }
 std::string config(const std::string& key) { return Engine::current().config(key); }
 bool openLink(const std::string& url) { return Engine::current().openLink(url); }
+void impact(float strength) { Engine::current().impact(strength); }
+ScreenRect screenRect(const Object& o) { return Engine::current().rectOf(o); }
 
 }  // namespace eng

@@ -117,6 +117,19 @@ class Engine {
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
+  // The player's runner was hit (strength 0..1, 1 for a run that stops). The rules raise it;
+  // the renderer shakes and flashes, the backends vibrate. Nothing in the game reads it back,
+  // so it changes no rule and no trace.
+  struct Impact {
+    uint64_t count = 0;  // impacts so far: a reader compares it with the last count it saw
+    float strength = 0;  // of the latest
+  };
+  void impact(float strength) {
+    ++impact_.count;
+    impact_.strength = strength < 0 ? 0 : strength > 1 ? 1 : strength;
+  }
+  const Impact& lastImpact() const { return impact_; }
+
   // --- the game's pause
   // The game pauses on its own pause screen, from the next frame on (screen null: it goes
   // on). While paused the game's time stands still and the game is that screen: a frame runs
@@ -178,6 +191,7 @@ class Engine {
   Handle<Object> pauseScreen_, pauseAsked_;
   Object* pausedOn_ = nullptr;  // this frame's pause screen, or null
   bool pauseChange_ = false;
+  Impact impact_;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 
@@ -226,5 +240,9 @@ AdService& adService();
 std::string config(const std::string& key);
 // Opens a configured external link (see Engine::openLink); false when it was refused.
 bool openLink(const std::string& url);
+// The runner was hit: the backends let the player feel it (see Engine::impact).
+void impact(float strength);
+// Where a UI object stands on the screen, in pixels from the bottom left (see Engine::rectOf).
+ScreenRect screenRect(const Object& o);
 
 }  // namespace eng

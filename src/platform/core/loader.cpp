@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "components.hpp"
+#include "ranges.hpp"
 
 namespace eng {
 
@@ -29,6 +30,19 @@ size_t valuesIn(const json& v) {
       for (auto& e : *j) stack.push_back(&e);
   }
   return n;
+}
+
+// Whether some text of v holds a "${", which substitution would replace.
+bool hasPlaceholder(const json& v) {
+  std::vector<const json*> stack{&v};
+  while (!stack.empty()) {
+    const json* j = stack.back();
+    stack.pop_back();
+    if (j->is_string() && j->get_ref<const std::string&>().find("${") != std::string::npos) return true;
+    if (j->is_structured())
+      for (auto& e : *j) stack.push_back(&e);
+  }
+  return false;
 }
 
 std::string describe(const json& v) {
@@ -108,33 +122,48 @@ struct BadValue : DataError {
 
 void Where::fail(const json& value, const std::string& msg) const { throw BadValue(*this, msg, &value); }
 
-// "0 to 1", "at least 0.001", "at most 5".
-std::string rangeText(double lo, double hi) {
+// The values a number may take: [lo, hi], or with magnitude its size in [lo, hi], either sign.
+struct Bounds {
+  double lo = -std::numeric_limits<double>::infinity();
+  double hi = std::numeric_limits<double>::infinity();
+  bool magnitude = false;
+};
+Bounds boundsOf(const FieldInfo& f) { return {f.min, f.max, f.magnitude}; }
+Bounds boundsOf(const FieldRange& r) { return {r.lo, r.hi, r.magnitude}; }
+
+// "0 to 1", "at least 0.001", "at most 5", "-10 to -0.1 or 0.1 to 10".
+std::string rangeText(const Bounds& b) {
   auto text = [](double d) {
     return d == std::floor(d) && std::abs(d) < 1e15 ? std::to_string(static_cast<long long>(d)) : json(d).dump();
   };
-  if (std::isinf(hi)) return "at least " + text(lo);
-  if (std::isinf(lo)) return "at most " + text(hi);
-  return text(lo) + " to " + text(hi);
+  if (b.magnitude) return text(-b.hi) + " to " + text(-b.lo) + " or " + text(b.lo) + " to " + text(b.hi);
+  if (std::isinf(b.hi)) return "at least " + text(b.lo);
+  if (std::isinf(b.lo)) return "at most " + text(b.hi);
+  return text(b.lo) + " to " + text(b.hi);
 }
 
 // A number the game can hold: finite and within a float's range (a larger one would become
-// infinite), and within [lo, hi].
-float number(const json& v, const Where& w, const char* expected, double lo = -std::numeric_limits<double>::infinity(),
-             double hi = std::numeric_limits<double>::infinity()) {
+// infinite), and within its bounds.
+float number(const json& v, const Where& w, const char* expected, const Bounds& b = {}) {
   if (!v.is_number()) w.fail(v, std::string("expected ") + expected + ", found " + describe(v));
   const double d = v.get<double>();
   if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
     w.fail(v, "number out of range: " + describe(v));
-  if (d < lo || d > hi) {
-    w.fail(v, "expected " + rangeText(lo, hi) + ", found " + describe(v));
-  }
+  const double m = b.magnitude ? std::abs(d) : d;
+  if (m < b.lo || m > b.hi) w.fail(v, "expected " + rangeText(b) + ", found " + describe(v));
   return static_cast<float>(d);
 }
 
-glm::vec3 vec3Of(const json& v, const Where& w) {
+glm::vec3 vec3Of(const json& v, const Where& w, const Bounds& b = {}) {
   if (!v.is_array() || v.size() != 3) w.fail(v, "expected an array of 3 numbers, found " + describe(v));
-  return {number(v[0], w, "a number"), number(v[1], w, "a number"), number(v[2], w, "a number")};
+  return {number(v[0], w, "a number", b), number(v[1], w, "a number", b), number(v[2], w, "a number", b)};
+}
+
+// One of an object's own numeric keys, or a clip's: its row, and where it is reported.
+Where keyed(const Where& w, const char* key) {
+  Where kw = w;
+  kw.field = key;
+  return kw;
 }
 
 // A whole number within an int, told apart from a larger one (which a cast would wrap).
@@ -273,8 +302,13 @@ struct Built {
 
 class Builder {
  public:
-  Builder(SceneLoader& loader, Scene& scene, json vars, const VarsOrigin& origin)
-      : loader_(loader), scene_(scene), vars_(std::move(vars)), origin_(origin) {}
+  // written: where each of vars was written ("data/levels.json: level 2, ..." or a file), for
+  // those the caller knows; top: the document's own name under the data directory, if any.
+  Builder(SceneLoader& loader, Scene& scene, json vars, std::map<std::string, std::string> written,
+          const std::string& top)
+      : loader_(loader), scene_(scene), vars_(std::move(vars)), written_(std::move(written)) {
+    if (!top.empty()) open_.push_back(top);
+  }
 
   // Substitutes "${name}" in every text of j: a text that is exactly one "${name}" becomes the
   // value itself (of any type), otherwise the value is pasted as text. What substitution makes
@@ -286,6 +320,7 @@ class Builder {
         spend(1 + s.size() / kTextBytesPerValue, fileName);
         return j;
       }
+      substituted_ = true;
       auto lookup = [&](const std::string& name) -> const json& {
         if (!vars.is_object() || !vars.contains(name))
           throw DataError(fileName + ": \"${" + name + "}\" names no variable of this scene");
@@ -330,18 +365,19 @@ class Builder {
     return j;
   }
 
-  // Remembers the nodes of a substituted document that came from the caller's variables:
-  // raw is the document as written, sub the same after substitution.
+  // Remembers the nodes of a substituted document that came from variables written somewhere
+  // known: raw is the document as written, sub the same after substitution.
   void record(const json& raw, const json& sub) {
-    if (origin_.names.empty()) return;
+    // Most files substitute nothing (a district's hundreds of kilobytes): nothing to walk.
+    if (written_.empty() || !substituted_) return;
     if (raw.is_string()) {
       const std::string& s = raw.get_ref<const std::string&>();
       for (size_t a = s.find("${"); a != std::string::npos; a = s.find("${", a + 2)) {
         size_t b = s.find('}', a);
         if (b == std::string::npos) break;
         std::string name = s.substr(a + 2, b - a - 2);
-        if (origin_.names.count(name)) {
-          fromCaller(sub, name);
+        if (written_.count(name)) {
+          fromVariable(sub, name);
           return;
         }
       }
@@ -352,11 +388,13 @@ class Builder {
         if (auto it = sub.find(k); it != sub.end()) record(v, *it);
     }
   }
-  // The caller's variable a node came from, if it did.
+  // The variable a node came from, if it came from one written somewhere known.
   const std::string* variableOf(const json* node) const {
-    auto it = fromCaller_.find(node);
-    return it == fromCaller_.end() ? nullptr : &it->second;
+    auto it = fromVariable_.find(node);
+    return it == fromVariable_.end() ? nullptr : &it->second;
   }
+  // Where a variable was written.
+  const std::string& writtenAt(const std::string& name) const { return written_.at(name); }
 
   void collect(const json& doc, const std::string& file, int depth = 0, const std::string& prefix = "") {
     Where w{file};
@@ -449,17 +487,43 @@ class Builder {
     const json& raw = fileFor(rel, w);
     if (raw.is_object() && raw.contains("vars") && raw["vars"].is_object())
       for (auto& [k, v] : raw["vars"].items())
-        if (!vars_.contains(k)) vars_[k] = v;
+        if (!vars_.contains(k)) {
+          vars_[k] = v;
+          written_[k] = fullName(rel);
+        }
   }
+
+  // A data file's name as errors give it: under the data directory.
+  std::string fullName(const std::string& rel) const { return loader_.dataDir() + "/" + rel; }
 
   // prefix: the include's own namespace, within outer (the including file's).
   void include(const std::string& rel, const std::string& prefix, const Where& w, int depth, const std::string& outer) {
+    // A file inside itself would include itself for ever: the file that closes the loop is
+    // at fault, and the loop is named.
+    if (std::find(open_.begin(), open_.end(), rel) != open_.end()) {
+      std::string loop;
+      for (auto it = std::find(open_.begin(), open_.end(), rel); it != open_.end(); ++it) loop += *it + " -> ";
+      w.fail("includes itself: " + loop + rel);
+    }
     const json* raw = &fileFor(rel, w);
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
-    docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, rel)));
+    const std::string file = fullName(rel);
+    if (const SceneLoader::Shape& shape = loader_.shapeOf(rel); !shape.placeholders) {
+      // Substitution would make an exact copy (the districts' files, included whole by the
+      // showcase): use the file as read, for the same count of values.
+      spend(shape.values, file);
+      open_.push_back(rel);
+      collect(*raw, file, depth + 1, outer + prefix);
+      open_.pop_back();
+      return;
+    }
+    substituted_ = false;
+    docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, file)));
     record(*raw, *docs_.back());
-    collect(*docs_.back(), rel, depth + 1, outer + prefix);
+    open_.push_back(rel);
+    collect(*docs_.back(), file, depth + 1, outer + prefix);
+    open_.pop_back();
   }
 
   // at: the node naming the template, when there is one.
@@ -532,6 +596,8 @@ class Builder {
       o = scene_.copy(*tpl.root, parent, asTemplate);
       if (!w.below.empty()) o->name = w.below;
     } else {
+      if (j.contains("name") && !j["name"].is_string())
+        w.fail(j["name"], "\"name\" must be a text, found " + describe(j["name"]));
       if (w.below.empty()) w.fail("every object needs a \"name\"");
       if (depth > kMaxObjectDepth) w.fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
       makeRoomFor(1, w);
@@ -548,18 +614,32 @@ class Builder {
       if (!j["active"].is_boolean()) w.fail(j["active"], "\"active\" must be true or false");
       o->setActive(j["active"].get<bool>());
     }
-    if (j.contains("position")) o->transform.localPosition = vec3Of(j["position"], w);
-    if (j.contains("rotation")) o->transform.localRotation = eulerToQuat(vec3Of(j["rotation"], w));
+    static const Bounds position = boundsOf(fieldRange(kObjectKeys, "position")),
+                        rotation = boundsOf(fieldRange(kObjectKeys, "rotation")),
+                        scale = boundsOf(fieldRange(kObjectKeys, "scale"));
+    if (j.contains("position")) o->setLocalPosition(vec3Of(j["position"], keyed(w, "position"), position));
+    if (j.contains("rotation"))
+      o->setLocalRotation(eulerToQuat(vec3Of(j["rotation"], keyed(w, "rotation"), rotation)));
+    if (j.contains("scale")) o->setLocalScale(vec3Of(j["scale"], keyed(w, "scale"), scale));
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
-      if (!q.is_array() || q.size() != 4) w.fail(q, "\"quaternion\" must be 4 numbers (x, y, z, w)");
-      o->transform.localRotation = glm::quat(number(q[3], w, "a number"), number(q[0], w, "a number"),
-                                             number(q[1], w, "a number"), number(q[2], w, "a number"));
+      const Where qw = keyed(w, "quaternion");
+      if (!q.is_array() || q.size() != 4) qw.fail(q, "\"quaternion\" must be 4 numbers (x, y, z, w)");
+      const Bounds b = boundsOf(fieldRange(kObjectKeys, "quaternion"));
+      const glm::quat r(number(q[3], qw, "a number", b), number(q[0], qw, "a number", b),
+                        number(q[1], qw, "a number", b), number(q[2], qw, "a number", b));
+      // Of another length it would scale what it turns, and of none it turns nothing into NaN.
+      if (std::abs(glm::length(r) - 1.0f) > 1e-3f)
+        qw.fail(q, "a rotation's 4 numbers have length 1, found " + describe(q));
+      o->setLocalRotation(r);
     }
-    if (j.contains("scale")) o->transform.localScale = vec3Of(j["scale"], w);
     if (j.contains("components")) {
-      if (!j["components"].is_array()) w.fail("\"components\" must be an array");
-      for (auto& cj : j["components"]) addComponent(*o, cj, w, asTemplate, treeRoot, pending);
+      const json& list = j["components"];
+      if (!list.is_array()) w.fail("\"components\" must be an array");
+      if (o->components().size() + list.size() > kMaxComponentsPerObject)
+        w.fail("more than " + std::to_string(kMaxComponentsPerObject) + " components on one object (" +
+               std::to_string(o->components().size() + list.size()) + ")");
+      for (auto& cj : list) addComponent(*o, cj, w, asTemplate, treeRoot, pending);
     }
     if (j.contains("set")) setOverrides(*o, j["set"], w, asTemplate, treeRoot, pending);
     if (j.contains("children")) {
@@ -688,12 +768,12 @@ class Builder {
         expect(v.is_number_integer());
         if (!fitsInt(v)) w.fail(v, "integer out of range: " + describe(v));
         const auto i = static_cast<int>(v.get<int64_t>());
-        if (i < f.min || i > f.max) w.fail(v, "expected " + rangeText(f.min, f.max) + ", found " + describe(v));
+        if (i < f.min || i > f.max) w.fail(v, "expected " + rangeText(boundsOf(f)) + ", found " + describe(v));
         *static_cast<int*>(p) = i;
         break;
       }
       case FieldKind::Float:
-        *static_cast<float*>(p) = number(v, w, kindName(f.kind), f.min, f.max);
+        *static_cast<float*>(p) = number(v, w, kindName(f.kind), boundsOf(f));
         break;
       case FieldKind::String:
         expect(v.is_string());
@@ -707,23 +787,26 @@ class Builder {
         break;
       case FieldKind::Vec2: {
         expect(v.is_array() && v.size() == 2);
-        *static_cast<glm::vec2*>(p) = {number(v[0], w, "a number"), number(v[1], w, "a number")};
+        const Bounds b = boundsOf(f);
+        *static_cast<glm::vec2*>(p) = {number(v[0], w, "a number", b), number(v[1], w, "a number", b)};
         break;
       }
       case FieldKind::Vec3:
         expect(v.is_array() && v.size() == 3);
-        *static_cast<glm::vec3*>(p) = vec3Of(v, w);
+        *static_cast<glm::vec3*>(p) = vec3Of(v, w, boundsOf(f));
         break;
       case FieldKind::Quat: {
         expect(v.is_array() && v.size() == 4);
-        *static_cast<glm::quat*>(p) = glm::quat(number(v[3], w, "a number"), number(v[0], w, "a number"),
-                                                number(v[1], w, "a number"), number(v[2], w, "a number"));
+        const Bounds b = boundsOf(f);
+        *static_cast<glm::quat*>(p) = glm::quat(number(v[3], w, "a number", b), number(v[0], w, "a number", b),
+                                                number(v[1], w, "a number", b), number(v[2], w, "a number", b));
         break;
       }
       case FieldKind::Color: {
         expect(v.is_array() && (v.size() == 3 || v.size() == 4));
-        Color col{number(v[0], w, "a number"), number(v[1], w, "a number"), number(v[2], w, "a number"),
-                  v.size() == 4 ? number(v[3], w, "a number") : 1.0f};
+        const Bounds b = boundsOf(f);
+        Color col{number(v[0], w, "a number", b), number(v[1], w, "a number", b), number(v[2], w, "a number", b),
+                  v.size() == 4 ? number(v[3], w, "a number", b) : 1.0f};
         *static_cast<Color*>(p) = col;
         break;
       }
@@ -751,7 +834,7 @@ class Builder {
         listCheck();
         auto& out = *static_cast<std::vector<float>*>(p);
         out.clear();
-        for (auto& e : v) out.push_back(number(e, w, "a number", f.min, f.max));
+        for (auto& e : v) out.push_back(number(e, w, "a number", boundsOf(f)));
         break;
       }
       case FieldKind::StringList: {
@@ -925,12 +1008,11 @@ class Builder {
       for (auto& [k, v] : o.items()) {
         (void)v;
         bool known = false;
+        for (const char* a : allowed) known = known || k == a;
+        if (known) continue;
         std::string list;
-        for (const char* a : allowed) {
-          known = known || k == a;
-          list += (list.empty() ? "" : ", ") + std::string(a);
-        }
-        if (!known) at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
+        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
+        at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
       }
     };
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
@@ -942,8 +1024,8 @@ class Builder {
       only(cj, {"length", "loop", "tracks"}, cw, "a clip");
       Clip clip;
       clip.name = name;
-      // A clip of no length would hold its first pose for ever; a positive one is the rule.
-      if (cj.contains("length")) clip.length = number(cj["length"], cw, "a number", 1e-3);
+      if (cj.contains("length"))
+        clip.length = number(cj["length"], keyed(cw, "length"), "a number", boundsOf(fieldRange(kClip, "length")));
       if (cj.contains("loop")) {
         if (!cj["loop"].is_boolean()) cw.fail("\"loop\" must be true or false");
         clip.loop = cj["loop"].get<bool>();
@@ -964,10 +1046,13 @@ class Builder {
             only(kj, {"t", "pos", "rot", "scale"}, cw, "a key");
             Keyframe k;
             if (!kj.contains("t")) cw.fail("every key needs \"t\"");
-            k.time = number(kj["t"], cw, "a number", 0);
-            if (kj.contains("pos")) k.position = vec3Of(kj["pos"], cw), t.hasPosition = true;
-            if (kj.contains("rot")) k.euler = vec3Of(kj["rot"], cw), t.hasRotation = true;
-            if (kj.contains("scale")) k.scale = vec3Of(kj["scale"], cw), t.hasScale = true;
+            auto key = [&](const char* name) {
+              return vec3Of(kj[name], keyed(cw, name), boundsOf(fieldRange(kClipKey, name)));
+            };
+            k.time = number(kj["t"], keyed(cw, "t"), "a number", boundsOf(fieldRange(kClipKey, "t")));
+            if (kj.contains("pos")) k.position = key("pos"), t.hasPosition = true;
+            if (kj.contains("rot")) k.euler = key("rot"), t.hasRotation = true;
+            if (kj.contains("scale")) k.scale = key("scale"), t.hasScale = true;
             t.keys.push_back(k);
           }
           clip.tracks.push_back(std::move(t));
@@ -978,18 +1063,20 @@ class Builder {
     return libraries_.emplace(rel, std::move(lib)).first->second;
   }
 
-  // Marks sub and everything in it as the caller's variable name.
-  void fromCaller(const json& sub, const std::string& name) {
-    fromCaller_.emplace(&sub, name);
+  // Marks sub and everything in it as the variable name's.
+  void fromVariable(const json& sub, const std::string& name) {
+    fromVariable_.emplace(&sub, name);
     if (sub.is_structured())
-      for (auto& e : sub) fromCaller(e, name);
+      for (auto& e : sub) fromVariable(e, name);
   }
 
   SceneLoader& loader_;
   Scene& scene_;
   json vars_;
-  const VarsOrigin& origin_;
-  std::map<const json*, std::string> fromCaller_;
+  std::map<std::string, std::string> written_;  // where each variable was written, where known
+  std::map<const json*, std::string> fromVariable_;
+  std::vector<std::string> open_;  // the files being collected, each inside the one before
+  bool substituted_ = false;       // the last document substituted held a "${"
   std::vector<std::unique_ptr<json>> docs_;
   std::map<std::string, Source> templates_;
   std::string prefix_;  // the namespace of what is being built
@@ -1005,6 +1092,7 @@ class Builder {
 }  // namespace
 
 const json& SceneLoader::file(const std::string& relPath) {
+  used_.insert(relPath);
   if (auto it = cache_.find(relPath); it != cache_.end()) return it->second;
   if (relPath.find("..") != std::string::npos || (!relPath.empty() && relPath[0] == '/'))
     throw DataError(relPath + ": data files are named relative to the data directory");
@@ -1015,16 +1103,33 @@ const json& SceneLoader::file(const std::string& relPath) {
 
 std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
                                           const json& vars, uint64_t eligibleFrame, const VarsOrigin& origin) {
+  return build(sceneName, doc, fileName, "", vars, eligibleFrame, origin);
+}
+
+std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const json& doc, const std::string& fileName,
+                                          const std::string& relPath, const json& vars, uint64_t eligibleFrame,
+                                          const VarsOrigin& origin) {
+  // Last of all, whether the build worked or not: the parsed files no scene has asked for
+  // since the previous build go (the showcase reads every district; the next scene none).
+  struct Release {
+    SceneLoader& loader;
+    ~Release() { loader.releaseUnused(); }
+  } release{*this};
   auto scene = std::make_unique<Scene>(sceneName);
   scene->setEligibleFrame(eligibleFrame);
   json merged = vars.is_object() ? vars : json::object();
+  std::map<std::string, std::string> written;
+  for (const std::string& name : origin.names) written[name] = origin.where;
   if (doc.contains("vars")) {
     if (!doc["vars"].is_object()) throw DataError(fileName + ": \"vars\" must be an object");
     // Values given by the caller (the level table) win over the document's defaults.
     for (auto& [k, v] : doc["vars"].items())
-      if (!merged.contains(k)) merged[k] = v;
+      if (!merged.contains(k)) {
+        merged[k] = v;
+        written[k] = fileName;
+      }
   }
-  Builder b(*this, *scene, merged, origin);
+  Builder b(*this, *scene, merged, std::move(written), relPath);
   json top;  // outlives the build: the builder keeps pointers into it
   try {
     top = b.substitute(doc, merged, fileName);
@@ -1032,10 +1137,16 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
     b.collect(top, fileName);
     b.buildAll();
   } catch (const BadValue& e) {
-    // The value was written in the caller's row: say so there, and what it was used for.
+    // The value was written elsewhere (the caller's row, a district's variables): say so
+    // there, and what it was used for. Where another data file wrote it, either file may be
+    // the one to change, so both are named; the caller's own document is the game's.
     if (const std::string* var = b.variableOf(e.node))
-      throw DataError(oneLine(origin.where + ", variable \"" + *var + "\": " + e.msg +
-                              (e.where.parts().empty() ? "" : " (used by " + e.where.parts() + ")")));
+      if (const std::string& at = b.writtenAt(*var); at != e.where.file) {
+        const bool byCaller = origin.names.count(*var) && at == origin.where;
+        const std::string use = byCaller ? e.where.parts() : e.where.str();
+        throw DataError(
+            oneLine(at + ", variable \"" + *var + "\": " + e.msg + (use.empty() ? "" : " (used by " + use + ")")));
+      }
     throw;
   } catch (const DataError&) {
     throw;
@@ -1046,9 +1157,22 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
   return scene;
 }
 
+const SceneLoader::Shape& SceneLoader::shapeOf(const std::string& relPath) {
+  if (auto it = shapes_.find(relPath); it != shapes_.end()) return it->second;
+  const json& j = file(relPath);
+  return shapes_.emplace(relPath, Shape{valuesIn(j), hasPlaceholder(j)}).first->second;
+}
+
+void SceneLoader::releaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) it = used_.count(it->first) ? std::next(it) : cache_.erase(it);
+  for (auto it = shapes_.begin(); it != shapes_.end();)
+    it = cache_.count(it->first) ? std::next(it) : shapes_.erase(it);
+  used_.clear();
+}
+
 std::unique_ptr<Scene> SceneLoader::buildFile(const std::string& sceneName, const std::string& relPath,
                                               const json& vars, uint64_t eligibleFrame) {
-  return build(sceneName, file(relPath), dataDir_ + "/" + relPath, vars, eligibleFrame);
+  return build(sceneName, file(relPath), dataDir_ + "/" + relPath, relPath, vars, eligibleFrame, {});
 }
 
 }  // namespace eng

@@ -24,6 +24,9 @@ inline constexpr int kMaxTemplateDepth = 32;
 // Objects nest at most this deep in a scene, template copies included, since transforms and
 // copies walk the hierarchy by recursion; the game's deepest is 6.
 inline constexpr int kMaxObjectDepth = 64;
+// Components on one object, its template's included: the engine and the rules walk an
+// object's components; the game's most is 5.
+inline constexpr size_t kMaxComponentsPerObject = 64;
 // Objects in one scene, template parts included; the game's biggest scene has about 6,400.
 inline constexpr size_t kMaxSceneObjects = 100'000;
 // Values one scene may be made of: every JSON value of its files after substitution, each
@@ -45,6 +48,13 @@ class SceneLoader {
 
   // Reads and parses a data file (relative to the data directory), cached.
   const nlohmann::json& file(const std::string& relPath);
+  // How a file read by file() is made: its values (as the scene's bound counts them) and
+  // whether a text of it holds a "${", worked out once while the file is kept.
+  struct Shape {
+    size_t values = 0;
+    bool placeholders = false;
+  };
+  const Shape& shapeOf(const std::string& relPath);
   const std::string& dataDir() const { return dataDir_; }
 
   // Builds a scene from a document. vars are substituted into "${name}" texts of the
@@ -56,8 +66,17 @@ class SceneLoader {
                                    uint64_t eligibleFrame);
 
  private:
+  // relPath: the document's name under the data directory, when it is a file there.
+  std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
+                               const std::string& relPath, const nlohmann::json& vars, uint64_t eligibleFrame,
+                               const VarsOrigin& origin);
+  // After a build: keeps the files read since the previous build ended (the next scene is
+  // most often the same again, a level restarted) and lets the others go.
+  void releaseUnused();
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
+  std::map<std::string, Shape> shapes_;
+  std::set<std::string> used_;
 };
 
 }  // namespace eng

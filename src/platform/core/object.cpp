@@ -1,9 +1,11 @@
 #include "object.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -28,6 +30,13 @@ uint32_t of(std::type_index t) {
   return it->second;
 }
 
+const std::string& nameOf(std::string_view typeName) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(typeName);
+  if (it == names.end()) it = names.emplace(typeName).first;
+  return *it;
+}
+
 uint32_t addQuery(bool (*test)(const Component&)) {
   queries.push_back({test, {}});
   return static_cast<uint32_t>(queries.size() - 1);
@@ -50,9 +59,12 @@ Object::Object(std::string n) : name(std::move(n)) {}
 
 Object::~Object() {
   // Components go first, while their object still exists.
+  componentsChanged();
   components_.clear();
-  // Its children, if any outlive it, lose their parent.
+  // Its children, if any outlive it, lose their parent and so their place in the world.
   ++hierarchyStamp_;
+  for (auto& h : children_)
+    if (Object* c = h.get()) c->moved();
 }
 
 bool Object::computeActive() const {
@@ -64,35 +76,68 @@ bool Object::computeActive() const {
 
 namespace {
 // Bit for bit, so that -0 and 0 (which can turn out differently further on) count as changes.
-bool sameBits(const TransformData& a, const TransformData& b) {
-  static_assert(sizeof(TransformData) == 10 * sizeof(uint32_t));
-  uint32_t x[10], y[10];
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+  constexpr size_t n = sizeof(T) / sizeof(uint32_t);
+  uint32_t x[n], y[n];
   std::memcpy(x, &a, sizeof x);
   std::memcpy(y, &b, sizeof y);
   uint32_t diff = 0;
-  for (int i = 0; i < 10; ++i) diff |= x[i] ^ y[i];
+  for (size_t i = 0; i < n; ++i) diff |= x[i] ^ y[i];
   return diff == 0;
 }
 }  // namespace
 
+void Object::moved() {
+  if (worldStale_) return;  // and so is everything below
+  worldStale_ = true;
+  for (auto& h : children_)
+    if (Object* c = h.get()) c->moved();
+}
+
+void Object::setLocalTransform(const TransformData& t) {
+  if (sameBits(local_, t)) return;
+  local_ = t;
+  moved();
+}
+
+void Object::setLocalPosition(const glm::vec3& p) {
+  if (sameBits(local_.localPosition, p)) return;
+  local_.localPosition = p;
+  moved();
+}
+
+void Object::setLocalRotation(const glm::quat& q) {
+  if (sameBits(local_.localRotation, q)) return;
+  local_.localRotation = q;
+  moved();
+}
+
+void Object::setLocalScale(const glm::vec3& s) {
+  if (sameBits(local_.localScale, s)) return;
+  local_.localScale = s;
+  moved();
+}
+
 const Object::World& Object::world() const {
-  const Object* p = parent_.get();
-  const World* pw = p ? &p->world() : nullptr;
-  World& w = world_;
-  if (w.stamp != 0 && w.parent == p && w.parentStamp == (pw ? pw->stamp : 0) && sameBits(w.from, transform)) return w;
+  if (!worldStale_) return world_;
   // The same products as a walk up the parents would make, so the values are the same.
-  w.matrix = pw ? pw->matrix * localMatrix() : localMatrix();
-  w.rotation = pw ? pw->rotation * transform.localRotation : transform.localRotation;
-  w.from = transform;
-  w.parent = p;
-  w.parentStamp = pw ? pw->stamp : 0;
-  w.stamp = ++worldStamp_;
-  return w;
+  if (const Object* p = parent_.get()) {
+    const World& pw = p->world();
+    world_.matrix = pw.matrix * localMatrix();
+    world_.rotation = pw.rotation * local_.localRotation;
+  } else {
+    world_.matrix = localMatrix();
+    world_.rotation = local_.localRotation;
+  }
+  worldStale_ = false;
+  return world_;
 }
 
 void Object::setParent(Object* p, bool keepWorld) {
-  glm::vec3 wp = position();
-  glm::quat wr = rotation();
+  const glm::vec3 wp = keepWorld ? position() : glm::vec3(0.0f);
+  const glm::quat wr = keepWorld ? rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   if (Object* old = parent_.get()) {
     auto& siblings = old->children_;
     for (size_t i = 0; i < siblings.size(); ++i)
@@ -104,6 +149,7 @@ void Object::setParent(Object* p, bool keepWorld) {
   parent_ = p;
   ++hierarchyStamp_;
   if (p) p->children_.push_back(this);
+  moved();
   if (keepWorld) {
     setPosition(wp);
     setRotation(wr);
@@ -134,57 +180,71 @@ Component* Object::add(std::string_view typeName) {
   return c;
 }
 
-Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName) {
+Component* Object::attachCopy(std::unique_ptr<Component> c, const Component& source) {
+  c->typeName_ = source.typeName_;
+  return attach(std::move(c), {}, source.kind_);
+}
+
+Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeName, uint32_t kind) {
   c->owner_ = this;
-  c->typeName_ = std::string(typeName);
+  if (!typeName.empty() || c->typeName_ == &kinds::noName) c->typeName_ = &kinds::nameOf(typeName);
   Component& attached = *c;
-  c->kind_ = kinds::of(typeid(attached));
+  c->kind_ = kind != 0 ? kind : kinds::of(typeid(attached));
   c->sequence_ = kinds::nextSequence++;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  componentsChanged();
   if (scene_ && !template_) scene_->registerComponent(raw);
   return raw;
 }
 
+Component* Object::remembered(uint32_t key, bool byKind) const {
+  for (const Answer& a : answers_)
+    if (a.key == key && a.byKind == byKind) return a.found;
+  Component* found = search(key, byKind);
+  answers_.push_back({key, byKind, found});
+  return found;
+}
+
 glm::mat4 Object::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), transform.localPosition);
-  m *= glm::mat4_cast(transform.localRotation);
-  m = glm::scale(m, transform.localScale);
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_.localPosition);
+  m *= glm::mat4_cast(local_.localRotation);
+  m = glm::scale(m, local_.localScale);
   return m;
 }
 
 glm::vec3 Object::position() const {
-  if (Object* p = parent_.get()) return glm::vec3(p->world().matrix * glm::vec4(transform.localPosition, 1.0f));
-  return transform.localPosition;
+  if (Object* p = parent_.get()) return glm::vec3(p->world().matrix * glm::vec4(local_.localPosition, 1.0f));
+  return local_.localPosition;
 }
 
 void Object::setPosition(const glm::vec3& world) {
   if (Object* p = parent_.get())
-    transform.localPosition = glm::vec3(glm::inverse(p->world().matrix) * glm::vec4(world, 1.0f));
+    setLocalPosition(glm::vec3(glm::inverse(p->world().matrix) * glm::vec4(world, 1.0f)));
   else
-    transform.localPosition = world;
+    setLocalPosition(world);
 }
 
 glm::quat Object::rotation() const {
-  if (Object* p = parent_.get()) return p->world().rotation * transform.localRotation;
-  return transform.localRotation;
+  if (Object* p = parent_.get()) return p->world().rotation * local_.localRotation;
+  return local_.localRotation;
 }
 
 void Object::setRotation(const glm::quat& world) {
   if (Object* p = parent_.get())
-    transform.localRotation = glm::normalize(glm::inverse(p->world().rotation) * world);
+    setLocalRotation(glm::normalize(glm::inverse(p->world().rotation) * world));
   else
-    transform.localRotation = glm::normalize(world);
+    setLocalRotation(glm::normalize(world));
 }
 
 glm::vec3 Object::eulerAngles() const { return quatToEuler(rotation()); }
 void Object::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
-glm::vec3 Object::localEulerAngles() const { return quatToEuler(transform.localRotation); }
-void Object::setLocalEulerAngles(const glm::vec3& d) { transform.localRotation = eulerToQuat(d); }
+glm::vec3 Object::localEulerAngles() const { return quatToEuler(local_.localRotation); }
+void Object::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(eulerToQuat(d)); }
 
 glm::vec3 Object::lossyScale() const {
-  glm::vec3 s = transform.localScale;
-  for (Object* p = parent_.get(); p; p = p->parent_.get()) s *= p->transform.localScale;
+  glm::vec3 s = local_.localScale;
+  for (Object* p = parent_.get(); p; p = p->parent_.get()) s *= p->local_.localScale;
   return s;
 }
 
@@ -195,8 +255,29 @@ glm::vec3 Object::right() const { return rotation() * glm::vec3(1, 0, 0); }
 void Object::translate(const glm::vec3& local) { setPosition(position() + rotation() * local); }
 void Object::translateWorld(const glm::vec3& world) { setPosition(position() + world); }
 
+namespace {
+// eulerToQuat for the turns asked for last. Spinning things turn by the same angles frame
+// after frame (a rate times a fixed delta), and the quaternion of an angle is the same every
+// time it is made, so it is made once per angle while that angle keeps coming.
+const glm::quat& turnOf(const glm::vec3& degrees) {
+  struct Turn {
+    bool known = false;
+    glm::vec3 degrees{0.0f};
+    glm::quat q{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  static std::array<Turn, 4> turns;
+  static size_t next = 0;
+  for (const Turn& t : turns)
+    if (t.known && sameBits(t.degrees, degrees)) return t.q;
+  Turn& t = turns[next];
+  next = (next + 1) % turns.size();
+  t = {true, degrees, eulerToQuat(degrees)};
+  return t.q;
+}
+}  // namespace
+
 void Object::rotate(const glm::vec3& degrees) {
-  transform.localRotation = glm::normalize(transform.localRotation * eulerToQuat(degrees));
+  setLocalRotation(glm::normalize(local_.localRotation * turnOf(degrees)));
 }
 
 namespace {

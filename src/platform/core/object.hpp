@@ -27,6 +27,9 @@ class Component;
 namespace kinds {
 // The kind of a concrete class (1, 2, ...); 0 is no kind.
 uint32_t of(std::type_index t);
+// The one copy of a class name that components point at; the name of no class is empty.
+const std::string& nameOf(std::string_view typeName);
+inline const std::string noName;
 struct Query {
   bool (*test)(const Component&);
   std::vector<int8_t> answers;  // by kind: -1 not asked yet, 0 no, 1 yes
@@ -67,7 +70,7 @@ class Component : public Tracked {
   }
   Object* ownerPtr() const { return owner_; }
   // The registered class name of this component ("player", "RigidBody", ...).
-  const std::string& typeName() const { return typeName_; }
+  const std::string& typeName() const { return *typeName_; }
 
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
@@ -88,7 +91,9 @@ class Component : public Tracked {
   friend class Scene;
   friend class Registry;
   Object* owner_ = nullptr;
-  std::string typeName_;
+  // One copy of each class name for the whole process (a scene holds tens of thousands of
+  // components of a few dozen classes).
+  const std::string* typeName_ = &kinds::noName;
   bool pendingDestroy_ = false;
   uint32_t kind_ = 0;
   uint64_t sequence_ = 0;  // order of attachment, across the process
@@ -146,25 +151,35 @@ class Object : public Tracked {
   template <class T>
   T* get() const {
     const uint32_t q = kinds::query<T>();
-    for (auto& c : components_)
-      if (!c->pendingDestroy_ && kinds::matches(q, *c)) return kinds::cast<T>(c.get());
-    return nullptr;
+    Component* c = components_.size() <= kSearched ? search(q, false) : remembered(q, false);
+    return c ? kinds::cast<T>(c) : nullptr;
   }
   // The first live component of the given kind, or null.
   Component* getKind(uint32_t kind) const {
-    for (auto& c : components_)
-      if (!c->pendingDestroy_ && c->kind_ == kind) return c.get();
-    return nullptr;
+    return components_.size() <= kSearched ? search(kind, true) : remembered(kind, true);
   }
   // Attaches a registered component by class name; runs a behaviour's creation routine.
   Component* add(std::string_view typeName);
   template <class T>
   T* add();
-  // Takes ownership of a constructed component (used by the loader and by add<T>).
-  Component* attach(std::unique_ptr<Component> c, std::string_view typeName);
+  // Takes ownership of a constructed component (used by the loader and by add<T>); a copy of an
+  // attached component may say its kind, which is its source's.
+  Component* attach(std::unique_ptr<Component> c, std::string_view typeName, uint32_t kind = 0);
+  // The same for a copy of an attached component, with its source's name and kind.
+  Component* attachCopy(std::unique_ptr<Component> c, const Component& source);
 
   // --- transform
-  TransformData transform;
+  // Relative to the parent. Every change goes through a setter, which marks this object's
+  // world transform and its children's as out of date, so reading a world value is a lookup
+  // unless something above moved since. A setter given the value already held changes nothing.
+  const TransformData& localTransform() const { return local_; }
+  const glm::vec3& localPosition() const { return local_.localPosition; }
+  const glm::quat& localRotation() const { return local_.localRotation; }
+  const glm::vec3& localScale() const { return local_.localScale; }
+  void setLocalTransform(const TransformData& t);
+  void setLocalPosition(const glm::vec3& p);
+  void setLocalRotation(const glm::quat& q);
+  void setLocalScale(const glm::vec3& s);
   glm::mat4 localMatrix() const;
   glm::mat4 worldMatrix() const { return world().matrix; }
   glm::vec3 position() const;
@@ -206,26 +221,44 @@ class Object : public Tracked {
   Scene* scene_ = nullptr;
   uint64_t creationIndex_ = 0;
 
+  // Components are looked up by walking them, up to this many; an object with more keeps what
+  // it was asked (until a component comes or goes), so that a rule asking a crowded object for
+  // what it lacks every frame pays once, not once per component per frame.
+  static constexpr size_t kSearched = 8;
+  // The first live component a query (or, with byKind, a kind) matches, or null.
+  Component* search(uint32_t key, bool byKind) const {
+    for (auto& c : components_)
+      if (!c->pendingDestroy_ && (byKind ? c->kind_ == key : kinds::matches(key, *c))) return c.get();
+    return nullptr;
+  }
+  Component* remembered(uint32_t key, bool byKind) const;
+  // Called whenever a component is attached, is marked to go or goes.
+  void componentsChanged() { answers_.clear(); }
+  struct Answer {
+    uint32_t key;
+    bool byKind;
+    Component* found;
+  };
+  mutable std::vector<Answer> answers_;
+
   // Any change of activity or parent anywhere ends every cached activeInHierarchy.
   static inline uint64_t hierarchyStamp_ = 1;
   bool computeActive() const;
   mutable uint64_t activeStamp_ = 0;
   mutable bool activeCached_ = false;
 
-  // The world matrix and rotation, with what they were made from: the local transform (the
-  // rules write it directly, so it is compared rather than flagged), the parent and the
-  // parent's own stamp. Every rebuild takes a new stamp, so a child knows its parent moved.
+  TransformData local_;
+  // The world matrix and rotation, rebuilt from the parent's on the first read after this
+  // object or one above it moved. Whenever an object is out of date so is everything below
+  // it, which lets a change stop marking at a child already marked.
   struct World {
     glm::mat4 matrix{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    TransformData from;
-    const Object* parent = nullptr;
-    uint64_t parentStamp = 0;
-    uint64_t stamp = 0;  // 0: never built
   };
-  static inline uint64_t worldStamp_ = 0;
   const World& world() const;
+  void moved();
   mutable World world_;
+  mutable bool worldStale_ = true;
 };
 
 // Quaternion from Euler angles in degrees, applied z, then x, then y.

@@ -12,6 +12,29 @@ const ClassInfo* Registry::find(std::string_view name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
+ClassInfo* Registry::edit(std::string_view name) {
+  // What readers kept of the class's fields may change.
+  ++generation_;
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
+const ClassInfo* Registry::classOf(const Component& c) const {
+  if (byKindGeneration_ != generation_) {
+    byKind_.clear();
+    byKindGeneration_ = generation_;
+  }
+  // A class registered under two names has one kind: the name tells them apart.
+  const uint32_t k = c.kind();
+  if (k < byKind_.size() && byKind_[k].name == &c.typeName()) return byKind_[k].info;
+  const ClassInfo* info = find(c.typeName());
+  if (k != 0 && info) {
+    if (byKind_.size() <= k) byKind_.resize(k + 1);
+    byKind_[k] = {&c.typeName(), info};
+  }
+  return info;
+}
+
 const std::string& Registry::nameOf(std::type_index t) const {
   static const std::string unknown = "component";
   auto it = byType_.find(t);

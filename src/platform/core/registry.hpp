@@ -81,9 +81,11 @@ struct FieldInfo {
   bool required = false;  // the scene data must give a present value
   size_t atLeast = 0;     // a list must have at least this many entries
   bool ownPart = false;   // a reference names the object itself or one of its parts
-  // A number (or each number of a list) must lie in [min, max].
+  // A number (or each number of a list or a vector) must lie in [min, max]; with magnitude,
+  // its size must, either sign.
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();
+  bool magnitude = false;
   // A text that names something made in code: the AssetKind bits it may name (any of them);
   // pictures for picture fields. Checked against the engine's asset table when loaded.
   uint8_t names = 0;
@@ -202,14 +204,29 @@ class Registry {
   }
 
   const ClassInfo* find(std::string_view name) const;
+  // The same, to change a class's fields after it is defined (the engine's own set-up).
+  ClassInfo* edit(std::string_view name);
+  // The class of an attached component (its registered name's), known by its kind after the
+  // first ask, so that copying a tree looks no names up.
+  const ClassInfo* classOf(const Component& c) const;
   template <class T>
   const std::string& nameOf() const {
     return nameOf(typeid(T));
   }
   const std::string& nameOf(std::type_index t) const;
   std::vector<std::string> names() const;
+  // Changes whenever a class is (re)defined, so that a caller keeping ClassInfo or FieldInfo
+  // pointers knows to look them up again.
+  uint64_t generation() const { return generation_; }
 
  private:
+  uint64_t generation_ = 0;
+  struct Known {
+    const std::string* name = nullptr;  // the components' own copy of the class name
+    const ClassInfo* info = nullptr;
+  };
+  mutable std::vector<Known> byKind_;
+  mutable uint64_t byKindGeneration_ = 0;
   std::map<std::string, ClassInfo, std::less<>> classes_;
   std::map<std::type_index, std::string> byType_;
 };
@@ -226,6 +243,7 @@ void Registry::define(const std::string& name) {
   info.type = typeid(T);
   info.make = [] { return std::unique_ptr<Component>(new T()); };
   info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+  ++generation_;
   auto [it, fresh] = classes_.insert_or_assign(name, std::move(info));
   byType_[typeid(T)] = name;
   if constexpr (Describable<T>) {

@@ -59,6 +59,7 @@ void Scene::registerComponent(Component* c) {
     auto* b = static_cast<Behaviour*>(c);
     b->eligibleFrame_ = eligibleFrame_;
     behaviours_.push_back(b);
+    unstarted_.push_back(b);
   }
   for (uint32_t q = 0; q < lists_.size(); ++q) {
     auto* list = lists_[q].get();
@@ -89,52 +90,76 @@ Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Objec
   Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
   dst->tag = src.tag;
   dst->setActive(src.active_);
-  dst->transform = src.transform;
+  dst->setLocalTransform(src.localTransform());
   map.emplace_back(&src, dst);
+  // Their lists at their size at once, rather than grown an entry at a time.
+  dst->components_.reserve(src.components_.size());
+  dst->children_.reserve(src.children_.size());
   auto& reg = Registry::instance();
   for (auto& c : src.components_) {
     if (c->pendingDestroy_) continue;
-    const ClassInfo* info = reg.find(c->typeName_);
+    const ClassInfo* info = reg.classOf(*c);
     if (!info) continue;
-    dst->attach(info->clone(*c), c->typeName_);
+    dst->attachCopy(info->clone(*c), *c);
   }
-  auto kids = src.children_;
-  for (auto& h : kids)
-    if (Object* k = h.get()) copyTree(*k, dst, map, asTemplate);
+  // By index over the children it had when the copy began: a copy made under its own source
+  // adds a child to it meanwhile.
+  const size_t kids = src.children_.size();
+  for (size_t i = 0; i < kids; ++i)
+    if (Object* k = src.children_[i].get()) copyTree(*k, dst, map, asTemplate);
   return dst;
 }
 
 namespace {
-// Points references at parts of the copied tree to the copy's parts.
-void remapReferences(const std::vector<std::pair<Object*, Object*>>& map) {
-  std::unordered_map<Object*, Object*> objects;
+// Points references at parts of the copied tree to the copy's parts. The source's parts and
+// their copies are looked up in sorted lists, kept between copies so that a copy allocates
+// nothing for them once they have grown.
+struct CopyMaps {
+  std::vector<std::pair<Object*, Object*>> objects;
   // A component of the source tree and its copy: the copy's list is the source's in order,
   // without the source's components that were being destroyed.
-  std::unordered_map<Component*, Component*> components;
+  std::vector<std::pair<Component*, Component*>> components;
+};
+
+template <class K, class V>
+const std::pair<K*, V*>* lookUp(const std::vector<std::pair<K*, V*>>& sorted, const K* key) {
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
+                             [](const std::pair<K*, V*>& e, const K* k) { return std::less<const K*>()(e.first, k); });
+  return it != sorted.end() && it->first == key ? &*it : nullptr;
+}
+
+void remapReferences(const std::vector<std::pair<Object*, Object*>>& map) {
+  static CopyMaps maps;
+  auto& objects = maps.objects;
+  auto& components = maps.components;
+  objects.assign(map.begin(), map.end());
+  components.clear();
   for (auto& [from, to] : map) {
-    objects[from] = to;
     size_t di = 0;
     for (auto& sc : from->components()) {
       if (sc->pendingDestroy()) continue;
-      components[sc.get()] = di < to->components().size() ? to->components()[di].get() : nullptr;
+      components.emplace_back(sc.get(), di < to->components().size() ? to->components()[di].get() : nullptr);
       ++di;
     }
   }
+  auto byKey = [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); };
+  std::sort(objects.begin(), objects.end(), byKey);
+  std::sort(components.begin(), components.end(), byKey);
   auto mapObject = [&](Object* o) -> Object* {
-    auto it = objects.find(o);
-    return it == objects.end() ? o : it->second;
+    auto* e = lookUp(objects, o);
+    return e ? e->second : o;
   };
   auto mapComponent = [&](Component* c) -> Component* {
     if (!c) return c;
-    if (!objects.count(c->ownerPtr())) return c;
-    auto it = components.find(c);
-    return it == components.end() ? nullptr : it->second;
+    if (!lookUp(objects, c->ownerPtr())) return c;
+    auto* e = lookUp(components, c);
+    return e ? e->second : nullptr;
   };
   auto& reg = Registry::instance();
   for (auto& [from, to] : map) {
     (void)from;
     for (auto& c : to->components()) {
-      const ClassInfo* info = reg.find(c->typeName());
+      const ClassInfo* info = reg.classOf(*c);
       if (!info) continue;
       for (auto& f : info->fields) {
         switch (f.kind) {
@@ -164,7 +189,8 @@ void remapReferences(const std::vector<std::pair<Object*, Object*>>& map) {
 }  // namespace
 
 Object* Scene::copy(Object& source, Object* parent, bool asTemplate) {
-  std::vector<std::pair<Object*, Object*>> map;
+  auto& map = copyMap_;
+  map.clear();
   Object* root = copyTree(source, parent, map, asTemplate);
   remapReferences(map);
   return root;
@@ -177,7 +203,9 @@ Object* Scene::instantiate(const Prefab& prefab, const glm::vec3& position, cons
 }
 
 Object* Scene::instantiate(Object& source, const glm::vec3& position, const glm::quat& rotation) {
-  std::vector<std::pair<Object*, Object*>> map;
+  // Free again once the references are remapped, before any awake routine may copy more.
+  auto& map = copyMap_;
+  map.clear();
   Object* root = copyTree(source, nullptr, map, false);
   remapReferences(map);
   root->setPosition(position);
@@ -196,6 +224,7 @@ void Scene::destroy(Object* o) {
 void Scene::destroy(Component* c) {
   if (!c || c->pendingDestroy_) return;
   c->pendingDestroy_ = true;
+  if (c->owner_) c->owner_->componentsChanged();
   destroyComponents_.push_back(c);
 }
 
@@ -205,6 +234,7 @@ void Scene::unlink(Object* o) {
     s.erase(std::remove_if(s.begin(), s.end(), [o](const Handle<Object>& h) { return h.get() == o; }), s.end());
   }
   o->parent_ = nullptr;
+  o->moved();  // its world is its own now
   ++Object::hierarchyStamp_;
 }
 
@@ -212,7 +242,8 @@ void Scene::flushDestroys() {
   if (destroyObjects_.empty() && destroyComponents_.empty()) return;
   // Mark whole subtrees, and every component that goes with them, before anything goes, so
   // that the component lists drop what goes in one pass each.
-  std::vector<Object*> stack;
+  std::vector<Object*>& stack = destroyStack_;
+  stack.clear();
   for (auto& h : destroyObjects_)
     if (Object* o = h.get()) {
       unlink(o);
@@ -225,6 +256,7 @@ void Scene::flushDestroys() {
     stack.pop_back();
     o->pendingDestroy_ = true;
     for (auto& c : o->components_) c->pendingDestroy_ = true;
+    o->componentsChanged();
     for (auto& k : o->children_)
       if (Object* c = k.get()) stack.push_back(c);
   }
@@ -236,8 +268,10 @@ void Scene::flushDestroys() {
   for (auto& h : destroyComponents_) {
     Component* c = h.get();
     if (!c) continue;
-    auto& list = c->owner_->components_;
+    Object* owner = c->owner_;
+    auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    owner->componentsChanged();
   }
   destroyComponents_.clear();
   if (any)

@@ -54,6 +54,9 @@ class Scene {
   const std::vector<std::unique_ptr<Object>>& templates() const { return templates_; }
   // Behaviours in creation order; entries may be absent after a destroy.
   const std::vector<Handle<Behaviour>>& behaviours() const { return behaviours_; }
+  // The behaviours not started yet, in creation order (with some that are gone or started,
+  // which the frame's start phase drops as it passes them).
+  std::vector<Handle<Behaviour>>& unstarted() { return unstarted_; }
   // All live components of type T on active objects, in creation order.
   template <class T>
   std::vector<T*> all() const {
@@ -89,8 +92,12 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Handle<Behaviour>> behaviours_;
+  std::vector<Handle<Behaviour>> unstarted_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
+  // Working lists kept between copies and destroys, so that those allocate no lists.
+  std::vector<std::pair<Object*, Object*>> copyMap_;
+  std::vector<Object*> destroyStack_;
   // Component lists by query, built on the first ask (null until then).
   mutable std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
   PhysicsWorld physics_;

@@ -9,6 +9,7 @@ namespace eng {
 Settings::~Settings() { flush(); }
 
 void Settings::openMemory() {
+  forgetFound();
   store_.reset();
   values_.clear();
   dirty_.clear();
@@ -22,6 +23,7 @@ constexpr int kReadAttempts = 3;
 
 void Settings::open(std::unique_ptr<SettingsStore> store) {
   using Read = SettingsStore::Read;
+  forgetFound();
   store_ = std::move(store);
   values_.clear();
   dirty_.clear();
@@ -58,10 +60,20 @@ void Settings::open(std::unique_ptr<SettingsStore> store) {
   store_.reset();
 }
 
-int Settings::getInt(std::string_view key) const {
+const SettingValue* Settings::find(std::string_view key) const {
+  for (auto it : found_)
+    if (it != values_.end() && it->first == key) return &it->second;
   auto it = values_.find(key);
-  if (it == values_.end()) return 0;
-  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  if (it == values_.end()) return nullptr;
+  found_[nextFound_] = it;
+  nextFound_ = (nextFound_ + 1) % found_.size();
+  return &it->second;
+}
+
+int Settings::getInt(std::string_view key) const {
+  const SettingValue* v = find(key);
+  if (!v) return 0;
+  if (auto* i = std::get_if<int>(v)) return *i;
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // Stored settings: integers and texts by key, written behind into a store that the platform
 // gives: SQLite on the desktop and headless, the browser's own storage on the web.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,7 +101,15 @@ class Settings {
   int flushCount() const { return flushCount_; }
 
  private:
+  // The entry of a present key; the last few found are kept, since the rules read the same
+  // few keys many times a frame (entries stay put in the map until it is cleared).
+  const SettingValue* find(std::string_view key) const;
+  void forgetFound() const { found_.fill(values_.end()); }
+
   SettingValues values_;
+  mutable std::array<SettingValues::const_iterator, 4> found_{values_.end(), values_.end(), values_.end(),
+                                                              values_.end()};
+  mutable size_t nextFound_ = 0;
   SettingKeys dirty_;
   std::unique_ptr<SettingsStore> store_;
   double sinceFlush_ = 0;

@@ -48,6 +48,9 @@ std::string asideName(const std::string& path) {
   }
 }
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, ival INTEGER, sval TEXT)";
+
 class SqliteStore : public SettingsStore {
  public:
   SqliteStore(std::string path, int lockWaitMs) : path_(std::move(path)), lockWaitMs_(lockWaitMs) {
@@ -87,8 +90,15 @@ class SqliteStore : public SettingsStore {
       std::string verdict = text ? text : "";
       if (verdict != "ok") return failed(Read::damaged, "damaged pages: " + verdict);
     }
-    if (!exec(db_, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, ival INTEGER, sval TEXT)"))
-      return lastError();
+    // A new store gets its table with its first write, in that write's transaction: making it
+    // here would sync the file several times before the game's first frame, for nothing.
+    {
+      Statement table(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+      if (!table) return lastError();
+      const int found = sqlite3_step(table.s);
+      if (found == SQLITE_DONE) return Outcome{};
+      if (found != SQLITE_ROW) return lastError();
+    }
     Statement rows(db_, "SELECT key, ival, sval FROM settings");
     if (!rows) return lastError();
     Outcome got;
@@ -143,13 +153,14 @@ class SqliteStore : public SettingsStore {
   bool write(const SettingValues& all, const SettingKeys& changed, std::string& error) override {
     if (!db_) return error = "not open", false;
     if (!exec(db_, "BEGIN")) return error = sqlite3_errmsg(db_), false;
-    bool ok = true;
+    bool ok = exec(db_, kCreateTable);
     // The reason is read where the failure happens: the ROLLBACK afterwards would replace it.
     auto fail = [&] {
       if (error.empty()) error = sqlite3_errmsg(db_);
       return false;
     };
-    {
+    if (!ok) fail();
+    if (ok) {
       Statement put(db_, "INSERT OR REPLACE INTO settings (key, ival, sval) VALUES (?1, ?2, ?3)");
       ok = static_cast<bool>(put) || fail();
       for (auto& key : changed) {

@@ -56,13 +56,17 @@ class RawImage : public Graphic {
 
 class Text : public Graphic {
  public:
-  // In reference pixels: a text this size is already taller than the 720-pixel screen.
-  static constexpr float kMaxFontSize = 1000.0f;
   static void describe(ClassDef<Text>& d);
   std::string text;  // UTF-8
   float fontSize = 32.0f;
   std::string align = "center";  // "left", "center" or "right"
   bool bold = false;
+  // Above 0: the label shrinks, down to this size, until it fits its box and keeps its own line
+  // breaks (see text_layout.hpp).
+  float minFontSize = 0;
+  // A solid rim round the letters, for a label over the moving scene; alpha 0 for none (light
+  // text then still gets a thin dark one). Its alpha follows the text's.
+  Color outline{0, 0, 0, 0};
 };
 
 class Button : public Component {

@@ -30,6 +30,8 @@ struct PictureWorker::State {
   std::deque<std::string> queue;  // names waiting, in the order asked for
   bool stop = false;
   std::vector<std::thread> threads;
+  Painter painter;
+  int inFlight = 0, mostInFlight = 1;
 
   // Under the lock: the next name waiting, marked as being painted; empty when none.
   std::string claimNext() {
@@ -51,6 +53,11 @@ struct PictureWorker::State {
     eng::PictureImage img;
     eng::Assets::instance().makePicture(name, img);
     lock.lock();
+    file(name, std::move(img));
+  }
+
+  // Under the lock: the picture of a claimed name, kept if still wanted.
+  void file(const std::string& name, eng::PictureImage img) {
     auto it = entries.find(name);
     if (it != entries.end()) {
       if (it->second.wanted) {
@@ -66,7 +73,8 @@ struct PictureWorker::State {
   void run() {
     std::unique_lock<std::mutex> lock(m);
     while (true) {
-      cv.wait(lock, [&] { return stop || !queue.empty(); });
+      // With a painter elsewhere, the painter paints: the threads only wait.
+      cv.wait(lock, [&] { return stop || (!queue.empty() && !painter); });
       if (stop) return;
       std::string n = claimNext();
       if (!n.empty()) paint(n, lock);
@@ -78,7 +86,7 @@ struct PictureWorker::State {
   }
 };
 
-PictureWorker::PictureWorker(unsigned threads) : s_(std::make_unique<State>()) {
+PictureWorker::PictureWorker(unsigned threads) : s_(std::make_shared<State>()) {
   if (!kPaintOnThread) return;
   if (threads == 0) {
     unsigned cores = std::thread::hardware_concurrency();
@@ -115,17 +123,42 @@ void PictureWorker::want(const std::vector<std::string>& names) {
   s_->cv.notify_all();
 }
 
+void PictureWorker::setPainter(Painter painter, int inFlight) {
+  std::lock_guard<std::mutex> lock(s_->m);
+  s_->painter = std::move(painter);
+  s_->mostInFlight = std::max(inFlight, 1);
+}
+
+bool PictureWorker::ready(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  if (!s_->painter) return true;
+  // What the painter is to paint is waited for, not painted here; only a picture never asked
+  // for is painted on the spot.
+  auto it = s_->entries.find(name);
+  return it == s_->entries.end() || it->second.stage == State::Stage::Done;
+}
+
+size_t PictureWorker::toCome() const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  return static_cast<size_t>(std::count_if(s_->entries.begin(), s_->entries.end(), [](auto& e) {
+    return e.second.wanted && e.second.stage != State::Stage::Done;
+  }));
+}
+
 bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
   std::unique_lock<std::mutex> lock(s_->m);
   auto it = s_->entries.find(name);
-  if (it != s_->entries.end() && it->second.stage == State::Stage::Waiting) {
+  // The painter's pictures come when they come: one still being painted is painted here too,
+  // and the painter's copy let go when it arrives.
+  bool cannotWait = s_->painter && it != s_->entries.end() && it->second.stage == State::Stage::Painting;
+  if (it != s_->entries.end() && (it->second.stage == State::Stage::Waiting || cannotWait)) {
     // Not started: painted here rather than waited for behind others.
     it->second.stage = State::Stage::Painting;
     it->second.wanted = false;
     lock.unlock();
     bool known = eng::Assets::instance().makePicture(name, out);
     lock.lock();
-    s_->entries.erase(name);
+    if (!cannotWait) s_->entries.erase(name);
     s_->cv.notify_all();
     return known;
   }
@@ -148,16 +181,37 @@ bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
 }
 
 void PictureWorker::paintAhead() {
-  if (kPaintOnThread) return;
   std::unique_lock<std::mutex> lock(s_->m);
-  std::string n = s_->claimNext();
-  if (!n.empty()) s_->paint(n, lock);
+  if (kPaintOnThread && !s_->painter) return;
+  if (!s_->painter) {
+    std::string n = s_->claimNext();
+    if (!n.empty()) s_->paint(n, lock);
+    return;
+  }
+  while (s_->inFlight < s_->mostInFlight) {
+    std::string n = s_->claimNext();
+    if (n.empty()) return;
+    ++s_->inFlight;
+    Painter painter = s_->painter;
+    // The painter may answer at once: it must find the lock free.
+    lock.unlock();
+    // The answer may come after the worker has gone: it then finds nothing to fill.
+    painter(n, [w = std::weak_ptr<State>(s_), n](eng::PictureImage img) {
+      auto st = w.lock();
+      if (!st) return;
+      std::lock_guard<std::mutex> l(st->m);
+      --st->inFlight;
+      st->file(n, std::move(img));
+    });
+    lock.lock();
+  }
 }
 
 void PictureWorker::finish() {
   std::unique_lock<std::mutex> lock(s_->m);
   if (!kPaintOnThread)
     for (std::string n = s_->claimNext(); !n.empty(); n = s_->claimNext()) s_->paint(n, lock);
+  if (s_->painter) return;
   s_->cv.wait(lock, [&] { return !s_->busy(); });
 }
 

@@ -4,9 +4,11 @@
 // banner waits for them, and paints nothing else: a picture no scene asks for is painted when
 // it is first shown. Where there are threads (the desktop) a few threads of its own paint
 // them side by side and take() waits for one still being painted; in a browser without
-// threads the frame loop paints one between frames (paintAhead). take() paints a picture no
-// thread has started on the spot.
+// threads the frame loop paints one between frames (paintAhead), or hands them to a painter
+// elsewhere (the page's worker), whose pictures come back later. take() paints a picture no
+// one has started on the spot.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ inline constexpr bool kPaintOnThread = true;
 
 class PictureWorker {
  public:
+  // Paints a picture away from the game's thread and calls done with it later, on the game's
+  // thread (an empty picture for a name it cannot paint).
+  using Painter = std::function<void(const std::string& name, std::function<void(eng::PictureImage)> done)>;
+
   // threads: how many paint side by side (where there are threads); 0 picks from the machine.
   explicit PictureWorker(unsigned threads = 0);
   ~PictureWorker();
@@ -34,9 +40,19 @@ class PictureWorker {
   // The picture, painted here if no thread has started it; false for an unknown name. The
   // worker keeps nothing of it afterwards.
   bool take(const std::string& name, eng::PictureImage& out);
-  // Without a thread: paints the next picture waiting. With threads: nothing to do.
+  // Pictures are painted by painter from now on, at most inFlight at a time, in place of
+  // painting them here or on the worker's threads.
+  void setPainter(Painter painter, int inFlight);
+  // With a painter, false until the painter's picture is here: it cannot be waited for, so the
+  // caller draws without it and asks again. True when take() gives it at once or paints it.
+  bool ready(const std::string& name) const;
+  // Pictures asked for and not yet painted.
+  size_t toCome() const;
+  // Hands the painter what it has room for; without one and without threads, paints the next
+  // picture waiting; with threads and no painter, nothing to do.
   void paintAhead();
-  // Waits until every picture asked for is painted (benches measure the game, not the start).
+  // Waits until every picture asked for is painted (benches measure the game, not the start);
+  // with a painter, paints those it has not started here and returns.
   void finish();
   // Pictures painted and not yet taken, and their bytes.
   size_t held() const;
@@ -44,7 +60,7 @@ class PictureWorker {
 
  private:
   struct State;
-  std::unique_ptr<State> s_;
+  std::shared_ptr<State> s_;
 };
 
 }  // namespace gfx

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/text_layout.hpp"
 #include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/scene_pictures.hpp"
@@ -20,6 +21,8 @@ namespace gfx {
 namespace {
 
 constexpr int kInstanceFloats = 16 + 9 + 4;
+// A UI vertex: position, texture place, colour, and the colour of a text's outline.
+constexpr int kUiFloats = 2 + 2 + 4 + 4;
 constexpr int kAtlasSize = 1024;
 constexpr float kGlyphPx = 48.0f;  // distance glyphs are made at this size and scaled
 constexpr int kGlyphPad = 6;
@@ -39,6 +42,21 @@ GLuint makeTexture(int w, int h, GLenum format, const void* data) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return t;
+}
+
+// White, premultiplied, opaque at the edges and clear a third of the way in: tinted red, the
+// glow of a hit.
+constexpr int kEdgeGlowSize = 64;
+std::vector<uint8_t> edgeGlowPicture(int n) {
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
+      float in = std::min(std::min(u, 1 - u), std::min(v, 1 - v)) / 0.32f;  // 0 at the edge, 1 inside
+      float a = std::pow(1 - std::clamp(in, 0.0f, 1.0f), 2.0f);
+      std::fill_n(px.begin() + (static_cast<size_t>(y) * n + x) * 4, 4, static_cast<uint8_t>(std::lround(a * 255)));
+    }
+  return px;
 }
 
 glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
@@ -81,10 +99,58 @@ Renderer::~Renderer() {
     glDeleteBuffers(3, b);
   }
   for (auto& [n, t] : pictures_) glDeleteTextures(1, &t);
+  if (edgeGlow_) glDeleteTextures(1, &edgeGlow_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
   if (skyProgram_) glDeleteProgram(skyProgram_);
+  if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+  GLuint targets[] = {sceneColour_, sceneDepth_};
+  glDeleteRenderbuffers(2, targets);
+}
+
+void Renderer::contextLost() {
+  // Every name below died with the context; the maps go with them, the names unreleased.
+  meshes_.clear();
+  pictures_.clear();
+  glyphs_.clear();
+  atlasX_ = atlasY_ = atlasRow_ = 0;
+  meshProgram_ = particleProgram_ = uiProgram_ = skyProgram_ = 0;
+  skyVao_ = skyVbo_ = particleVao_ = particleQuad_ = particleInstances_ = 0;
+  uiVao_ = uiVbo_ = white_ = atlas_ = 0;
+  sceneFbo_ = sceneColour_ = sceneDepth_ = 0;
+  sceneTargetSize_ = {0, 0};
+  uiVerts_.clear();
+  uiTex_ = 0;
+  pictured_.clear();
+  // The pictures were uploaded and let go: the next draw asks for the scene's pictures again.
+  pictureSceneSeen_ = false;
+}
+
+void Renderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, kLeastSceneScale, 1.0f); }
+
+glm::ivec2 Renderer::sceneSize(glm::ivec2 size) const {
+  if (sceneScale_ >= 1) return size;
+  return glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale_)), glm::ivec2(1));
+}
+
+void Renderer::bindSceneTarget(glm::ivec2 view) {
+  if (!sceneFbo_) {
+    glGenFramebuffers(1, &sceneFbo_);
+    glGenRenderbuffers(1, &sceneColour_);
+    glGenRenderbuffers(1, &sceneDepth_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  if (view != sceneTargetSize_) {
+    sceneTargetSize_ = view;
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, view.x, view.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, view.x, view.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+  }
 }
 
 void Renderer::init() {
@@ -106,10 +172,12 @@ void Renderer::init() {
   glGenBuffers(1, &uiVbo_);
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  for (int i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  for (int i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+  const GLsizei uiStride = kUiFloats * sizeof(float);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, nullptr);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(8 * sizeof(float)));
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &particleVao_);
@@ -133,8 +201,15 @@ void Renderer::init() {
   white_ = makeTexture(1, 1, GL_RGBA, white);
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
+  std::vector<uint8_t> glow = edgeGlowPicture(kEdgeGlowSize);
+  edgeGlow_ = makeTexture(kEdgeGlowSize, kEdgeGlowSize, GL_RGBA, glow.data());
 
   if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+}
+
+void Renderer::setPicturePainter(PictureWorker::Painter painter, int inFlight) {
+  if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
+  pictureWorker_->setPainter(std::move(painter), inFlight);
 }
 
 void Renderer::paintPicturesOf(eng::Engine& e) {
@@ -208,8 +283,26 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
                    (e.scene().objects().empty() ? !pictureSceneMark_.get()
                                                 : pictureSceneMark_.get() == e.scene().objects().front().get());
   if (!sameScene) paintPicturesOf(e);
-  glViewport(0, 0, size.x, size.y);
-  drawScene(e, size, dt);
+  // A frame drawn without a frame of the game (paused) holds its picture still.
+  feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
+  glm::ivec2 view = sceneSize(size);
+  if (view != size) {
+    bindSceneTarget(view);
+    glViewport(0, 0, view.x, view.y);
+    drawScene(e, view, dt);
+    // Stretched over the frame; the pictures shown in the view are drawn with the UI, sharp.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glm::vec2 k = glm::vec2(size) / glm::vec2(view);
+    for (PicturedQuad& q : pictured_)
+      for (glm::vec2& corner : q.screen) corner *= k;
+    glViewport(0, 0, size.x, size.y);
+  } else {
+    glViewport(0, 0, size.x, size.y);
+    drawScene(e, size, dt);
+  }
   drawUI(e, size);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
 }
@@ -217,14 +310,16 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
 // --- the 3D view
 
 namespace {
-// Visits the active objects depth first with their world matrices, computed once each.
+// Visits the active objects depth first with their world matrices, computed once each; the
+// object moved (the camera's subject) is drawn shifted by `by`, and its subtree with it.
 template <class F>
-void walk(eng::Object* o, const glm::mat4& parent, F&& f) {
+void walk(eng::Object* o, const glm::mat4& parent, const eng::Object* moved, const glm::vec3& by, F&& f) {
   if (!o->activeSelf()) return;
   glm::mat4 world = parent * o->localMatrix();
+  if (o == moved) world = glm::translate(glm::mat4(1), by) * world;
   f(*o, world);
   for (auto& h : o->children())
-    if (eng::Object* k = h.get()) walk(k, world, f);
+    if (eng::Object* k = h.get()) walk(k, world, moved, by, f);
 }
 }  // namespace
 
@@ -238,16 +333,19 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   if (!camObj || !e.hasScene()) return;
 
   // Camera: the engine's axes are x right, y up, z forward (left-handed), so the view looks
-  // down +z and the projection is the left-handed one.
-  glm::mat4 camWorld = glm::translate(glm::mat4(1), camObj->position()) * glm::mat4_cast(camObj->rotation());
+  // down +z and the projection is the left-handed one. The eye is where the camera is, plus
+  // what the drawing adds (its smoothed motion, a hit's shake).
+  glm::vec3 eye = camObj->position() + feel_.eyeOffset();
+  glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camObj->rotation());
   glm::mat4 view = glm::inverse(camWorld);
   float aspect = size.y > 0 ? static_cast<float>(size.x) / size.y : 1.0f;
-  glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(cam->fieldOfView), aspect, std::max(cam->nearPlane, 0.01f),
+  float fov = verticalField(cam->fieldOfView, aspect);
+  glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam->nearPlane, 0.01f),
                                          std::max(cam->farPlane, cam->nearPlane + 0.1f));
   glm::mat4 viewProj = proj * view;
-  glm::vec3 eye = camObj->position();
+  bool skyCleared = clearSkyByRows(viewProj, camObj->rotation(), eye, glm::vec3(bg), size);
   // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
-  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(glm::radians(cam->fieldOfView) / 2));
+  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
 
   // The view's six planes (normals inward, normalised), for culling.
   std::array<glm::vec4, 6> planes;
@@ -272,7 +370,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
   for (auto& root : e.scene().objects()) {
     if (root->parent()) continue;
-    walk(root.get(), glm::mat4(1), [&](eng::Object& o, const glm::mat4& world) {
+    walk(root.get(), glm::mat4(1), feel_.subject(), feel_.subjectOffset(), [&](eng::Object& o, const glm::mat4& world) {
       for (auto& c : o.components()) {
         if (!c->enabled || c->pendingDestroy()) continue;
         if (auto* mr = dynamic_cast<eng::MeshRenderer*>(c.get())) {
@@ -376,18 +474,9 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   for (auto& [name, m] : meshes_) submit(*m, m->opaque);
   glFrontFace(GL_CCW);
   for (auto& [name, m] : meshes_) submit(*m, m->opaqueMirrored);
-  // The sky last among the opaque: only the pixels nothing covers pay for it.
-  glUseProgram(skyProgram_);
-  glm::mat4 invViewProj = glm::inverse(viewProj);
-  glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
-  glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
-  glUniform3f(glGetUniformLocation(skyProgram_, "uHorizon"), bg.r, bg.g, bg.b);
-  glm::vec3 zenith = glm::vec3(bg) * glm::vec3(0.62f, 0.72f, 0.86f);
-  glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_CULL_FACE);
+  // The sky last among the opaque, where it was not cleared in: only the pixels nothing covers
+  // pay for it.
+  if (!skyCleared) drawSkyTriangle(viewProj, eye, glm::vec3(bg));
   glUseProgram(meshProgram_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -400,6 +489,54 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
+}
+
+namespace {
+// The sky's colour in a direction: the background at the horizon, deeper overhead.
+glm::vec3 skyColour(glm::vec3 dir, glm::vec3 horizon) {
+  float t = std::clamp(glm::normalize(dir).y, 0.0f, 1.0f);
+  return glm::mix(horizon, horizon * glm::vec3(0.62f, 0.72f, 0.86f), t * (2 - t));
+}
+}  // namespace
+
+bool Renderer::clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRotation, glm::vec3 eye, glm::vec3 horizon,
+                              glm::ivec2 size) {
+  // A tilted camera tilts the rows of one colour: then the sky is drawn as a triangle.
+  if (std::abs((camRotation * glm::vec3(1, 0, 0)).y) > 1e-3f || size.y <= 0) return false;
+  glm::mat4 inv = glm::inverse(viewProj);
+  auto rowColour = [&](int y) {
+    glm::vec4 p = inv * glm::vec4(0, (y + 0.5f) / size.y * 2 - 1, 1, 1);
+    return glm::ivec3(glm::round(skyColour(glm::vec3(p) - eye * p.w, horizon) * 255.0f));
+  };
+  // Runs of rows of one colour (in 8 bits, as the canvas holds it), each one scissored clear.
+  glEnable(GL_SCISSOR_TEST);
+  int from = 0;
+  glm::ivec3 colour = rowColour(0);
+  for (int y = 1; y <= size.y; ++y) {
+    glm::ivec3 next = y < size.y ? rowColour(y) : glm::ivec3(-1);
+    if (next == colour) continue;
+    glScissor(0, from, size.x, y - from);
+    glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    from = y;
+    colour = next;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void Renderer::drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon) {
+  glUseProgram(skyProgram_);
+  glm::mat4 invViewProj = glm::inverse(viewProj);
+  glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uHorizon"), 1, glm::value_ptr(horizon));
+  glm::vec3 zenith = horizon * glm::vec3(0.62f, 0.72f, 0.86f);
+  glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
 }
 
 void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld) {
@@ -470,7 +607,7 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
 // --- UI
 
 void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv,
-                    glm::vec4 colour) {
+                    glm::vec4 colour, glm::vec4 outline) {
   if (tex != uiTex_ || mode != uiMode_) {
     flushUI();
     uiTex_ = tex;
@@ -478,7 +615,8 @@ void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c,
   }
   // a, b, c, d: bottom left, bottom right, top right, top left; uv: u0, v0 (top), u1, v1 (bottom).
   auto v = [&](glm::vec2 p, float u, float w) {
-    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a});
+    uiVerts_.insert(uiVerts_.end(), {p.x, p.y, u, w, colour.r, colour.g, colour.b, colour.a, outline.r, outline.g,
+                                     outline.b, outline.a});
   };
   v(a, uv.x, uv.w), v(b, uv.z, uv.w), v(c, uv.z, uv.y);
   v(a, uv.x, uv.w), v(c, uv.z, uv.y), v(d, uv.x, uv.y);
@@ -495,7 +633,7 @@ void Renderer::flushUI() {
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   glBufferData(GL_ARRAY_BUFFER, uiVerts_.size() * sizeof(float), uiVerts_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / 8));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size() / kUiFloats));
   ++stats_.uiDraws;
   uiVerts_.clear();
 }
@@ -504,6 +642,7 @@ GLuint Renderer::pictureTexture(const std::string& name) {
   if (name.empty()) return white_;
   auto it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
+  if (!pictureWorker_->ready(name)) return 0;  // on its way: drawn once it is here
   eng::PictureImage img;
   GLuint t = white_;
   if (pictureWorker_->take(name, img)) {
@@ -554,7 +693,7 @@ const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
 }
 
 void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour,
-                    glm::vec2 pivot, float angle) {
+                    glm::vec4 outline, glm::vec2 pivot, float angle) {
   const eng::Font& f = eng::systemFont(bold);
   float k = px / kGlyphPx;
   float cs = std::cos(angle), sn = std::sin(angle);
@@ -565,26 +704,20 @@ void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::
       float y1 = pen.y - g->y0 * k, y0 = y1 - g->h * k;  // the glyph's box is y down from the baseline
       quad(atlas_, 1, rotateAbout({x0, y0}, pivot, cs, sn), rotateAbout({x1, y0}, pivot, cs, sn),
            rotateAbout({x1, y1}, pivot, cs, sn), rotateAbout({x0, y1}, pivot, cs, sn), {g->u0, g->v0, g->u1, g->v1},
-           colour);
+           colour, outline);
     }
     pen.x += g->advance * k + (i + 1 < cps.size() ? f.kern(cps[i], cps[i + 1], px) : 0);
   }
 }
 
-void Renderer::drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r,
-                             const std::string& align, glm::vec4 colour, glm::vec2 pivot, float angle) {
-  const eng::Font& f = eng::systemFont(bold);
-  if (!f.loaded() || s.empty() || px <= 0.5f) return;
-  auto lines = eng::wrapLines(f, eng::decodeUtf8(s), px, std::max(r.max.x - r.min.x, px));
-  float lh = f.lineHeight(px);
-  float asc = f.ascent(px), desc = f.descent(px);
-  float block = lh * (lines.size() - 1) + (asc - desc);
-  float top = (r.min.y + r.max.y) / 2 + block / 2;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    float w = f.width(lines[i], px);
-    float x = align == "left" ? r.min.x : align == "right" ? r.max.x - w : (r.min.x + r.max.x - w) / 2;
-    text(lines[i], bold, px, {x, top - asc - lh * i}, colour, pivot, angle);
-  }
+void Renderer::drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour,
+                             glm::vec2 pivot, float angle) {
+  if (!eng::systemFont(t.bold).loaded() || t.text.empty()) return;
+  eng::TextLayout layout = eng::layoutText(e, o, t);
+  if (layout.px <= 0.5f) return;
+  glm::vec4 outline = clamped(t.outline);
+  for (const eng::TextLine& line : layout.lines)
+    text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
 }
 
 // A quad with a picture on it: its corners go through the view to the screen and the picture
@@ -606,8 +739,14 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const PicturedQuad& q : pictured_)
-    quad(pictureTexture(q.picture), 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
+    if (GLuint tex = pictureTexture(q.picture))
+      quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
+  // A hit: red at the edges, over the view and under the screen's own pictures and texts.
+  if (float a = feel_.edgeGlow(); a > 0) {
+    glm::vec2 s(size);
+    quad(edgeGlow_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.9f, 0.05f, 0.04f, a});
+  }
   for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;
@@ -625,17 +764,17 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     eng::ScreenRect r = e.rectOf(*o);
     const auto* rect = o->get<eng::UIRect>();
     glm::vec2 pivot = r.min + (r.max - r.min) * rect->pivot;
-    float angle = glm::radians(eng::quatToEuler(o->transform.localRotation).z);
+    float angle = glm::radians(eng::quatToEuler(o->localRotation()).z);
     float cs = std::cos(angle), sn = std::sin(angle);
     if (const auto* t = dynamic_cast<const eng::Text*>(g)) {
-      float px = t->fontSize * e.uiScale() * std::abs(o->transform.localScale.y);
-      drawTextBlock(t->text, t->bold, px, r, t->align, col, pivot, angle);
+      drawTextBlock(e, *o, *t, col, pivot, angle);
       continue;
     }
     std::string name;
     if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = im->sprite;
     if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = raw->texture.name;
     GLuint tex = pictureTexture(name);
+    if (!tex) continue;
     quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
          rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
   }
@@ -647,11 +786,11 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
   eng::ScreenRect card{{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}};
-  quad(pictureTexture("anuncio"), 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y},
-       {0, 0, 1, 1}, {1, 1, 1, 1});
+  if (GLuint tex = pictureTexture("anuncio"))
+    quad(tex, 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
   eng::ScreenRect c = e.advertCloseRect();
-  quad(pictureTexture("anuncio_fechar"), 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1},
-       {1, 1, 1, 1});
+  if (GLuint tex = pictureTexture("anuncio_fechar"))
+    quad(tex, 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
   flushUI();
 }
 

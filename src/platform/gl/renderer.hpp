@@ -15,8 +15,12 @@
 #include "platform/core/font.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/view_feel.hpp"
 
 namespace gfx {
+
+// Below half the view turns to mush on a phone's screen; the UI never scales.
+inline constexpr float kLeastSceneScale = 0.5f;
 
 struct RenderStats {
   int meshDraws = 0, instances = 0, culled = 0, uiDraws = 0, particles = 0;
@@ -38,10 +42,27 @@ class Renderer {
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
   void draw(eng::Engine& e, glm::ivec2 size, float dt);
   const RenderStats& stats() const { return stats_; }
+  // The 3D view is drawn at this fraction of the frame's width and height and stretched over
+  // the frame, under a UI drawn at the frame's own size: a slow device keeps its frame rate
+  // and its text stays sharp. Held in [kLeastSceneScale, 1]; 1 draws the view into the frame.
+  void setSceneScale(float scale);
+  float sceneScale() const { return sceneScale_; }
+  // The pixels the 3D view is drawn in for a frame of size.
+  glm::ivec2 sceneSize(glm::ivec2 size) const;
+  // The context and every object in it are gone (a phone took the GPU back): forgets them
+  // without deleting them, so that init() on the restored context makes them again and the
+  // next draw asks for the scene's pictures anew.
+  void contextLost();
   // Returns once the pictures drawn in the background are ready.
   void finishPictures() { pictureWorker_->finish(); }
-  // Between frames, where no thread paints the pictures: paints the next one ahead.
+  // Between frames, where no thread paints the pictures: paints the next one ahead, or hands
+  // the painter what it has room for.
   void paintAhead() { pictureWorker_->paintAhead(); }
+  // The pictures are painted elsewhere (the page's worker): a picture on its way is left out
+  // of the frames drawn before it comes.
+  void setPicturePainter(PictureWorker::Painter painter, int inFlight);
+  // Pictures the scene shows that are not painted yet.
+  size_t picturesToCome() const { return pictureWorker_ ? pictureWorker_->toCome() : 0; }
   // Pictures painted and not yet uploaded, and their bytes (memory held outside GL).
   size_t picturesWaiting() const { return pictureWorker_ ? pictureWorker_->held() : 0; }
   size_t pictureBytesWaiting() const { return pictureWorker_ ? pictureWorker_->heldBytes() : 0; }
@@ -56,23 +77,36 @@ class Renderer {
   Mesh* mesh(const std::string& name, int level);
   void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
   void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
+  // The sky, before the scene: with a camera that does not lean sideways the sky's gradient
+  // runs up the view, so each row takes the colour the sky has at its middle and each run of
+  // rows of one colour is cleared in, for about the price of one clear instead of a pass over
+  // every pixel the scene leaves. False when the camera leans: the sky is then drawn as a
+  // triangle after the opaque shapes.
+  bool clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRotation, glm::vec3 eye, glm::vec3 horizon,
+                      glm::ivec2 size);
+  void drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon);
   void drawUI(eng::Engine& e, glm::ivec2 size);
   void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
+  // Binds the framebuffer the 3D view is drawn into at view pixels, made or resized as needed.
+  void bindSceneTarget(glm::ivec2 view);
 
   // UI batch
-  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour);
+  void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour,
+            glm::vec4 outline = glm::vec4(0));
   void flushUI();
   GLuint pictureTexture(const std::string& name);
-  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec2 pivot,
-            float angle);
-  void drawTextBlock(const std::string& s, bool bold, float px, const eng::ScreenRect& r, const std::string& align,
-                     glm::vec4 colour, glm::vec2 pivot, float angle);
+  void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec4 outline,
+            glm::vec2 pivot, float angle);
+  // A label laid out in its box (eng::layoutText), drawn in colour.
+  void drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour, glm::vec2 pivot,
+                     float angle);
   const Glyph* glyph(uint32_t cp, bool bold);
 
   GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
-  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0;
+  GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0, edgeGlow_ = 0;
+  ViewFeel feel_;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
   std::unordered_map<std::string, GLuint> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
@@ -96,6 +130,9 @@ class Renderer {
     glm::vec2 screen[4];  // bottom left, bottom right, top right, top left
   };
   std::vector<PicturedQuad> pictured_;
+  float sceneScale_ = 1;
+  GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
+  glm::ivec2 sceneTargetSize_{0, 0};
 };
 
 }  // namespace gfx

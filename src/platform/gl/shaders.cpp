@@ -85,17 +85,21 @@ void main() {
 )";
 
 // Mode 0: a premultiplied picture tinted by the colour; mode 1: text from the distance atlas,
-// light text with a thin dark rim that keeps it readable over the street.
+// with a solid outline in the outline colour where the label has one, else light text with a
+// thin dark rim that keeps it readable over the street.
 const char* kUiVS = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vOutline;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vOutline = aOutline;
   gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -105,6 +109,7 @@ uniform sampler2D uTex;
 uniform int uMode;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vOutline;
 out vec4 fragColor;
 void main() {
   vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
@@ -114,11 +119,19 @@ void main() {
     float d = texture(uTex, vUv).r;
     float w = max(fwidth(d) * 0.7, 0.004);
     float body = smoothstep(0.5 - w, 0.5 + w, d);
-    // Light text gets a dark rim; dark text needs none.
-    float light = step(0.45, dot(vColor.rgb, vec3(0.3, 0.59, 0.11)));
-    float rim = smoothstep(0.34 - w, 0.34 + w, d) * (1.0 - body) * 0.75 * light;
+    vec3 rimColor = vOutline.rgb;
+    float rim;
+    if (vOutline.a > 0.0) {
+      // A solid outline about a twelfth of the letters' height wide, of the atlas's margin.
+      rim = smoothstep(0.18 - w, 0.18 + w, d) * (1.0 - body) * vOutline.a;
+    } else {
+      // Light text gets a thin dark rim; dark text needs none.
+      float light = step(0.45, dot(vColor.rgb, vec3(0.3, 0.59, 0.11)));
+      rim = smoothstep(0.34 - w, 0.34 + w, d) * (1.0 - body) * 0.75 * light;
+      rimColor = vec3(0.0);
+    }
     float a = (body + rim) * vColor.a;
-    fragColor = vec4(vColor.rgb * body * vColor.a, a);
+    fragColor = vec4((vColor.rgb * body + rimColor * rim) * vColor.a, a);
   }
 }
 )";

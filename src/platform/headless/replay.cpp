@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/datafile.hpp"
 
@@ -18,6 +19,18 @@ T readNumber(std::istringstream& in, const std::string& where, const char* what)
   if (!(in >> v)) throw std::runtime_error(where + ": expected " + what);
   return v;
 }
+
+// A whole word as a number.
+template <class T>
+T token(const std::string& word, const std::string& where, const char* what) {
+  std::istringstream in(word);
+  T v;
+  if (!(in >> v) || in.peek() != std::char_traits<char>::eof()) throw std::runtime_error(where + ": expected " + what);
+  return v;
+}
+
+// Marks an up that gave no position until the script is read whole.
+const std::string kAtLastPosition = "@last";
 }  // namespace
 
 ReplayScript ReplayScript::parse(const std::string& text, const std::string& fileName) {
@@ -56,14 +69,31 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
       }
       s.events_[frame].push_back({ReplayEvent::Type::KeyDown, key});
       s.events_[frame + static_cast<uint64_t>(n)].push_back({ReplayEvent::Type::KeyUp, key});
-    } else if (verb == "down" || verb == "move") {
-      ev.type = verb == "down" ? ReplayEvent::Type::PointerDown : ReplayEvent::Type::PointerMove;
-      ev.x = readNumber<float>(in, where, "X and Y");
-      ev.y = readNumber<float>(in, where, "X and Y");
-      if (!std::isfinite(ev.x) || !std::isfinite(ev.y)) throw std::runtime_error(where + ": expected X and Y");
+    } else if (verb == "down" || verb == "move" || verb == "up") {
+      ev.type = verb == "down"   ? ReplayEvent::Type::PointerDown
+                : verb == "move" ? ReplayEvent::Type::PointerMove
+                                 : ReplayEvent::Type::PointerUp;
+      std::vector<std::string> rest;
+      for (std::string t; in >> t;) rest.push_back(t);
+      // An up may leave out where: it is released where its pointer was last.
+      if (verb == "up" && rest.empty()) {
+        ev.text = kAtLastPosition;
+      } else {
+        if (rest.size() < 2) throw std::runtime_error(where + ": expected X and Y");
+        if (rest.size() > 3)
+          throw std::runtime_error(where + ": unexpected \"" + rest[3] + "\" at the end of the line");
+        ev.x = token<float>(rest[0], where, "X and Y");
+        ev.y = token<float>(rest[1], where, "X and Y");
+        if (!std::isfinite(ev.x) || !std::isfinite(ev.y)) throw std::runtime_error(where + ": expected X and Y");
+        if (rest.size() == 3) {
+          long id = token<long>(rest[2], where, "a pointer number after X and Y");
+          if (id < 0 || id > kMaxPointer)
+            throw std::runtime_error(where + ": a pointer number is 0 to " + std::to_string(kMaxPointer));
+          ev.pointer = static_cast<int>(id);
+        }
+      }
       s.events_[frame].push_back(ev);
-    } else if (verb == "up") {
-      s.events_[frame].push_back({ReplayEvent::Type::PointerUp});
+      continue;
     } else if (verb == "click") {
       std::string path;
       std::getline(in >> std::ws, path);
@@ -79,6 +109,19 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
     std::string extra;
     if (in >> extra) throw std::runtime_error(where + ": unexpected \"" + extra + "\" at the end of the line");
   }
+  // An up that gave no position: its pointer's last, in the order the frames play.
+  std::map<int, glm::vec2> at;
+  for (auto& [frame, events] : s.events_)
+    for (auto& ev : events) {
+      const bool pointer = ev.type == ReplayEvent::Type::PointerDown || ev.type == ReplayEvent::Type::PointerMove ||
+                           ev.type == ReplayEvent::Type::PointerUp;
+      if (!pointer) continue;
+      if (ev.text == kAtLastPosition) {
+        ev.text.clear();
+        if (auto it = at.find(ev.pointer); it != at.end()) ev.x = it->second.x, ev.y = it->second.y;
+      }
+      at[ev.pointer] = {ev.x, ev.y};
+    }
   return s;
 }
 
@@ -121,13 +164,13 @@ void ReplayScript::queue(const ReplayEvent& ev, eng::Engine& e) const {
       in.queueKeyUp(ev.text);
       break;
     case ReplayEvent::Type::PointerDown:
-      in.queuePointer({eng::PointerInput::Type::Down, 0, {ev.x, ev.y}});
+      in.queuePointer({eng::PointerInput::Type::Down, ev.pointer, {ev.x, ev.y}});
       break;
     case ReplayEvent::Type::PointerMove:
-      in.queuePointer({eng::PointerInput::Type::Move, 0, {ev.x, ev.y}});
+      in.queuePointer({eng::PointerInput::Type::Move, ev.pointer, {ev.x, ev.y}});
       break;
     case ReplayEvent::Type::PointerUp:
-      in.queuePointer({eng::PointerInput::Type::Up, 0, {ev.x, ev.y}});
+      in.queuePointer({eng::PointerInput::Type::Up, ev.pointer, {ev.x, ev.y}});
       break;
     case ReplayEvent::Type::Click:
       e.queueClick(ev.text);
@@ -174,18 +217,15 @@ void Recorder::keyUp(uint64_t frame, const std::string& key) {
 }
 
 void Recorder::pointer(uint64_t frame, const eng::PointerInput& p) {
-  auto f = static_cast<unsigned long long>(frame);
-  switch (p.type) {
-    case eng::PointerInput::Type::Down:
-      line("%llu down %.1f %.1f\n", f, p.position.x, p.position.y);
-      break;
-    case eng::PointerInput::Type::Move:
-      line("%llu move %.1f %.1f\n", f, p.position.x, p.position.y);
-      break;
-    case eng::PointerInput::Type::Up:
-      line("%llu up\n", f);
-      break;
-  }
+  const char* verb = p.type == eng::PointerInput::Type::Down   ? "down"
+                     : p.type == eng::PointerInput::Type::Move ? "move"
+                                                               : "up";
+  // Nine significant digits read back as the same float (FLT_DECIMAL_DIG): a move a hair under
+  // the drag threshold stays under it. The mouse's pointer number, 0, is left out.
+  char id[16] = "";
+  if (p.pointerId != 0) std::snprintf(id, sizeof id, " %d", p.pointerId);
+  line("%llu %s %.9g %.9g%s\n", static_cast<unsigned long long>(frame), verb, static_cast<double>(p.position.x),
+       static_cast<double>(p.position.y), id);
 }
 
 bool Recorder::finish(uint64_t frame) {

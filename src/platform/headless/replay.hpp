@@ -2,11 +2,14 @@
 // Replay scripts: timed inputs, one event a line, "#" starts a comment.
 //   F key NAME      the key goes down in frame F and is released in frame F+1
 //   F hold NAME N   down in frame F, held for N frames
-//   F down X Y      pointer down (screen pixels, origin bottom left)
-//   F move X Y      pointer move
-//   F up            pointer up
+//   F down X Y [P]  pointer P (0, the mouse, when left out; fingers from 1) goes down at X Y
+//                   (screen pixels, origin bottom left)
+//   F move X Y [P]  pointer move
+//   F up [X Y [P]]  pointer up, where it was last when X Y are left out
 //   F click PATH    press and release the button of the UI object at PATH
 //   F closead       tap the close button of the advert over the game
+// Positions are written exactly (as many digits as a float needs), so that a move just under
+// the drag threshold replays as the same move.
 // No frame runs while an advert covers the game: the closead of frame F closes the advert
 // that covers the game before frame F, and frame F then runs with its key releases and
 // nothing else, for the rest of what a person does under an advert reaches nothing.
@@ -24,10 +27,13 @@ struct ReplayEvent {
   enum class Type { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Click, CloseAd } type;
   std::string text;  // key name or path
   float x = 0, y = 0;
+  int pointer = 0;
 };
 
 class ReplayScript {
  public:
+  // Pointers a script may name: more fingers than a screen tells apart.
+  static constexpr int kMaxPointer = 63;
   // Parses a script; throws std::runtime_error "FILE:LINE: what is wrong".
   static ReplayScript parse(const std::string& text, const std::string& fileName);
   // Reads a script from a regular file of at most kMaxBytes (a recorded half hour of play is a

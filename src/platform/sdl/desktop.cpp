@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <stdexcept>
@@ -102,6 +103,51 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
+// Controllers with a rumble motor shake when the runner is hit; the game reads no other input
+// from them. SDL opens each one as it is plugged in (its added event) and forgets it when it
+// goes.
+class Rumble {
+ public:
+  Rumble() {
+    // Without a controller subsystem (no udev in a container) there is simply nothing to shake.
+    ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  }
+  ~Rumble() {
+    for (SDL_GameController* c : pads_) SDL_GameControllerClose(c);
+    if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  Rumble(const Rumble&) = delete;
+  Rumble& operator=(const Rumble&) = delete;
+
+  void handle(const SDL_Event& ev) {
+    if (!ready_) return;
+    if (ev.type == SDL_CONTROLLERDEVICEADDED) {
+      if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) pads_.push_back(c);
+    } else if (ev.type == SDL_CONTROLLERDEVICEREMOVED) {
+      for (auto it = pads_.begin(); it != pads_.end(); ++it)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == ev.cdevice.which) {
+          SDL_GameControllerClose(*it);
+          pads_.erase(it);
+          break;
+        }
+    }
+  }
+  // After each frame of the game: a new hit shakes every controller that can.
+  void feel(const eng::Engine& e) {
+    const eng::Engine::Impact& hit = e.lastImpact();
+    if (hit.count == seen_) return;
+    seen_ = hit.count;
+    auto motor = static_cast<Uint16>(0xC000 * hit.strength);
+    auto ms = static_cast<Uint32>(80 + 100 * hit.strength);
+    for (SDL_GameController* c : pads_) SDL_GameControllerRumble(c, motor, motor, ms);
+  }
+
+ private:
+  bool ready_ = false;
+  std::vector<SDL_GameController*> pads_;
+  uint64_t seen_ = 0;
+};
+
 class Window {
  public:
   Window() = default;
@@ -163,7 +209,7 @@ class Window {
 // Events in, inputs out: keys by name, the mouse as pointer 0, fingers from 1.
 class Events {
  public:
-  Events(Window& w, eng::Engine& e) : w_(w), e_(e) {}
+  Events(Window& w, eng::Engine& e, Rumble& rumble) : w_(w), e_(e), rumble_(rumble) {}
   bool quit = false;
   bool pausedByWindow = false;
   glm::vec2 mouse{-1, -1};
@@ -194,6 +240,7 @@ class Events {
     return static_cast<int>(fingers_.size());
   }
   void handle(const SDL_Event& ev) {
+    rumble_.handle(ev);
     switch (ev.type) {
       case SDL_QUIT:
         quit = true;
@@ -265,6 +312,7 @@ class Events {
 
   Window& w_;
   eng::Engine& e_;
+  Rumble& rumble_;
   bool mouseDown_ = false;
   std::vector<SDL_FingerID> fingers_;
 };
@@ -329,6 +377,32 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
 
 }  // namespace
 
+bool openDisplay(std::string& why) {
+  // A driver the player named is theirs to choose, whatever it shows.
+  if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced && *forced) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    why = std::string("cannot start SDL_VIDEODRIVER=") + forced + " (" + SDL_GetError() + ")";
+    return false;
+  }
+  struct Candidate {
+    const char* driver;
+    const char* variable;
+  };
+  why.clear();
+  // In SDL's own order of preference: X11 (XWayland too) before Wayland.
+  for (Candidate c : {Candidate{"x11", "DISPLAY"}, Candidate{"wayland", "WAYLAND_DISPLAY"}}) {
+    const char* name = std::getenv(c.variable);
+    if (!name || !*name) continue;
+    // Only this driver: SDL would otherwise go on down its list to one that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    why += std::string(why.empty() ? "" : "; ") + "cannot open the display " + c.variable + "=\"" + name + "\" (" +
+           SDL_GetError() + ")";
+  }
+  if (why.empty()) why = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return false;
+}
+
 int run(const DriverBuilder& build, const Settings& o) {
 #if defined(__GLIBC__)
   // The pictures are painted into blocks of a megabyte or more and freed once uploaded; glibc
@@ -354,7 +428,8 @@ int run(const DriverBuilder& build, const Settings& o) {
   audio::Mixer mixer;
   AudioDevice speaker(mixer);
   speaker.open();
-  Events events(window, e);
+  Rumble rumble;
+  Events events(window, e, rumble);
   e.setLinkOpener(std::make_unique<SystemBrowser>());
   e.setDragThreshold(kDragThresholdDp * window.density());
 
@@ -398,6 +473,7 @@ int run(const DriverBuilder& build, const Settings& o) {
     d.frame(realDelta);
     auto t2 = Clock::now();
     mixer.update(e);
+    rumble.feel(e);
     gfx::markHovered(e, events.mouse);
     renderer.draw(e, size, e.deltaTime());
     if (!o.screenshot.empty() && static_cast<long long>(frameNo) == o.atFrame) {

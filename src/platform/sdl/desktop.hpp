@@ -25,6 +25,12 @@ struct Settings {
 // of its own while it opens, and it lives as long as the caller keeps it.
 using DriverBuilder = std::function<eng::FrameDriver&()>;
 
+// Connects to the display the environment names (DISPLAY, then WAYLAND_DISPLAY), with a video
+// driver that shows a window on it; true when one is reached. Otherwise why says, in a few
+// words, what was tried. SDL's own fallbacks (the offscreen and dummy drivers) are never taken
+// unless SDL_VIDEODRIVER asks for them: they would run the game where nobody sees it.
+bool openDisplay(std::string& why);
+
 // Opens the window, builds the game meanwhile and drives frames until the window closes, the
 // driver is finished or a screenshot or bench ends the run. Returns the process exit code;
 // rethrows what the builder throws.

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,6 @@ bool Speaker::open() {
   free_.resize(kBuffers);
   alGenBuffers(kBuffers, free_.data());
   mixer_.setRate(rate > 0 ? rate : 48000);
-  feed();
   return true;
 }
 
@@ -76,6 +76,18 @@ void Speaker::feed() {
   ALint st = 0;
   alGetSourcei(source_, AL_SOURCE_STATE, &st);
   if (st != AL_PLAYING) alSourcePlay(source_);  // first start, or the queue ran dry
+}
+
+void Speaker::resume() {
+  if (!context_) return;
+  // JavaScript, out of the formatter's reach.
+  // clang-format off
+  EM_ASM({
+    var c = AL.currentCtx && AL.currentCtx.audioCtx;
+    if (c && c.state !== "running" && c.resume) c.resume();
+  });
+  // clang-format on
+  feed();
 }
 
 void Speaker::setPaused(bool p) {

@@ -17,9 +17,11 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  // Opens the audio context; browsers allow it to sound only from a tap or key press, so this
-  // runs in the first tap's handler. False (and silence) when the page has no audio.
+  // Opens the audio context, which browsers keep silent until a tap or a key resumes it, so
+  // that the sound's rate is known before then. False (and silence) when the page has no audio.
   bool open();
+  // Lets the context sound; browsers allow it only from a tap's or a key's handler.
+  void resume();
   // Mixes what the queue needs to stay full; restarts a queue that ran dry.
   void feed();
   void setPaused(bool p);

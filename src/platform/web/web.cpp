@@ -6,17 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "platform/audio/mixer.hpp"
+#include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/pointer.hpp"
 #include "platform/gl/renderer.hpp"
+#include "platform/web/art_client.hpp"
 #include "platform/web/audio.hpp"
 #include "platform/web/dom_input.hpp"
+#include "platform/web/scene_scale.hpp"
 
 namespace web {
 
@@ -25,6 +30,22 @@ namespace {
 // The page's one canvas, which the page's style keeps over the whole window, so a pointer's
 // position in the window (clientX, clientY) is its position on the canvas.
 constexpr const char* kCanvas = "#canvas";
+// Pictures handed to the worker at a time: it paints one after the other, and what it has not
+// begun a scene change can still take back.
+constexpr int kPicturesInFlight = 2;
+
+// The page's cover for a phone held upright shows under this query (index.html's style): the
+// game pauses under it as it does when the page is hidden.
+// clang-format off
+EM_JS(int, lanerun_page_upright, (), {
+  if (!Module.lanerunUprightQuery) Module.lanerunUprightQuery = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+  return Module.lanerunUprightQuery.matches ? 1 : 0;
+});
+// How far the start has come, 0..1, for the page's progress bar.
+EM_JS(void, lanerun_page_progress, (double done, const char* what), {
+  if (Module.lanerunProgress) Module.lanerunProgress(done, UTF8ToString(what));
+});
+// clang-format on
 
 // Links open in a new tab, away from the game; the engine lets through only the configured
 // http(s) links.
@@ -35,40 +56,55 @@ class BrowserLinks : public eng::LinkOpener {
   }
 };
 
+// The longest the page's own work has held its thread, in milliseconds: in the start's tasks
+// (the game's build, the steps, the frames before the tap) and in the frames after the tap.
+// The browser's own part of a task (its GL, when the GPU is drawn in software, waits here for
+// the drawing) is not in them; the longest whole task the page's tests read from the browser.
+struct Work {
+  double start = 0, play = 0;
+};
+
+// Keeps the longest of the scopes it times in *longest.
+class Timed {
+ public:
+  explicit Timed(double& longest) : longest_(longest), t0_(emscripten_get_now()) {}
+  ~Timed() { longest_ = std::max(longest_, emscripten_get_now() - t0_); }
+  Timed(const Timed&) = delete;
+  Timed& operator=(const Timed&) = delete;
+
+ private:
+  double& longest_;
+  double t0_;
+};
+
 class Page {
  public:
-  Page(eng::FrameDriver& d, Hooks hooks) : d_(d), e_(d.engine()), hooks_(std::move(hooks)) {
-    EmscriptenWebGLContextAttributes a;
-    emscripten_webgl_init_context_attributes(&a);
-    a.majorVersion = 2;
-    a.minorVersion = 0;
-    a.alpha = false;  // an opaque canvas: the UI's blending never shows the page through it
-    a.depth = true;
-    a.stencil = false;
-    a.antialias = false;  // as the desktop draws it
-    gl_ = emscripten_webgl_create_context(kCanvas, &a);
-    if (gl_ <= 0) throw std::runtime_error("this browser cannot draw WebGL2 on the page's canvas");
-    emscripten_webgl_make_context_current(gl_);
-    fitCanvas();
-    renderer_.init();
-    renderer_.paintPicturesOf(e_);
-    e_.setLinkOpener(std::make_unique<BrowserLinks>());
-    // A phone or a tablet is played by touch; the first finger on the canvas says so too.
-    e_.setTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window); }) != 0);
-    listen();
+  Page(eng::FrameDriver& d, Hooks hooks, double buildMs) : d_(d), e_(d.engine()), hooks_(std::move(hooks)) {
+    work_.start = buildMs;
+    // Pictures and musics are made in the page's worker, never on the page's thread.
+    renderer_.setPicturePainter(
+        [this](const std::string& name, std::function<void(eng::PictureImage)> done) {
+          art_.paint(name, std::move(done));
+        },
+        kPicturesInFlight);
+    mixer_.setMusicMaker([this](const std::string& name, int rate, std::function<void(std::vector<float>)> done) {
+      art_.makeMusic(name, rate, std::move(done));
+    });
   }
 
-  // The first tap: sound may start now, and the frames.
+  // The start, a step a task, so that the page keeps answering and its progress bar moving:
+  // the WebGL context, the shaders, the sound (silent until the tap), then the first scene's
+  // pictures from the worker, a frame drawn under the start screen (the browser's GL makes
+  // what a first draw needs then, not after the tap), and the page is told the game is ready.
+  void prepare() { next(&Page::makeContext); }
+
+  // The first tap: the sound may sound now, and the frames run.
   void begin() {
-    if (started_) return;
+    if (started_ || !ready_) return;
     started_ = true;
-    speaker_.open();
+    speaker_.resume();
     emscripten_request_animation_frame_loop(&Page::onFrame, this);
   }
-
-  // While the page waits for its first tap, the first scene's pictures are painted ahead, one a
-  // frame.
-  void warmUp() { emscripten_request_animation_frame_loop(&Page::onWarmUp, this); }
 
   std::string trace() const { return hooks_.traceLine ? hooks_.traceLine() : std::string(); }
   uint64_t frames() const { return frames_; }
@@ -99,44 +135,184 @@ class Page {
     }
     return j.dump();
   }
+  // What the page is doing, for its tests: paused and why, the 3D view's scale and size, the
+  // frames drawn, and what the worker made.
+  std::string state() const {
+    glm::ivec2 view = renderer_.sceneSize(size_);
+    return nlohmann::json{{"paused", paused_},
+                          {"hidden", hidden_},
+                          {"upright", upright_},
+                          {"contextLost", lost_},
+                          {"pauseShown", e_.paused()},
+                          {"restored", restored_},
+                          {"sceneScale", renderer_.sceneScale()},
+                          {"view", {view.x, view.y}},
+                          {"canvas", {size_.x, size_.y}},
+                          {"draws", draws_},
+                          {"scene", e_.hasScene() ? e_.scene().name() : std::string()},
+                          {"sceneFirstFrameMs", sceneFirstFrameMs_},
+                          {"stats",
+                           {{"triangles", renderer_.stats().triangles},
+                            {"meshDraws", renderer_.stats().meshDraws},
+                            {"instances", renderer_.stats().instances},
+                            {"uiDraws", renderer_.stats().uiDraws}}},
+                          {"longestWorkMs", {{"start", work_.start}, {"play", work_.play}}},
+                          {"madeByWorker", art_.made()},
+                          {"madeOnPage", art_.madeHere()}}
+        .dump();
+  }
+  // Fixes the 3D view's scale (s in 0.5..1), or lets the page choose it again (s < 0).
+  void fixSceneScale(float s) {
+    scale_.fix(s);
+    renderer_.setSceneScale(scale_.scale());
+    drawnPaused_ = false;
+  }
 
  private:
+  using Step = void (Page::*)();
+
+  // Runs step in a task of its own; a step that fails stops the start with its one line.
+  void next(Step step) {
+    step_ = step;
+    emscripten_async_call(&Page::runStep, this, 0);
+  }
+  static void runStep(void* self) {
+    auto* p = static_cast<Page*>(self);
+    try {
+      Timed t(p->work_.start);
+      (p->*(p->step_))();
+    } catch (const std::exception& err) {
+      std::fprintf(stderr, "lanerun: %s\n", err.what());
+      EM_ASM({
+        if (Module.lanerunFailed) Module.lanerunFailed();
+      });
+    }
+  }
+
+  void makeContext() {
+    EmscriptenWebGLContextAttributes a;
+    emscripten_webgl_init_context_attributes(&a);
+    a.majorVersion = 2;
+    a.minorVersion = 0;
+    a.alpha = false;  // an opaque canvas: the UI's blending never shows the page through it
+    a.depth = true;
+    a.stencil = false;
+    a.antialias = false;  // as the desktop draws it
+    gl_ = emscripten_webgl_create_context(kCanvas, &a);
+    if (gl_ <= 0) throw std::runtime_error("this browser cannot draw WebGL2 on the page's canvas");
+    emscripten_webgl_make_context_current(gl_);
+    fitCanvas();
+    scale_ = SceneScale(SceneScale::startFor(dpr_, gfx::kLeastSceneScale), gfx::kLeastSceneScale, 1.0f);
+    renderer_.setSceneScale(scale_.scale());
+    lanerun_page_progress(0.2, "Preparando os gráficos…");
+    next(&Page::makeShaders);
+  }
+
+  void makeShaders() {
+    renderer_.init();
+    lanerun_page_progress(0.4, "Preparando o som…");
+    next(&Page::openSound);
+  }
+
+  // The audio context is made now, silent until the tap resumes it, so that the sound's rate
+  // is known and the musics are made before the tap, after the first scene's pictures.
+  void openSound() {
+    speaker_.open();
+    e_.setLinkOpener(std::make_unique<BrowserLinks>());
+    // A phone or a tablet is played by touch; the first finger on the canvas says so too.
+    e_.setTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window); }) != 0);
+    listen();
+    renderer_.paintPicturesOf(e_);
+    picturesAsked_ = std::max<size_t>(renderer_.picturesToCome(), 1);
+    lanerun_page_progress(0.5, "Pintando a cidade…");
+    emscripten_request_animation_frame_loop(&Page::onWarmUp, this);
+  }
+
+  // Every music, those of the first scene first: each is made once, in the worker, and kept.
+  void prepareMusic() {
+    for (eng::AudioSource* s : e_.scene().all<eng::AudioSource>())
+      if (eng::Assets::instance().has(eng::AssetKind::Music, s->clip)) mixer_.prepare(s->clip);
+    for (const std::string& m : eng::Assets::instance().names(eng::AssetKind::Music)) mixer_.prepare(m);
+  }
+
+  // Until the tap: the first scene's pictures come from the worker, then one frame is drawn
+  // under the start screen, and the page is ready.
   static EM_BOOL onWarmUp(double, void* self) {
     auto* p = static_cast<Page*>(self);
-    if (p->started_) return EM_FALSE;
-    p->renderer_.paintAhead();
-    return EM_TRUE;
+    Timed t(p->work_.start);
+    return p->warmUp();
   }
-  static EM_BOOL onFrame(double nowMs, void* self) { return static_cast<Page*>(self)->frame(nowMs); }
+  bool warmUp() {
+    if (started_) return EM_FALSE;
+    if (lost_) return EM_TRUE;
+    renderer_.paintAhead();
+    size_t left = renderer_.picturesToCome();
+    if (!warmDrawn_) {
+      double painted = 1.0 - static_cast<double>(std::min(left, picturesAsked_)) / static_cast<double>(picturesAsked_);
+      lanerun_page_progress(0.5 + 0.45 * painted, "Pintando a cidade…");
+      if (left > 0) return EM_TRUE;
+      prepareMusic();
+      fitCanvas();
+      renderer_.draw(e_, size_, 0);
+      ++draws_;
+      warmDrawn_ = true;
+      return EM_TRUE;
+    }
+    if (!ready_) {
+      ready_ = true;
+      lanerun_page_progress(1.0, "");
+      EM_ASM({
+        if (Module.lanerunReady) Module.lanerunReady();
+      });
+    }
+    return EM_TRUE;  // later scenes' pictures keep coming while the page waits
+  }
+
+  static EM_BOOL onFrame(double nowMs, void* self) {
+    auto* p = static_cast<Page*>(self);
+    Timed t(p->work_.play);
+    return p->frame(nowMs);
+  }
 
   bool frame(double nowMs) {
-    // Hidden, no frame runs (the game's own pause screen is a frame like any).
-    bool wantPause = hidden_;
+    upright_ = lanerun_page_upright() != 0;
+    // Hidden, held upright under the cover, or without its GL context: no frame runs, the
+    // sound waits and the settings are written (the game's own pause screen is a frame like
+    // any).
+    bool wantPause = hidden_ || upright_ || lost_;
     if (wantPause != paused_) {
       paused_ = wantPause;
       speaker_.setPaused(paused_);
       if (paused_) e_.settings().flush();
       drawnPaused_ = false;
     }
+    lastMs_ = paused_ ? -1 : lastMs_;  // resuming starts from a fresh clock, not with the time away
+    if (lost_) return EM_TRUE;         // nothing to draw with until the context is back
     bool resized = fitCanvas();
     if (paused_) {
       // The picture of the last frame, drawn again only when it changes.
       if (!drawnPaused_ || resized) {
-        renderer_.draw(e_, size_, 0);
+        drawFrame(0);
         drawnPaused_ = true;
       }
-      lastMs_ = -1;  // resuming starts from a fresh clock, not with the time away
+      renderer_.paintAhead();
       return EM_TRUE;
     }
     e_.setScreenSize(glm::vec2(size_));
     float realDelta = lastMs_ < 0 ? 1.0f / 60.0f : static_cast<float>((nowMs - lastMs_) / 1000.0);
+    if (lastMs_ >= 0) renderer_.setSceneScale(scale_.frame(realDelta));
     lastMs_ = nowMs;
     d_.frame(realDelta);
+    vibrateOnHit();
     mixer_.update(e_);
     speaker_.feed();
     gfx::markHovered(e_, mouse_);
-    renderer_.draw(e_, size_, e_.deltaTime());
+    drawFrame(e_.deltaTime());
     renderer_.paintAhead();
+    if (e_.hasScene() && e_.scene().name() != shownScene_) {
+      shownScene_ = e_.scene().name();
+      sceneFirstFrameMs_ = emscripten_get_now();
+    }
     if (++frames_ == 1)
       EM_ASM({
         if (Module.lanerunFirstFrame) Module.lanerunFirstFrame();
@@ -150,6 +326,24 @@ class Page {
       return EM_FALSE;
     }
     return EM_TRUE;
+  }
+
+  void drawFrame(float dt) {
+    renderer_.draw(e_, size_, dt);
+    ++draws_;
+  }
+
+  // A phone buzzes briefly when the runner is hit, where the browser lets a page do so (a
+  // desktop browser, or one that asks for a tap first, ignores it).
+  void vibrateOnHit() {
+    const eng::Engine::Impact& hit = e_.lastImpact();
+    if (hit.count == hitsFelt_) return;
+    hitsFelt_ = hit.count;
+    EM_ASM(
+        {
+          if (navigator.vibrate) navigator.vibrate($0);
+        },
+        static_cast<int>(40 + 80 * hit.strength));
   }
 
   // The canvas's backing store follows its size on the page times the device's pixel ratio;
@@ -190,6 +384,8 @@ class Page {
     emscripten_set_touchcancel_callback(kCanvas, this, true, &Page::onTouch);
     emscripten_set_visibilitychange_callback(this, true, &Page::onVisibility);
     emscripten_set_beforeunload_callback(this, &Page::onUnload);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, true, &Page::onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, true, &Page::onContextRestored);
   }
 
   static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* ev, void* self) {
@@ -260,7 +456,7 @@ class Page {
       p->speaker_.setPaused(true);
       p->e_.settings().flush();
     } else {
-      p->speaker_.setPaused(false);
+      p->speaker_.setPaused(p->paused_);
       p->lastMs_ = -1;
     }
     return EM_FALSE;
@@ -270,33 +466,95 @@ class Page {
     return nullptr;  // no question to the player
   }
 
+  // The browser took the GPU back (a phone short of memory, a driver reset): the game pauses
+  // as when hidden; taking the event asks the browser to give the context back.
+  static EM_BOOL onContextLost(int, const void*, void* self) {
+    auto* p = static_cast<Page*>(self);
+    p->lost_ = true;
+    p->speaker_.setPaused(true);
+    p->e_.settings().flush();
+    return EM_TRUE;
+  }
+  // Back: everything the renderer had in the context is made again, and the game shows its
+  // pause, for the player to go on when ready.
+  static EM_BOOL onContextRestored(int, const void*, void* self) {
+    auto* p = static_cast<Page*>(self);
+    try {
+      p->renderer_.contextLost();
+      p->renderer_.init();
+    } catch (const std::exception& err) {
+      std::fprintf(stderr, "lanerun: the WebGL context came back unusable: %s\n", err.what());
+      return EM_TRUE;
+    }
+    p->lost_ = false;
+    ++p->restored_;
+    // The player's own way to the game's pause screen: as if P was pressed (where the scene
+    // has one; a menu waits for the player as it is).
+    if (p->started_ && !p->e_.paused()) {
+      p->e_.input().queueKeyDown("p");
+      p->e_.input().queueKeyUp("p");
+    }
+    p->drawnPaused_ = false;
+    p->warmDrawn_ = p->warmDrawn_ && p->started_;
+    return EM_TRUE;
+  }
+
   eng::FrameDriver& d_;
   eng::Engine& e_;
   Hooks hooks_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl_ = 0;
+  ArtWorker art_;
   gfx::Renderer renderer_;
   audio::Mixer mixer_;
   Speaker speaker_{mixer_};
   Fingers fingers_;
+  SceneScale scale_{1, gfx::kLeastSceneScale, 1};
+  Step step_ = nullptr;
   glm::ivec2 size_{0, 0};
   glm::vec2 css_{1, 1};
   double dpr_ = 0;
   glm::vec2 mouse_{-1, -1};
   bool mouseDown_ = false;
-  bool started_ = false, hidden_ = false, paused_ = false, drawnPaused_ = false;
+  bool ready_ = false, started_ = false, warmDrawn_ = false;
+  bool hidden_ = false, upright_ = false, lost_ = false, paused_ = false, drawnPaused_ = false;
+  int restored_ = 0;
+  Work work_;
+  size_t picturesAsked_ = 1;
   double lastMs_ = -1;
-  uint64_t frames_ = 0;
+  uint64_t frames_ = 0, draws_ = 0;
+  // The scene the last frame showed, and when its first frame was drawn (performance.now()).
+  std::string shownScene_;
+  double sceneFirstFrameMs_ = -1;
+  uint64_t hitsFelt_ = 0;
 };
 
 Page* gPage = nullptr;  // the page's one game, for as long as the page lives
 
+// The game is built in a task of its own, after the one that ran main.
+struct Making {
+  std::function<Game()> make;
+};
+
+void makeGame(void* arg) {
+  std::unique_ptr<Making> m(static_cast<Making*>(arg));
+  try {
+    double t0 = emscripten_get_now();
+    Game g = m->make();
+    gPage = new Page(*g.driver, std::move(g.hooks), emscripten_get_now() - t0);
+    gPage->prepare();
+  } catch (const std::exception& err) {
+    std::fprintf(stderr, "lanerun: %s\n", eng::oneLine(err.what()).c_str());
+    EM_ASM({
+      if (Module.lanerunFailed) Module.lanerunFailed();
+    });
+  }
+}
+
 }  // namespace
 
-void start(eng::FrameDriver& d, Hooks hooks) {
-  gPage = new Page(d, std::move(hooks));
-  gPage->warmUp();
+void start(std::function<Game()> make) {
   // What the page and its tests reach: the run's state, the frame count, where a UI object
-  // stands, the settings and the sound's state.
+  // stands, the settings, the sound's state and the page's own.
   EM_ASM({
     window.lanerunTrace = function() { return UTF8ToString(_lanerun_trace()); };
     window.lanerunFrames = function() { return _lanerun_frames(); };
@@ -316,8 +574,11 @@ void start(eng::FrameDriver& d, Hooks hooks) {
         return "none";
       }
     };
-    if (Module.lanerunReady) Module.lanerunReady();
+    window.lanerunPage = function() { return JSON.parse(UTF8ToString(_lanerun_page())); };
+    window.lanerunSetSceneScale = function(s) { _lanerun_set_scene_scale(s); };
+    if (Module.lanerunStarting) Module.lanerunStarting();
   });
+  emscripten_async_call(&makeGame, new Making{std::move(make)}, 0);
 }
 
 }  // namespace web
@@ -342,6 +603,14 @@ EMSCRIPTEN_KEEPALIVE const char* lanerun_settings() {
   static std::string settings;
   settings = web::gPage ? web::gPage->settings() : std::string("{}");
   return settings.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* lanerun_page() {
+  static std::string state;
+  state = web::gPage ? web::gPage->state() : std::string("{}");
+  return state.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void lanerun_set_scene_scale(double s) {
+  if (web::gPage) web::gPage->fixSceneScale(static_cast<float>(s));
 }
 EMSCRIPTEN_KEEPALIVE double lanerun_frames() { return web::gPage ? static_cast<double>(web::gPage->frames()) : 0; }
 }

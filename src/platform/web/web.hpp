@@ -23,10 +23,19 @@ struct Hooks {
 // browser's localStorage (kept per site), damaged documents kept aside beside it.
 std::unique_ptr<eng::SettingsStore> browserSettings();
 
-// Makes the WebGL2 context on the page's canvas, listens to its input and tells the page the
+// The game a page plays: its driver (which must outlive the page) and what the page asks of it.
+struct Game {
+  eng::FrameDriver* driver = nullptr;
+  Hooks hooks;
+};
+
+// Starts the page and returns at once; the start goes on a task at a time, so that the page
+// keeps answering: make() builds the game, then the page makes the WebGL2 context on its
+// canvas, listens to its input, has the first scene's pictures painted and tells the page the
 // game is ready; the first tap (the page's "toque para começar") starts the sound and the
-// browser's frame loop, which drives d from then on. Returns at once; d must outlive the page.
-// Throws std::runtime_error when the browser has no WebGL2.
-void start(eng::FrameDriver& d, Hooks hooks);
+// browser's frame loop, which drives the game from then on. What make() or the start throws
+// (bad options or data, a browser without WebGL2) is printed as the game's one line and the
+// page shows it.
+void start(std::function<Game()> make);
 
 }  // namespace web

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/audio/mixer.hpp"
@@ -75,6 +77,73 @@ TEST_F(MixerTest, NothingPlaysBeforeTheDeviceGivesARateOrForAnUnknownClip) {
   audio::Mixer closed;
   EXPECT_EQ(closed.start("mixer_test_step", false, 1.0f), 0u);
   EXPECT_EQ(mixer.start("no_such_clip", false, 1.0f), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A maker that keeps what it is asked for, for the test to answer when it likes, as the
+// page's worker answers some frames later.
+struct HeldMaker {
+  struct Asked {
+    std::string name;
+    int rate;
+    std::function<void(std::vector<float>)> done;
+  };
+  std::vector<Asked> asked;
+  audio::Mixer::MusicMaker maker() {
+    return [this](const std::string& n, int r, std::function<void(std::vector<float>)> d) {
+      asked.push_back({n, r, std::move(d)});
+    };
+  }
+};
+
+TEST_F(MixerTest, AMusicMadeElsewhereIsAskedForOnceAndPlaysFromItsStartWhenItComes) {
+  eng::Assets::instance().addMusic("mixer_test_far", [](int) { return std::vector<float>(10, 0.9f); });
+  HeldMaker held;
+  mixer.setMusicMaker(held.maker());
+  mixer.prepare("mixer_test_far");
+  ASSERT_EQ(held.asked.size(), 1u) << "made ahead, before any source plays it";
+  EXPECT_EQ(held.asked[0].name, "mixer_test_far");
+  EXPECT_EQ(held.asked[0].rate, 48000);
+  uint64_t id = mixer.start("mixer_test_far", true, 1.0f);
+  ASSERT_NE(id, 0u) << "a voice waits for it";
+  mixer.prepare("mixer_test_far");
+  EXPECT_EQ(held.asked.size(), 1u) << "asked for once, however often it is wanted";
+  mixer.collect(true);  // nothing to wait for: it comes when it comes
+  EXPECT_FLOAT_EQ(pull(20)[0], 0.0f) << "silent until the answer";
+  std::vector<float> ramp(400);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.001f * static_cast<float>(i + 1);
+  held.asked[0].done(ramp);
+  mixer.collect();
+  auto out = pull(2);
+  EXPECT_FLOAT_EQ(out[0], std::tanh(0.001f)) << "from its first sample";
+  EXPECT_FLOAT_EQ(out[2], std::tanh(0.002f));
+  EXPECT_NE(mixer.start("mixer_test_far", false, 1.0f), 0u);
+  EXPECT_EQ(held.asked.size(), 1u) << "kept once made";
+}
+
+TEST_F(MixerTest, AMusicThatCannotBeMadeElsewhereEndsItsVoicesAndALateAnswerFindsNoMixer) {
+  eng::Assets::instance().addMusic("mixer_test_far", [](int) { return std::vector<float>(10, 0.9f); });
+  HeldMaker held;
+  {
+    audio::Mixer gone;
+    gone.setRate(48000);
+    gone.setMusicMaker(held.maker());
+    gone.start("mixer_test_far", true, 1.0f);
+  }
+  ASSERT_EQ(held.asked.size(), 1u);
+  held.asked[0].done(std::vector<float>(5, 0.5f));  // the mixer went first: nothing to fill
+
+  mixer.setMusicMaker(held.maker());
+  mixer.start("mixer_test_far", true, 1.0f);
+  ASSERT_EQ(held.asked.size(), 2u);
+  held.asked[1].done({});
+  mixer.collect();
+  EXPECT_EQ(mixer.playing(), 0u) << "an empty music plays nothing";
+  EXPECT_NE(mixer.start("mixer_test_step", false, 1.0f), 0u) << "effects are made here, not asked for";
+  EXPECT_EQ(held.asked.size(), 2u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,84 @@ TEST(PictureWorker, PaintsWhatIsAskedForOnceAndLetsGoOfWhatNoLongerIs) {
     EXPECT_EQ(paints()["pw_d"], 1);
     EXPECT_EQ(w.held(), 0u);
   }
+}
+
+// A painter that keeps what it is asked for, for the test to answer when it likes, as the
+// page's worker answers some frames later.
+struct HeldPainter {
+  struct Asked {
+    std::string name;
+    std::function<void(eng::PictureImage)> done;
+  };
+  std::vector<Asked> asked;
+  gfx::PictureWorker::Painter painter() {
+    return [this](const std::string& n, std::function<void(eng::PictureImage)> d) {
+      asked.push_back({n, std::move(d)});
+    };
+  }
+  void answer(size_t i, int side) {
+    eng::PictureImage img;
+    img.width = img.height = side;
+    img.rgba.assign(static_cast<size_t>(side) * side * 4, 7);
+    asked[i].done(std::move(img));
+  }
+};
+
+TEST(PictureWorker, APainterElsewhereGetsAFewAtATimeAndWhatItPaintsIsWaitedForNotPaintedHere) {
+  for (auto [name, side] : {std::pair{"pw_a", 8}, {"pw_b", 16}, {"pw_c", 4}, {"pw_d", 2}}) addCounted(name, side);
+  HeldPainter held;
+  gfx::PictureWorker w(1);
+  w.setPainter(held.painter(), 2);
+  w.want({"pw_a", "pw_b", "pw_c"});
+  EXPECT_EQ(w.toCome(), 3u);
+  EXPECT_FALSE(w.ready("pw_a")) << "asked of the painter: drawn without it, not painted here";
+  w.paintAhead();
+  ASSERT_EQ(held.asked.size(), 2u) << "two at a time, in the order asked for";
+  EXPECT_EQ(held.asked[0].name, "pw_a");
+  EXPECT_EQ(held.asked[1].name, "pw_b");
+  w.paintAhead();
+  EXPECT_EQ(held.asked.size(), 2u) << "no room until one comes back";
+
+  held.answer(0, 8);
+  EXPECT_TRUE(w.ready("pw_a"));
+  EXPECT_FALSE(w.ready("pw_b"));
+  EXPECT_EQ(w.toCome(), 2u);
+  eng::PictureImage img;
+  ASSERT_TRUE(w.take("pw_a", img));
+  EXPECT_EQ(img.width, 8);
+  EXPECT_EQ(img.rgba[0], 7) << "the painter's picture, not one painted here";
+  w.paintAhead();
+  ASSERT_EQ(held.asked.size(), 3u);
+  EXPECT_EQ(held.asked[2].name, "pw_c");
+
+  // The next scene: b is no longer wanted while the painter has it; its answer is let go.
+  w.want({"pw_c"});
+  held.answer(1, 16);
+  EXPECT_EQ(w.held(), 0u);
+  EXPECT_EQ(w.toCome(), 1u);
+  EXPECT_TRUE(w.ready("pw_d")) << "never asked for: painted on the spot";
+  ASSERT_TRUE(w.take("pw_d", img));
+  EXPECT_EQ(img.width, 2);
+  EXPECT_EQ(paints()["pw_a"] + paints()["pw_b"] + paints()["pw_c"], 0) << "nothing asked of the painter painted here";
+  EXPECT_EQ(paints()["pw_d"], 1);
+  held.answer(2, 4);
+  EXPECT_EQ(w.toCome(), 0u);
+  EXPECT_EQ(w.held(), 1u);
+}
+
+TEST(PictureWorker, APainterAnsweringAfterTheWorkerHasGoneFindsNothingToFill) {
+  addCounted("pw_a", 8);
+  HeldPainter held;
+  {
+    gfx::PictureWorker w(1);
+    w.setPainter(held.painter(), 1);
+    w.want({"pw_a"});
+    w.paintAhead();
+  }
+  ASSERT_EQ(held.asked.size(), 1u);
+  // Filing it into the gone worker would be a write to freed memory, which the sanitized
+  // build stops at.
+  held.answer(0, 8);
 }
 
 TEST(ScenePictures, ALevelAsksForWhatItsFirstFrameShowsFirstThenWhatItNamesAndNothingElse) {

@@ -92,3 +92,118 @@ TEST(Replay, AnAdvertClosedByATapIsRecordedAndReplaysToTheSamePlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full-screen field under a button in the middle of the screen. Plays frames with a person's
+// hand, a script or both, and returns what the field and the button were told, frame by frame.
+std::vector<std::string> playPointers(headless::ReplayScript* script, headless::Recorder* recorder,
+                                      const std::function<void(eng::Engine&)>& person = {}) {
+  testing_support::registerProbe();
+  calls().clear();
+  eng::Engine e;
+  e.setScreenSize({headless::kScreenWidth, headless::kScreenHeight});
+  eng::Object* field = e.scene().create("campo");
+  auto* r = field->add<eng::UIRect>();
+  r->anchorMin = {0, 0};
+  r->anchorMax = {1, 1};
+  r->size = {0, 0};
+  field->add<eng::Image>();
+  auto* probe = field->add<Probe>();
+  probe->logUpdates = false;
+  probe->label = "campo";
+  eng::Object* button = e.scene().create("botao");
+  button->add<eng::UIRect>();  // 100 x 100 in the middle
+  button->add<eng::Image>();
+  button->add<eng::Button>()->addListener([] { calls().push_back("botao.click"); });
+  EXPECT_EQ(e.raycastUI({652.5f, 371.25f}), button);
+  if (recorder) recorder->attach(e);
+  e.frame(1.0f / 60);
+  calls().clear();
+  std::vector<std::string> seen;
+  for (int f = 0; f < 12; ++f) {
+    if (script) script->feed(e);
+    if (person) person(e);
+    e.frame(1.0f / 60);
+    std::string line;
+    for (auto& c : calls()) line += " " + c;
+    calls().clear();
+    seen.push_back(line);
+  }
+  if (recorder) recorder->finish(e.frameCount());
+  return seen;
+}
+
+// A recording replays the pointers as they were: a move a hair under the drag threshold stays
+// under it (no drag), a release lands where it was made (a tap on a button clicks it again), and
+// a second finger stays a pointer of its own.
+TEST(Replay, ARecordingReplaysEveryPointerExactly) {
+  using T = eng::PointerInput::Type;
+  auto dir = testing_support::tempDir("replay-pointers");
+  auto path = (dir / "played.txt").string();
+  std::vector<std::string> played;
+  {
+    headless::Recorder rec(path);
+    played = playPointers(nullptr, &rec, [](eng::Engine& e) {
+      auto& in = e.input();
+      switch (e.frameCount()) {
+        case 2:
+          in.queuePointer({T::Down, 0, {100, 100}});
+          break;
+        case 3:
+          in.queuePointer({T::Move, 0, {109.99f, 100}});
+          break;  // 9.99 px: under the threshold
+        case 4:
+          in.queuePointer({T::Up, 0, {109.99f, 100}});
+          break;
+        case 5:
+          in.queueTap({652.5f, 371.25f});
+          break;  // the button
+        case 7:
+          in.queuePointer({T::Down, 1, {200.125f, 300}});
+          in.queuePointer({T::Down, 0, {50, 50}});
+          break;
+        case 8:
+          in.queuePointer({T::Move, 1, {240, 300}});
+          in.queuePointer({T::Up, 0, {50, 50}});
+          break;
+        case 9:
+          in.queuePointer({T::Up, 1, {240, 300}});
+          break;
+        default:
+          break;
+      }
+    });
+  }
+  // Events queued before frame N's turn show in its line (index N - 1); drags come after ups.
+  const std::vector<std::string> expected = {"",
+                                             " campo.down",
+                                             "",
+                                             " campo.up",
+                                             " botao.click",
+                                             "",
+                                             " campo.down campo.down",
+                                             " campo.up campo.drag",
+                                             " campo.up",
+                                             "",
+                                             "",
+                                             ""};
+  ASSERT_EQ(played, expected);
+  std::string script = testing_support::readFile(path);
+  auto replay = headless::ReplayScript::parse(script, path);
+  EXPECT_EQ(playPointers(&replay, nullptr), played) << script;
+}
+
+// An up written without a position (by hand, or by an older recorder) lets go where its pointer
+// last was, so a hand-written tap on a button still clicks it.
+TEST(Replay, AnUpWithoutAPositionLetsGoWhereThePointerWas) {
+  auto s =
+      headless::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n", "hand.txt");
+  auto seen = playPointers(&s, nullptr);
+  EXPECT_EQ(seen[2], " botao.click");
+  EXPECT_EQ(seen[4], " campo.down");
+  EXPECT_EQ(seen[5], " campo.drag");
+  EXPECT_EQ(seen[6], "") << "the mouse is not down, and its up does not let go of finger 1";
+}
+
+}  // namespace

@@ -512,14 +512,14 @@ class AugustoMontenegro(District):
         jumping runner), a BRT station with its bus in."""
         green, grey = (0.05, 0.42, 0.22, 1), (0.6, 0.6, 0.62, 1)
         blocks[2].add(obj("portico", (0, 0, -2), children=[
-            mesh("colunaE", "box", grey, (MEDIAN, 3.9, 0), (0.4, 7.8, 0.4)),
-            mesh("colunaD", "box", grey, (RIGHT + 1.6, 3.9, 0), (0.4, 7.8, 0.4)),
-            mesh("viga", "box", grey, (0, 7.6, 0), (10.6, 0.4, 0.4)),
-            mesh("placa", "box", green, (0, 6.5, -0.25), (6.4, 1.8, 0.08)),
-            mesh("borda", "box", BRANCO, (0, 6.5, -0.22), (6.6, 2.0, 0.04)),
-            mesh("texto1", "box", BRANCO, (-0.4, 6.9, -0.3), (4.2, 0.35, 0.02)),
-            mesh("texto2", "box", BRANCO, (-0.9, 6.15, -0.3), (3.2, 0.3, 0.02)),
-            mesh("seta", "cone", BRANCO, (2.5, 6.5, -0.3), (0.6, 0.9, 0.05))]))
+            mesh("colunaE", "box", grey, (MEDIAN, 4.2, 0), (0.4, 8.4, 0.4)),
+            mesh("colunaD", "box", grey, (RIGHT + 1.6, 4.2, 0), (0.4, 8.4, 0.4)),
+            mesh("viga", "box", grey, (0, 8.2, 0), (10.6, 0.4, 0.4)),
+            mesh("placa", "box", green, (0, 7.1, -0.25), (6.4, 1.8, 0.08)),
+            mesh("borda", "box", BRANCO, (0, 7.1, -0.22), (6.6, 2.0, 0.04)),
+            mesh("texto1", "box", BRANCO, (-0.4, 7.5, -0.3), (4.2, 0.35, 0.02)),
+            mesh("texto2", "box", BRANCO, (-0.9, 6.75, -0.3), (3.2, 0.3, 0.02)),
+            mesh("seta", "cone", BRANCO, (2.5, 7.1, -0.3), (0.6, 0.9, 0.05))]))
         blocks[1].add(use(self.prop("estacao_brt", estacao_brt), (BRT_STATION, 0, 0)))
         blocks[1].add(use(self.traffic.bus("brt", BRANCO, AZUL_BRT, 13.0, articulated=True), (BRT_OURS, 0, 0.5)))
 

@@ -421,18 +421,19 @@ def viveiro():
 
 
 def portal():
-    """The park's gate over the alley: masonry pillars, an iron arch with the lamps, the fence
-    running off either side."""
+    """The park's gate over the alley: masonry pillars, an iron arch with the lamps (its
+    underside higher than the camera rises over a jumping runner), the fence running off
+    either side."""
     x0, x1 = OUT_L - 0.4, OUT_R + 0.4
     mid = (x0 + x1) / 2
-    kids = [mesh("pilarE", "box", ALVENARIA, (x0, 3, 0), (1.0, 6, 1.0)),
-            mesh("pilarD", "box", ALVENARIA, (x1, 3, 0), (1.0, 6, 1.0)),
-            mesh("capE", "box", (0.62, 0.56, 0.44, 1), (x0, 6.15, 0), (1.2, 0.3, 1.2)),
-            mesh("capD", "box", (0.62, 0.56, 0.44, 1), (x1, 6.15, 0), (1.2, 0.3, 1.2)),
-            mesh("viga", "box", FERRO, (mid, 6.6, 0), (x1 - x0, 0.25, 0.25)),
-            mesh("arco", "cylinder", FERRO, (mid, 6.6, 0), (x1 - x0 - 1, 0.12, 3.2), rot=(90, 0, 0)),
-            mesh("letreiro", "box", (0.1, 0.32, 0.18, 1), (mid, 7.4, 0), (6, 0.9, 0.12)),
-            mesh("letras", "box", (0.95, 0.85, 0.45, 1), (mid, 7.4, -0.07), (5, 0.35, 0.02)),
+    kids = [mesh("pilarE", "box", ALVENARIA, (x0, 3.5, 0), (1.0, 7, 1.0)),
+            mesh("pilarD", "box", ALVENARIA, (x1, 3.5, 0), (1.0, 7, 1.0)),
+            mesh("capE", "box", (0.62, 0.56, 0.44, 1), (x0, 7.15, 0), (1.2, 0.3, 1.2)),
+            mesh("capD", "box", (0.62, 0.56, 0.44, 1), (x1, 7.15, 0), (1.2, 0.3, 1.2)),
+            mesh("viga", "box", FERRO, (mid, 7.6, 0), (x1 - x0, 0.25, 0.25)),
+            mesh("arco", "cylinder", FERRO, (mid, 7.6, 0), (x1 - x0 - 1, 0.12, 3.0), rot=(90, 0, 0)),
+            mesh("letreiro", "box", (0.1, 0.32, 0.18, 1), (mid, 8.4, 0), (6, 0.9, 0.12)),
+            mesh("letras", "box", (0.95, 0.85, 0.45, 1), (mid, 8.4, -0.07), (5, 0.35, 0.02)),
             mesh("bilheteria", "box", ALVENARIA, (OUT_R + 3, 1.3, 2), (2.2, 2.6, 2.2)),
             mesh("bilheteria_teto", "roof", (0.55, 0.24, 0.15, 1), (OUT_R + 3, 2.6, 2), (2.8, 1.4, 2.8)),
             mesh("guiche", "box", (0.2, 0.15, 0.1, 1), (OUT_R + 1.88, 1.4, 2), (0.05, 0.8, 1.0))]

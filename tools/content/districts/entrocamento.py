@@ -194,8 +194,9 @@ def shelter():
 
 
 def traffic_light():
-    """A traffic light on the right pavement, its arm out over the lanes: red on the pole
-    and over the street, the other lamps dark."""
+    """A traffic light on the right pavement, its arm out over the lanes (higher than the
+    camera rises over a jumping runner): red on the pole and over the street, the other lamps
+    dark."""
     def head(name, x, y):
         return obj(name, (x, y, 0), children=[
             mesh("caixa", "box", PRETO, (0, 0, 0), (0.4, 1.1, 0.3)),
@@ -203,9 +204,9 @@ def traffic_light():
             mesh("amarelo", "sphere", (0.35, 0.28, 0.05, 1), (0, 0, -0.16), (0.26, 0.26, 0.05)),
             mesh("verde", "sphere", (0.05, 0.25, 0.1, 1), (0, -0.33, -0.16), (0.26, 0.26, 0.05))])
     return obj("semaforo", children=[
-        mesh("coluna", "cylinder", METAL, (0, 3.0, 0), (0.16, 6, 0.16)),
-        mesh("braco", "box", METAL, (-3.6, 5.9, 0), (7.2, 0.12, 0.12)),
-        head("foco_rua", -5.6, 5.3), head("foco_poste", -0.2, 2.6)])
+        mesh("coluna", "cylinder", METAL, (0, 3.6, 0), (0.16, 7.2, 0.16)),
+        mesh("braco", "box", METAL, (-3.6, 7.1, 0), (7.2, 0.12, 0.12)),
+        head("foco_rua", -5.6, 6.5), head("foco_poste", -0.2, 2.6)])
 
 
 def crossing():

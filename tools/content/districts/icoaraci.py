@@ -277,12 +277,13 @@ class Icoaraci(District):
                     mesh("luz", "box", (0.2, 0.4, 1, 1), (0, 0, 0), (0.6, 0.15, 0.25))])]))
 
     def runway(self, before, blocks):
-        """The district's gate over the street and the lighthouse on the orla."""
+        """The district's gate over the street (its beam higher than the camera rises over a
+        jumping runner) and the lighthouse on the orla."""
         blocks[2].add(obj("portal", (0, 0, -3), children=[
-            mesh("pilarE", "box", (0.95, 0.95, 0.9, 1), (-3.6, 2.5, 0), (0.6, 5, 0.6)),
-            mesh("pilarD", "box", (0.95, 0.95, 0.9, 1), (3.6, 2.5, 0), (0.6, 5, 0.6)),
-            mesh("viga", "box", (0.12, 0.38, 0.6, 1), (0, 5.2, 0), (8, 1.0, 0.5)),
-            mesh("letreiro", "box", (0.98, 0.85, 0.2, 1), (0, 5.2, -0.27), (6, 0.6, 0.02))]))
+            mesh("pilarE", "box", (0.95, 0.95, 0.9, 1), (-3.6, 3.3, 0), (0.6, 6.6, 0.6)),
+            mesh("pilarD", "box", (0.95, 0.95, 0.9, 1), (3.6, 3.3, 0), (0.6, 6.6, 0.6)),
+            mesh("viga", "box", (0.12, 0.38, 0.6, 1), (0, 6.8, 0), (8, 1.0, 0.5)),
+            mesh("letreiro", "box", (0.98, 0.85, 0.2, 1), (0, 6.8, -0.27), (6, 0.6, 0.02))]))
         blocks[1].add(obj("farol", (-9, 0, 0), children=[
             mesh("torre", "cylinder", (0.96, 0.96, 0.94, 1), (0, 5, 0), (1.6, 10, 1.6)),
             mesh("faixa", "cylinder", (0.85, 0.15, 0.12, 1), (0, 6, 0), (1.65, 1.2, 1.65)),

@@ -344,17 +344,18 @@ def firework(n):
 
 
 def footbridge():
-    """The footbridge over the avenue: stair towers on both pavements, fans crossing it."""
+    """The footbridge over the avenue, its deck higher than the camera rises over a jumping
+    runner: stair towers on both pavements, fans crossing it."""
     span = STREET.width + 2 * PAV + 2
-    kids = [mesh("deck", "box", CONCRETO, (0, 5.6, 0), (span, 0.4, 2.4)),
-            mesh("guardaE", "box", CELESTE, (0, 6.3, -1.15), (span, 1.0, 0.08)),
-            mesh("guardaD", "box", CELESTE, (0, 6.3, 1.15), (span, 1.0, 0.08))]
+    kids = [mesh("deck", "box", CONCRETO, (0, 6.4, 0), (span, 0.4, 2.4)),
+            mesh("guardaE", "box", CELESTE, (0, 7.1, -1.15), (span, 1.0, 0.08)),
+            mesh("guardaD", "box", CELESTE, (0, 7.1, 1.15), (span, 1.0, 0.08))]
     for side in (-1, 1):
         x = side * (span / 2 + 1.2)
-        kids += [mesh("torre%d" % side, "box", CONCRETO, (x, 3.1, 0), (2.4, 6.2, 2.8)),
-                 mesh("escada%d" % side, "wedge", (0.7, 0.68, 0.64, 1), (x + side * 3, 2.9, 0), (2.0, 5.8, 6),
+        kids += [mesh("torre%d" % side, "box", CONCRETO, (x, 3.5, 0), (2.4, 7.0, 2.8)),
+                 mesh("escada%d" % side, "wedge", (0.7, 0.68, 0.64, 1), (x + side * 3, 3.3, 0), (2.0, 6.6, 6),
                       rot=(0, side * 90, 0))]
-    kids += [use("torcedor_azul", (-2.5, 5.8, 0.3), name="a"), use("torcedor_celeste", (3.4, 5.8, -0.4), name="b")]
+    kids += [use("torcedor_azul", (-2.5, 6.6, 0.3), name="a"), use("torcedor_celeste", (3.4, 6.6, -0.4), name="b")]
     return obj("passarela", children=kids)
 
 

@@ -9,6 +9,7 @@ washing lines the high ones, skips of rubble and heaps of building sand the wall
 of muddy water the holes. Three lanes (x = -1.5, 1.5, 4.5).
 """
 
+import math
 import random
 
 from common import comp, mesh, obj
@@ -221,10 +222,16 @@ def pole():
             mesh("cruzeta", "box", CONCRETO, (-0.4, 7.4, 0), (1.6, 0.12, 0.12)),
             mesh("transformador", "cylinder", (0.45, 0.47, 0.5, 1), (0.35, 6.2, 0), (0.6, 0.9, 0.6)),
             mesh("gato", "sphere", FIO, (-0.2, 6.4, 0.2), (0.5, 0.35, 0.5))]
-    # Across: sagging in two pieces to the houses on the left (16 across, 3 down).
-    for i, (dz, y0) in enumerate([(-0.3, 7.35), (0.2, 6.9), (0.6, 6.5)]):
-        kids += [mesh("fioA%d" % i, "box", FIO, (-4.2, y0 - 1.0, dz), (8.6, 0.04, 0.04), rot=(0, 0, 12 - i * 2)),
-                 mesh("fioB%d" % i, "box", FIO, (-12.2, y0 - 2.2, dz + 0.3), (7.6, 0.04, 0.04), rot=(0, 0, 6))]
+    # Across: sagging in two pieces to the houses on the left, the first over the lanes to
+    # beyond the left lane (higher than the camera rises over a jumping runner), the second
+    # down to the houses.
+    joint = LEFT + 0.4 - (RIGHT + 0.8)  # where the two pieces meet, from the pole
+    for i, (dz, y0, sag) in enumerate([(-0.3, 7.35, 0.9), (0.2, 7.0, 0.75), (0.6, 6.7, 0.6)]):
+        a_len, b_len, b_drop = -joint, 7.4, 0.78
+        kids += [mesh("fioA%d" % i, "box", FIO, (joint / 2, y0 - sag / 2, dz), (a_len, 0.04, 0.04),
+                      rot=(0, 0, round(math.degrees(math.atan2(sag, a_len)), 2))),
+                 mesh("fioB%d" % i, "box", FIO, (joint - b_len / 2, y0 - sag - b_drop / 2, dz + 0.3),
+                      (b_len, 0.04, 0.04), rot=(0, 0, round(math.degrees(math.atan2(b_drop, b_len)), 2)))]
     # Along: to the next pole, a block further.
     for i, y in enumerate((7.3, 7.0, 6.6, 6.3)):
         kids.append(mesh("fioL%d" % i, "box", FIO, (-0.8 + i * 0.4, y - 0.25, BLOCK / 2), (0.04, 0.04, BLOCK)))

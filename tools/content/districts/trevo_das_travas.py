@@ -246,9 +246,9 @@ def portico(signs):
     """A steel gantry over the lanes, its green signs facing the runner: white lines of text
     and an arrow, straight on over the left lane, turning right over the right one. The signs
     hang higher than the camera rises over a jumping runner."""
-    y = 6.5  # the signs' middle
-    kids = [mesh("colunaE", "box", ACO, (LEFT - 1.7, 4.0, 0), (0.35, 8.0, 0.35)),
-            mesh("colunaD", "box", ACO, (RIGHT + 1.7, 4.0, 0), (0.35, 8.0, 0.35)),
+    y = 7.1  # the signs' middle
+    kids = [mesh("colunaE", "box", ACO, (LEFT - 1.7, 4.3, 0), (0.35, 8.6, 0.35)),
+            mesh("colunaD", "box", ACO, (RIGHT + 1.7, 4.3, 0), (0.35, 8.6, 0.35)),
             mesh("viga1", "box", ACO, (0, y + 1.3, 0), (2 * RIGHT + 3.8, 0.25, 0.25)),
             mesh("viga2", "box", ACO, (0, y + 0.6, 0.3), (2 * RIGHT + 3.8, 0.2, 0.2))]
     for i, x in enumerate(STREET.lanes[:signs]):

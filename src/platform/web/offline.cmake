@@ -1,0 +1,20 @@
+# Writes SITE/sw.js from the service worker's template TEMPLATE: the files it keeps for offline
+# play (every file of the site, and the site's own address) and a version named after their
+# contents, so that a build that changes any of them is a new version to the browser.
+file(GLOB _files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM _files sw.js)
+list(SORT _files)
+set(_list "\"./\"")
+set(_sums "")
+foreach(_f IN LISTS _files)
+  if(IS_DIRECTORY ${SITE}/${_f})
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${_f} _sum)
+  string(APPEND _sums "${_f} ${_sum}\n")
+  string(APPEND _list ", \"${_f}\"")
+endforeach()
+string(SHA256 _version "${_sums}")
+string(SUBSTRING ${_version} 0 16 LANERUN_VERSION)
+set(LANERUN_FILES "[${_list}]")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
