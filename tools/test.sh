@@ -4,15 +4,16 @@
 # may need SDL or GL); builds the web version and runs its browser test; then the same tests
 # under AddressSanitizer and UBSan, random play over every scene and play over mutated data
 # files under them. Between them the hostile passes: SIGKILL at random moments against the
-# settings file, and the libFuzzer targets (clang and libFuzzer installed for them). It ends
-# with a table of its passes: ran, skipped (and why) or failed, with times.
+# settings file, copies of the game at once on it and another program holding its lock, and
+# the libFuzzer targets (clang and libFuzzer installed for them). It ends with a table of its
+# passes: ran, skipped (and why) or failed, with times.
 #
 # With CI=true a pass skipped because something it needs is not installed is a failure (the
 # bootstrap must install it); only an unreachable registry may skip the browser test.
 # LANERUN_SKIP_WEB=1 skips the web pass, LANERUN_SKIP_SANITIZE=1 the sanitized one;
-# LANERUN_DURABILITY_TRIALS (default 40), LANERUN_FUZZ_TIME (seconds per target, default 60;
-# 0 skips), LANERUN_SOAK_TIME and LANERUN_MUTATE_TIME (seconds, default 60 and 45; 0 skips)
-# size them.
+# LANERUN_DURABILITY_TRIALS (default 40), LANERUN_DURABILITY_COPIES (default 20),
+# LANERUN_FUZZ_TIME (seconds per target, default 60; 0 skips), LANERUN_SOAK_TIME and
+# LANERUN_MUTATE_TIME (seconds, default 60 and 45; 0 skips) size them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -108,9 +109,13 @@ headless() {
   build-headless/src/lanerun --headless --scene fase01_1 --set personagem=1 --frames 60 --data-dir build-headless/settings
 }
 
-# Kills at random moments of levels and scene changes: the settings file stays whole and
-# keeps every win committed before the kill.
-durability() { python3 tools/durability.py --trials "${LANERUN_DURABILITY_TRIALS:-40}" --bin build/src/lanerun; }
+# Kills at random moments of levels and scene changes, copies of the game at once on one store,
+# and the story with another program holding the store's lock: the settings file stays whole
+# and keeps every win.
+durability() {
+  python3 tools/durability.py --trials "${LANERUN_DURABILITY_TRIALS:-40}" --copies "${LANERUN_DURABILITY_COPIES:-20}" \
+    --bin build/src/lanerun
+}
 
 # Each reader of outside text fuzzed for a bounded time (clang's libFuzzer).
 fuzz() {

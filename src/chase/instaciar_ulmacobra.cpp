@@ -75,7 +75,7 @@ void instaciar_ulmacobra::update() {
   if (tempo > kWarning) state::fase::atv_aviso_boto = true;
   if (tempo > kFinished) state::instaciar_ulmacobra::zerou = true;
   if (tempo > kLeave) {
-    const std::string ending = catalogue::familyMember("final5", eng::settings().getInt(keys::personagem));
+    const std::string ending = catalogue::familyMember("final5", keys::character());
     if (!ending.empty()) eng::loadScene(ending);
   }
 }

@@ -147,7 +147,7 @@ void Run::end() {
   if (recorder_) recorder_->finish(e.frameCount());
   if (trace_) trace_->close();
   if (failure_.empty()) failure_ = writeFailure();
-  e.settings().flush();
+  e.settings().flushBeforeExit();
   if (options_.printSettings) printSettings(e);
 }
 

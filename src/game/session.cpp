@@ -9,6 +9,7 @@
 #include "game/register.hpp"
 #include "platform/core/datafile.hpp"
 
+#include "state/keys.hpp"
 #include "state/state.hpp"
 
 namespace game {
@@ -94,6 +95,14 @@ Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
   engine_->setConfig("ads_enabled", config_.adsEnabled ? "1" : "0");
   for (auto& [k, v] : config_.links) engine_->setConfig("links." + k, v);
   if (o.seed) engine_->random().seed(*o.seed);
+  // A level's stored result never goes down, whichever copy of the game writes it. A level
+  // table that cannot be read is reported by the first scene that needs it, not here.
+  eng::SettingKeys levelKeys;
+  try {
+    for (const Level& l : content_->levels()) levelKeys.insert(l.key);
+  } catch (const eng::DataError&) {
+  }
+  engine_->settings().keepRaised(std::move(levelKeys), keys::kNeverOpened, keys::kOpen);
   if (store) {
     engine_->settings().open(std::move(store));
   } else {
@@ -112,7 +121,7 @@ Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
 }
 
 Session::~Session() {
-  if (engine_) engine_->settings().flush();
+  if (engine_) engine_->settings().flushBeforeExit();
 }
 
 void Session::start(const std::string& scene) {

@@ -37,7 +37,7 @@ void manga::start() {
 
 void manga::update() {
   // The character is read afresh: a test or a menu may change it while the item lives.
-  int c = eng::settings().getInt(keys::personagem);
+  int c = keys::character();
   if (c >= 1 && c <= 4) {
     show(objManga, c == 1);
     show(objPilula, c == 2);

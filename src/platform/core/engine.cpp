@@ -179,7 +179,8 @@ void Engine::endPhase() {
   if (!pendingLoad_.empty()) {
     std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();
-    settings_.flush();
+    // Written, and what other copies of the game stored read, before the next scene starts.
+    settings_.sync();
     replaceScene(name, frame_ + 1);
   }
 }
