@@ -717,10 +717,15 @@ async function main() {
         await visit.reload();
         await ready();
         await visit.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
-        await waitFor(visit, "frames with the server gone", (t) => t.frame >= 60);
-        const png = await visit.screenshot({ path: path.join(shots, "offline.png") });
-        const colours = await coloursIn(context, png);
-        expect(colours > 100, `the offline frame has ${colours} colours`);
+        await waitFor(visit, "frames with the server gone", (t) => t.frame >= 20);
+        // Frames pass at the software renderer's pace, so a frame may fall in a scene's fade
+        // from black: the game drawing its screens is what counts, looked at for a while.
+        let colours = 0;
+        for (let look = 0; look < 20 && colours <= 100; ++look) {
+          if (look > 0) await visit.waitForTimeout(500);
+          colours = await coloursIn(context, await visit.screenshot({ path: path.join(shots, "offline.png") }));
+        }
+        expect(colours > 100, `every offline frame looked at has ${colours} colours or fewer`);
         const offline = await pageState(visit);
         expect(offline.madeOnPage.length === 0 && offline.madeByWorker.length > 0, "the worker did not start offline");
 
