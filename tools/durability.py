@@ -46,6 +46,16 @@ import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def usable_cpus():
+    """The CPUs this process may run on (taskset, a container's cpuset), not the machine's count."""
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:  # a system without affinity masks
+        return os.cpu_count() or 2
+
+
 WIN_FLAGS = ("fase.atvVITORIA", "fase.atvVITORIA_FINAL", "instanciarPLANO.atv_final")
 # The stored value of a win by its stars (state/keys.hpp: one star 2, three stars 4).
 STARS_VALUE = {1: 2, 2: 3, 3: 4}
@@ -390,7 +400,7 @@ def main():
     ap.add_argument("--trials", type=int, default=40, help="kills")
     ap.add_argument("--copies", type=int, default=20, help="trials of two copies, and as many of eight")
     ap.add_argument("--locked", type=int, default=1, help="runs of the story with and without a held lock")
-    ap.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
+    ap.add_argument("--jobs", type=int, default=max(1, min(8, usable_cpus() // 2)))
     ap.add_argument("--bin", default=os.path.join(ROOT, "build", "src", "lanerun"))
     ap.add_argument("--seed", type=int, default=int(time.time()))
     # Headless, a level is won in a fraction of a second of wall time and the whole story plays

@@ -11,6 +11,7 @@ namespace game {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::string scene = "slogan";
   long long frames = -1;  // -1: until the program is closed
   float dt = 1.0f / 60.0f;
@@ -36,5 +37,7 @@ struct Options {
 // Parses argv; throws std::invalid_argument with the one line to print.
 Options parseOptions(int argc, char** argv);
 const char* usage();
+// The game's version, as the project declares it ("1.0.0").
+const char* version();
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "game/content.hpp"
+#include "platform/core/datafile.hpp"
 #include "state/catalogue.hpp"
 #include "state/state.hpp"
 #ifdef LANERUN_HAS_BOT
