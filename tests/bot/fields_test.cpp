@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bot/fields.hpp"
-#include "game/content.hpp"
+#include "game/register.hpp"
 
 namespace {
 
