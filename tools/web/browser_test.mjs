@@ -26,7 +26,7 @@ const args = process.argv.slice(2);
 const site = args[0];
 const shots = args.includes("--shots") ? args[args.indexOf("--shots") + 1] : path.join(path.dirname(site || "."), "browser-test");
 if (!site || !fs.existsSync(path.join(site, "index.html"))) {
-  console.error("usage: node browser_test.mjs SITE [--shots DIR] (SITE: the built site, build-web/site)");
+  console.error("usage: node browser_test.mjs SITE [--shots DIR] [--only TEXT] (SITE: the built site, build-web/site)");
   process.exit(2);
 }
 fs.mkdirSync(shots, { recursive: true });
@@ -48,8 +48,13 @@ async function longestTask(page, from, to) {
 }
 const longTasks = [];  // what to print at the end: [what, ms]
 
+// --only TEXT runs the checks whose names hold TEXT (a check that needs an earlier one's state
+// may then fail on its own): for looking at one check again and again.
+const only = args.includes("--only") ? args[args.indexOf("--only") + 1] : null;
+
 const results = [];
 async function check(name, body) {
+  if (only !== null && !name.includes(only)) return true;
   const t0 = Date.now();
   try {
     const note = await body();
@@ -578,17 +583,23 @@ async function main() {
           const value = 2 + (round % 3);
           best[key] = Math.max(best[key] || 0, value);
           const musica = round % 2 ? 1 : 2;
-          await Promise.all([page.evaluate(([k, v]) => window.lanerunSet(k, v), [key, value]), b.evaluate((m) => window.lanerunSet("musica", m), musica)]);
+          // Each tab's change is made just before its write: a change left waiting would be
+          // written by the tab's own once-a-second save at any moment, which would make every
+          // round one of writes at the same moment.
+          const change = (p) =>
+            p === page ? page.evaluate(([k, v]) => window.lanerunSet(k, v), [key, value]) : b.evaluate((m) => window.lanerunSet("musica", m), musica);
           // Both tabs at the same moment, each reading the document before the other's write
           // reaches it; or one after the other (once the first write has reached the second
           // tab), in either order.
           const together = round % 2 === 0;
           if (together) {
-            await Promise.all([flush(page), flush(b)]);
+            await Promise.all([page, b].map(async (p) => (await change(p), await flush(p))));
           } else {
             const [first, second] = round % 4 === 1 ? [page, b] : [b, page];
+            await change(first);
             await flush(first);
             await settled();  // the first write has reached the second tab
+            await change(second);
             await flush(second);
           }
           // A tab whose win another overwrote from an old view hears of it and writes it again;
@@ -684,13 +695,55 @@ async function main() {
       let away = await serve(copy);
       const port = away.port;
       const visit = await context.newPage();
-      const ready = async () => {
+      // What the page and its worker said: a stuck page's last words are in the failure.
+      const heard = [];
+      visit.on("console", (m) => m.text().includes("GPU stall") || heard.push(`${m.type()}: ${m.text()}`));
+      visit.on("pageerror", (e) => heard.push(`error: ${e.message}`));
+      visit.on("worker", (w) => {
+        heard.push(`worker started: ${w.url()}`);
+        w.on("console", (m) => heard.push(`worker ${m.type()}: ${m.text()}`));
+        w.on("close", () => heard.push("worker closed"));
+      });
+      // Where the page stands with its service worker, for a failure's message.
+      const siteState = () =>
+        visit
+          .evaluate(async () => {
+                const c = navigator.serviceWorker.controller;
+                const out = [`controller ${c ? c.scriptURL + " " + c.state : "none"}`];
+                const reg = await navigator.serviceWorker.getRegistration();
+                if (reg) out.push(`waiting ${!!reg.waiting}, installing ${!!reg.installing}`);
+                for (const k of await caches.keys()) out.push(`cache ${k}: ${(await (await caches.open(k)).keys()).length} files`);
+                const r = await fetch("lanerun_worker.wasm").catch((e) => ({ status: e.message }));
+                out.push(`lanerun_worker.wasm ${r.status}`);
+                out.push("fetched " + performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname + (e.responseEnd ? "" : " (unfinished)")).join(" "));
+                out.push("navigation " + performance.getEntriesByType("navigation").map((e) => e.type).join(" "));
+                out.push(`session ${sessionStorage.getItem("lanerun.updated")}, now ${Date.now()}`);
+                return out.join(", ");
+              })
+          .catch((e) => "unknown: " + e.message.split("\n")[0]);
+      const ready = async (which) => {
         // A page that takes a new version over starts again: wait through the reload.
         const end = Date.now() + kWait;
         for (;;) {
           const t = await visit.evaluate(() => window.lanerunTiming && window.lanerunTiming.readyMs).catch(() => null);
-          if (t) return;
-          if (Date.now() > end) throw new Error("the page did not get ready");
+          if (t) return heard.push(`ready at ${which}`);
+          if (Date.now() > end) {
+            const shown = await visit
+              .evaluate(() => (document.getElementById("failure") || document.getElementById("status") || {}).textContent)
+              .catch((e) => "nothing: " + e.message.split("\n")[0]);
+            const state = await siteState();
+            for (const w of visit.workers())
+              heard.push(
+                "worker " +
+                  (await w
+                    .evaluate(() => `runtime ${typeof runtimeInitialized}/${self.runtimeInitialized}, abort ${self.ABORT}, buffered ${self.messageBuffer ? self.messageBuffer.length : "none"}`)
+                    .catch((e) => "cannot be asked: " + e.message.split("\n")[0])),
+              );
+            heard.push(state);
+            throw new Error(
+              `the page did not get ready at ${which} in ${kWait / 1000} s; it shows ${JSON.stringify(shown)}; it said: ${heard.slice(-12).join(" | ")}`,
+            );
+          }
           await visit.waitForTimeout(200);
         }
       };
@@ -702,7 +755,7 @@ async function main() {
       const marked = () => visit.evaluate(() => !!document.querySelector('meta[name="lanerun-build"]'));
       try {
         await visit.goto(away.url);
-        await ready();
+        await ready("the first visit");
         // Kept: every file of the site in the service worker's cache.
         const kept = await visit.evaluate(async () => {
           await navigator.serviceWorker.ready;
@@ -715,7 +768,7 @@ async function main() {
         // The network gone: the server stops, and the page plays from what was kept.
         await stop(away);
         await visit.reload();
-        await ready();
+        await ready("the visit with the server gone");
         await visit.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
         await waitFor(visit, "frames with the server gone", (t) => t.frame >= 20);
         // Frames pass at the software renderer's pace, so a frame may fall in a scene's fade
@@ -736,15 +789,18 @@ async function main() {
         fs.writeFileSync(sw, fs.readFileSync(sw, "utf8").replace(/const VERSION = "([^"]*)"/, 'const VERSION = "$1-next"'));
         away = await serve(copy, port);
         await visit.reload();
-        await ready();
+        await ready("the visit after the new version was published");
         const atOnce = await marked();
-        // The browser fetches the new version in the background and keeps it waiting.
-        for (const end = Date.now() + kWait; Date.now() < end; await visit.waitForTimeout(200))
-          if (await visit.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)) break;
+        // The browser fetches the new version in the background and keeps it waiting (unless
+        // it was fetched in time for this visit to take it over already).
+        if (!atOnce)
+          for (const end = Date.now() + kWait; Date.now() < end; await visit.waitForTimeout(200))
+            if (await visit.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)) break;
         await visit.reload();
-        await ready();
+        await ready("the visit after the new version was fetched");
         const next = await marked();
-        expect(next, "the new version is not shown at the visit after it was published");
+        if (!next) heard.push(await siteState());
+        expect(next, "the new version is not shown at the visit after it was published; it said: " + heard.slice(-12).join(" | "));
         const names = await visit.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith("lanerun-")));
         expect(names.length === 1 && names[0].endsWith("-next"), "the caches kept: " + names.join(", "));
         return `${kept.length} files kept; offline: ${colours} colours or more, the worker's ${offline.madeByWorker.length} pictures and musics; the new version ${atOnce ? "at once" : "at the next visit"}`;

@@ -19,29 +19,79 @@ web::ArtWorker* gWorker = nullptr;  // the page's one worker, which the answers 
 // data} out); the bridge is ours so that a failure is heard and each answer freed at once.
 // The bodies are JavaScript, which the formatter would break.
 // clang-format off
+// A worker can be made and never run its script (seen in Chromium when the page has just
+// started again on a new version of the site): until the first answer, what was posted is
+// kept (a copy is handed over), and a worker silent for 15 s is replaced once and asked
+// everything again; a second silent one leaves the page making everything itself. The body is
+// one line once built: no line comments inside it.
 EM_JS(int, lanerun_worker_start, (const char* url), {
-  var w = new Worker(UTF8ToString(url));
-  w.onmessage = function(m) {
-    var d = m.data['data'];
-    var n = d ? d.length : 0;
-    var p = n ? _malloc(n) : 0;
-    if (n) HEAPU8.set(d, p);
-    _lanerun_worker_answered(m.data['callbackId'], p, n);
-  };
-  w.onerror = function(e) {
-    e.preventDefault();
-    console.warn("lanerun: the page's worker failed (" + (e.message || "it did not start") + "); the page makes its pictures and music itself");
+  var src = UTF8ToString(url);
+  var kSilentMs = 15000;
+  var sent = [];
+  var tries = 0;
+  var worker = null, watch = 0;
+  var failed = function(why) {
+    clearTimeout(watch);
+    sent = null;
+    if (worker) worker.terminate();
+    worker = null;
+    console.warn("lanerun: the page's worker failed (" + why + "); the page makes its pictures and music itself");
     _lanerun_worker_failed();
   };
-  Module.lanerunWorker = w;
+  var begin = function() {
+    ++tries;
+    worker = new Worker(src);
+    worker.onmessage = function(m) {
+      if (sent) {
+        clearTimeout(watch);
+        watch = 0;
+        sent = null;
+      }
+      var d = m.data['data'];
+      var n = d ? d.length : 0;
+      var p = n ? _malloc(n) : 0;
+      if (n) HEAPU8.set(d, p);
+      _lanerun_worker_answered(m.data['callbackId'], p, n);
+    };
+    worker.onerror = function(e) {
+      e.preventDefault();
+      failed(e.message || "it did not start");
+    };
+    if (sent) for (var i = 0; i < sent.length; ++i) post(sent[i]);
+  };
+  var post = function(m) {
+    var bytes = sent ? m.data.slice() : m.data;
+    worker.postMessage({'funcName': m.funcName, 'callbackId': m.callbackId, 'data': bytes}, [bytes.buffer]);
+    if (!sent || m.callbackId < 0 || watch) return;
+    watch = setTimeout(function() {
+      watch = 0;
+      if (!sent) return;
+      if (tries >= 2) return failed("it did not answer in " + kSilentMs / 1000 + " s, twice");
+      console.warn("lanerun: the page's worker did not answer in " + kSilentMs / 1000 + " s; starting it again");
+      worker.terminate();
+      begin();
+    }, kSilentMs);
+  };
+  Module.lanerunWorkerPost = function(funcName, data, id) {
+    if (!worker) return;
+    var m = {'funcName': funcName, 'callbackId': id, 'data': data};
+    if (sent) sent.push(m);
+    post(m);
+  };
+  Module.lanerunWorkerStop = function() {
+    clearTimeout(watch);
+    sent = null;
+    if (worker) worker.terminate();
+    worker = null;
+  };
+  begin();
   return 0;
 });
 EM_JS(void, lanerun_worker_post, (const char* entry, const char* data, int size, int id), {
-  var bytes = new Uint8Array(HEAPU8.subarray(data, data + size));
-  Module.lanerunWorker.postMessage({'funcName': UTF8ToString(entry), 'callbackId': id, 'data': bytes}, [bytes.buffer]);
+  Module.lanerunWorkerPost(UTF8ToString(entry), new Uint8Array(HEAPU8.subarray(data, data + size)), id);
 });
 EM_JS(void, lanerun_worker_stop, (), {
-  if (Module.lanerunWorker) Module.lanerunWorker.terminate();
+  if (Module.lanerunWorkerStop) Module.lanerunWorkerStop();
 });
 // clang-format on
 
