@@ -1,5 +1,6 @@
 #include "game/trace.hpp"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,13 +11,16 @@
 
 namespace game {
 
-// Writes what nlohmann's dump of the same document would: its own number formatting, its
-// own escaping of texts (run once per new text), keys in the field table's order.
+// Writes what nlohmann's dump of the same document would: its own number formatting and its
+// own escaping of texts (each run once per new value of its field), keys in the field table's
+// order.
 struct LineVisitor : state::FieldVisitor {
   std::string& out;
   std::vector<TraceFormatter::Text>& texts;
-  size_t nextText = 0;
-  LineVisitor(std::string& o, std::vector<TraceFormatter::Text>& t) : out(o), texts(t) {}
+  std::vector<TraceFormatter::Number>& numbers;
+  size_t nextText = 0, nextNumber = 0;
+  LineVisitor(std::string& o, std::vector<TraceFormatter::Text>& t, std::vector<TraceFormatter::Number>& n)
+      : out(o), texts(t), numbers(n) {}
 
   void key(const char* n) {
     out += ",\"";
@@ -24,13 +28,15 @@ struct LineVisitor : state::FieldVisitor {
     out += "\":";
   }
   void number(double x) {
-    if (!std::isfinite(x)) {
-      out += "null";
-      return;
+    if (nextNumber == numbers.size()) numbers.emplace_back();
+    TraceFormatter::Number& n = numbers[nextNumber++];
+    // Compared as bits: 0 and -0 are written differently, and a NaN equals no value.
+    const auto bits = std::bit_cast<uint64_t>(x);
+    if (n.written.empty() || n.bits != bits) {
+      n.bits = bits;
+      n.written = nlohmann::json(x).dump();
     }
-    char buf[64];
-    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, x);
-    out.append(buf, static_cast<size_t>(end - buf));
+    out += n.written;
   }
   template <class I>
   void integer(I v) {
@@ -78,7 +84,7 @@ struct LineVisitor : state::FieldVisitor {
 
 const std::string& TraceFormatter::line(eng::Engine& e) {
   line_.clear();
-  LineVisitor v(line_, texts_);
+  LineVisitor v(line_, texts_, numbers_);
   line_ += "{\"frame\":";
   v.integer(e.frameCount());
   v.key("scene");
