@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "warn.hpp"
 
 namespace eng {
 
@@ -166,7 +167,7 @@ const Font& systemFont(bool bold) {
     Fonts() {
       std::string r = findSystemFont(false), b = findSystemFont(true);
       if (r.empty() || !regular.load(r))
-        std::fprintf(stderr, "lanerun: no TrueType font found (install fonts-dejavu-core); texts are not drawn\n");
+        warn("no TrueType font found (install fonts-dejavu-core); texts are not drawn");
       if (b.empty() || !this->bold.load(b)) {
         if (!r.empty()) this->bold.load(r);
       }

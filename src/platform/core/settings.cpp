@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "datafile.hpp"
+#include "warn.hpp"
 
 namespace eng {
 
@@ -32,9 +33,9 @@ void Settings::open(std::unique_ptr<SettingsStore> store) {
   const std::string name = store_->name();
   if (got.read == Read::ok) {
     if (got.refused > 0)
-      std::fprintf(stderr, "lanerun: %s: %d stored value%s cannot be used (%s); %s as absent\n", name.c_str(),
-                   got.refused, got.refused == 1 ? "" : "s", oneLine(got.firstRefused).c_str(),
-                   got.refused == 1 ? "it reads" : "they read");
+      warn(name + ": " + std::to_string(got.refused) + " stored value" + (got.refused == 1 ? "" : "s") +
+           " cannot be used (" + oneLine(got.firstRefused) + "); " + (got.refused == 1 ? "it reads" : "they read") +
+           " as absent");
     return;
   }
   values_.clear();
@@ -43,19 +44,15 @@ void Settings::open(std::unique_ptr<SettingsStore> store) {
     // Keep the damaged settings for whoever wants to look at them, and start afresh.
     std::string aside, error;
     if (store_->setAside(aside, error) && store_->read(values_).read == Read::ok) {
-      std::fprintf(stderr, "lanerun: %s was damaged (%s); moved it to %s and started from defaults\n", name.c_str(),
-                   reason.c_str(), aside.c_str());
+      warn(name + " was damaged (" + reason + "); moved it to " + aside + " and started from defaults");
       return;
     }
   }
   if (got.read == Read::locked)
-    std::fprintf(stderr,
-                 "lanerun: %s is locked by another program (%s); playing with defaults, the file is left as it is "
-                 "and nothing will be saved\n",
-                 name.c_str(), reason.c_str());
+    warn(name + " is locked by another program (" + reason +
+         "); playing with defaults, the file is left as it is and nothing will be saved");
   else
-    std::fprintf(stderr, "lanerun: %s cannot be used (%s); playing with defaults, nothing will be saved\n",
-                 name.c_str(), reason.c_str());
+    warn(name + " cannot be used (" + reason + "); playing with defaults, nothing will be saved");
   values_.clear();
   store_.reset();
 }
@@ -109,7 +106,7 @@ void Settings::flush() {
   }
   // The keys stay dirty, so the next flush tries again; said once.
   if (!saidUnsaved_)
-    std::fprintf(stderr, "lanerun: could not save to %s: %s\n", store_->name().c_str(), oneLine(error).c_str());
+    warn("could not save to " + store_->name() + ": " + oneLine(error));
   saidUnsaved_ = true;
 }
 

@@ -10,7 +10,9 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/datafile.hpp"
 #include "platform/core/text_layout.hpp"
+#include "platform/core/warn.hpp"
 #include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/scene_pictures.hpp"
@@ -242,7 +244,7 @@ Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
   // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
   // drawn as a box.
   if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
-    std::fprintf(stderr, "lanerun: no mesh named \"%s\"\n", name.c_str());
+    eng::warn("no mesh named \"" + eng::oneLine(name) + "\"");
   if (level > 0) data = coarser(data, kLevelCells[level]);
   auto m = std::make_unique<Mesh>();
   glGenVertexArrays(1, &m->vao);
