@@ -7,6 +7,7 @@
 #include "bot/fields.hpp"
 #include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 
 namespace bot {
 
@@ -35,8 +36,8 @@ T valueOf(eng::Component& c, const char* field, eng::FieldKind kind, T otherwise
 int shownCharacter(eng::Component& select) {
   auto* display = dynamic_cast<eng::MeshRenderer*>(referenceOf(select, "rosto"));
   if (!display) return 0;
-  const char* faces[] = {"rosto_negao", "rosto_doida", "rosto_biba", "rosto_malaco"};
-  for (int n = 0; n < 4; ++n)
+  const char* faces[catalogue::kCharacters] = {"rosto_negao", "rosto_doida", "rosto_biba", "rosto_malaco"};
+  for (int n = 0; n < catalogue::kCharacters; ++n)
     if (const auto* m = fieldOf<eng::Material>(select, faces[n], eng::FieldKind::Material);
         m && *m == display->material())
       return n + 1;

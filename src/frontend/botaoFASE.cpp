@@ -2,6 +2,7 @@
 
 #include "frontend/common.hpp"
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 #include "state/state.hpp"
 
@@ -87,7 +88,7 @@ void botaoFASE::update() {
   if (atv && tempo < -kLeaveTime) {
     const std::string* scenes[] = {&fase_negao, &fase_doida, &fase_biba, &fase_malaco};
     const int p = eng::settings().getInt(keys::personagem);
-    if (p >= 1 && p <= 4) eng::loadScene(*scenes[p - 1]);
+    if (catalogue::isCharacter(p)) eng::loadScene(*scenes[p - 1]);
   }
 
   // 3. Erasing: every button counts the same presses and resets its own level, so a second

@@ -3,12 +3,13 @@
 #include "ads/InterstitialAdvert.hpp"
 #include "frontend/common.hpp"
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 
 namespace frontend {
 
 namespace {
-constexpr int kCharacters = 4;
+using catalogue::kCharacters;
 constexpr float kOpen = 1.0f;       // the screen settles once tempo passes this
 constexpr float kLeaveTime = 1.0f;  // seconds of frame delta from the press to the next scene
 constexpr float kSlowMotion = 0.2f;

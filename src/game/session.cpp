@@ -8,8 +8,6 @@
 namespace game {
 
 namespace {
-Config gConfig;
-
 bool isInteger(const std::string& v) {
   if (v.empty()) return false;
   size_t i = (v[0] == '-' || v[0] == '+') ? 1 : 0;
@@ -20,8 +18,6 @@ bool isInteger(const std::string& v) {
   return n >= INT32_MIN && n <= INT32_MAX;
 }
 }  // namespace
-
-const Config& currentConfig() { return gConfig; }
 
 std::string contentDir(const Options& o) {
   if (!o.contentDir.empty()) return o.contentDir;
@@ -43,7 +39,6 @@ Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
   std::string dir = contentDir(o);
   config_ = loadConfig(o.config.empty() ? dir + "/config.json" : o.config);
   for (auto& [k, v] : o.configSets) overrideConfig(config_, k, v, "--config-set");
-  gConfig = config_;
 
   engine_ = std::make_unique<eng::Engine>();
   content_ = std::make_unique<Content>(dir);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/config.hpp"
 #include "game/content.hpp"
 #include "game/options.hpp"
 #include "platform/core/engine.hpp"
@@ -36,8 +37,5 @@ class Session {
   std::unique_ptr<Content> content_;
   Config config_;
 };
-
-// The configuration of the game, for the advert manager and the main menu's links.
-const Config& currentConfig();
 
 }  // namespace game

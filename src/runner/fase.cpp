@@ -4,6 +4,7 @@
 
 #include "ads/InterstitialAdvert.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/if_present.hpp"
 #include "runner/counter.hpp"
 #include "state/catalogue.hpp"
 #include "state/keys.hpp"
@@ -24,18 +25,10 @@ const char* const kAviso[] = {
     "deixe o malaco em paz, volte para o lugar de onde você veio!",
 };
 
-template <class G>
-void paint(const eng::Handle<G>& g, const eng::Color& c) {
-  if (G* p = g.get()) p->color = c;
-}
-
-void setActive(const eng::Handle<eng::Object>& o, bool on) {
-  if (eng::Object* p = o.get()) p->setActive(on);
-}
-
-void addVolume(const eng::Handle<eng::AudioSource>& s, float dv) {
-  if (eng::AudioSource* a = s.get()) a->setVolume(a->volume() + dv);
-}
+using eng::addVolume;
+using eng::paint;
+using eng::setActive;
+using eng::setVolume;
 
 int personagem() { return eng::settings().getInt(keys::personagem); }
 }  // namespace
@@ -125,7 +118,7 @@ void fase::start() {
   state::fase::atv = false;
   state::fase::atv2 = false;
   click = object().get<eng::AudioSource>();
-  if (auto* m = musica.get()) m->setVolume(0);
+  setVolume(musica, 0);
   state::fase::des_musica = false;
   state::fase::atv_aviso_boto = false;
   // A finished game must not keep every later level covered and silent: a level start ends
@@ -157,7 +150,7 @@ void fase::leave(float& clock) {
 void fase::storeResult() {
   int value = 0;
   if (state::player::pontuacao == 1) value = keys::kWonOneStar;
-  if (state::player::pontuacao == 2) value = keys::kWonOneStar + 1;
+  if (state::player::pontuacao == 2) value = keys::kWonTwoStars;
   if (state::player::pontuacao == 3) value = keys::kWonThreeStars;
   if (value == 0) return;
   if (eng::settings().getInt(FASE) < value) {
@@ -180,7 +173,7 @@ void fase::update() {
 
   // 2. Counter, in the stored character's colour and words.
   const eng::Color* corTEXTO[] = {&corTEXTO1, &corTEXTO2, &corTEXTO3, &corTEXTO4};
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= catalogue::kCharacters; ++n) {
     if (personagem() != n) continue;
     paint(texto, *corTEXTO[n - 1]);
     if (auto* x = texto.get()) {
@@ -214,7 +207,7 @@ void fase::update() {
 
   // 5. Music switched off.
   if (eng::settings().getInt(keys::musica) == keys::kOff)
-    if (auto* m = musica.get()) m->setVolume(0);
+    setVolume(musica, 0);
 
   // 6. Never reset: the gate holds back only the first level of a program run.
   state::fase::tempo += t;
@@ -272,7 +265,7 @@ void fase::update() {
       if (cor_aviso_boto.a < kControlsAlpha) cor_aviso_boto.a += 2 * t;
       cor_aviso_boto2.a += 2 * t;
       int p = personagem();
-      if (p >= 1 && p <= 4)
+      if (catalogue::isCharacter(p))
         if (auto* x = texto_aviso_boto.get()) x->text = kAviso[p - 1];
     }
     if (state::instaciar_ulmacobra::zerou) {
@@ -327,7 +320,7 @@ void fase::update() {
   if (tempo2 > kLeaveTime) {
     const std::string* scene[] = {&fase_negao, &fase_doida, &fase_biba, &fase_malaco};
     int p = personagem();
-    if (p >= 1 && p <= 4) eng::loadScene(*scene[p - 1]);
+    if (catalogue::isCharacter(p)) eng::loadScene(*scene[p - 1]);
   }
 }
 

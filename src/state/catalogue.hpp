@@ -9,7 +9,9 @@
 namespace catalogue {
 
 inline constexpr int kLevels = 12;
-inline constexpr int kCharacters = 4;
+inline constexpr int kCharacters = 4;  // 1 negao, 2 doida, 3 biba, 4 malaco
+// Whether n names one of the characters; every other number selects nothing.
+inline constexpr bool isCharacter(int n) { return n >= 1 && n <= kCharacters; }
 
 // "slogan", "aviso", "inicio", "inicioINTRO", "selectPERSON", "selectFASE", "final6", "final7".
 const std::set<std::string>& fixedNames();
