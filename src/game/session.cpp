@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "art/pictures.hpp"
 #include "state/state.hpp"
 
 namespace game {
@@ -45,6 +46,7 @@ Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
   content_->attach(*engine_);
   // With a malformed unit identifier adverts are off: loads never complete.
   engine_->setAdService(std::make_unique<eng::OfflineAdService>(config_.adsEnabled ? config_.adLoadDelay : -1.0));
+  engine_->setAdvertPictures({art::kAdvertCard, art::kAdvertClose});
   engine_->setConfig("ad_unit_id", config_.adUnitId);
   engine_->setConfig("ads_enabled", config_.adsEnabled ? "1" : "0");
   for (auto& [k, v] : config_.links) engine_->setConfig("links." + k, v);

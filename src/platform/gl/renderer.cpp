@@ -242,9 +242,8 @@ Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
   if (it != meshes_.end()) return it->second.get();
   eng::MeshData data;
   // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
-  // drawn as a box.
-  if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
-    eng::warn("no mesh named \"" + eng::oneLine(name) + "\"");
+  // said once and drawn as nothing.
+  if (!eng::Assets::instance().makeMesh(name, data)) eng::warn("no mesh named \"" + eng::oneLine(name) + "\"");
   if (level > 0) data = coarser(data, kLevelCells[level]);
   auto m = std::make_unique<Mesh>();
   glGenVertexArrays(1, &m->vao);
@@ -462,7 +461,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
     glUniform3fv(loc(("uPointColor" + idx).c_str()), 1, glm::value_ptr(points[i].color));
   }
   auto submit = [&](Mesh& m, std::vector<float>& inst) {
-    if (inst.empty()) return;
+    if (inst.empty() || m.count == 0) return;
     GLsizei n = static_cast<GLsizei>(inst.size() / kInstanceFloats);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
@@ -787,12 +786,13 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec2 s(size);
   glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
-  eng::ScreenRect card{{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}};
-  if (GLuint tex = pictureTexture("anuncio"))
-    quad(tex, 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
-  eng::ScreenRect c = e.advertCloseRect();
-  if (GLuint tex = pictureTexture("anuncio_fechar"))
-    quad(tex, 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
+  auto picture = [&](const std::string& name, const eng::ScreenRect& r) {
+    if (name.empty()) return;
+    if (GLuint tex = pictureTexture(name))
+      quad(tex, 0, r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
+  };
+  picture(e.advertPictures().card, {{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}});
+  picture(e.advertPictures().close, e.advertCloseRect());
   flushUI();
 }
 
