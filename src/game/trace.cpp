@@ -1,6 +1,5 @@
 #include "game/trace.hpp"
 
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -31,7 +30,8 @@ struct LineVisitor : state::FieldVisitor {
     if (nextNumber == numbers.size()) numbers.emplace_back();
     TraceFormatter::Number& n = numbers[nextNumber++];
     // Compared as bits: 0 and -0 are written differently, and a NaN equals no value.
-    const auto bits = std::bit_cast<uint64_t>(x);
+    uint64_t bits;  // std::bit_cast is missing from the browser build's library
+    std::memcpy(&bits, &x, sizeof bits);
     if (n.written.empty() || n.bits != bits) {
       n.bits = bits;
       n.written = nlohmann::json(x).dump();
