@@ -1,5 +1,6 @@
 #include "game/config.hpp"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/core/datafile.hpp"

@@ -13,9 +13,6 @@
 
 namespace game {
 
-// Registers the engine's components and every behaviour class of the game by name.
-void registerAll();
-
 class Content {
  public:
   explicit Content(std::string dataDir);

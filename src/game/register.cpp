@@ -5,7 +5,7 @@
 #include "chase/register.hpp"
 #include "endings/register.hpp"
 #include "frontend/register.hpp"
-#include "game/content.hpp"
+#include "game/register.hpp"
 #include "runner/register.hpp"
 #include "scenery/register.hpp"
 #include "track/register.hpp"

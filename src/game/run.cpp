@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "bot/autoplayer.hpp"
+#include "game/content.hpp"
+#include "platform/core/datafile.hpp"
 #include "state/catalogue.hpp"
 #include "state/state.hpp"
 
@@ -137,7 +139,7 @@ void Run::end() {
   if (recorder_) recorder_->finish(e.frameCount());
   if (trace_) trace_->close();
   if (failure_.empty()) failure_ = writeFailure();
-  e.settings().flush();
+  e.settings().flushBeforeExit();
   if (options_.printSettings) printSettings(e);
 }
 

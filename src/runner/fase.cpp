@@ -30,7 +30,7 @@ using eng::paint;
 using eng::setActive;
 using eng::setVolume;
 
-int personagem() { return eng::settings().getInt(keys::personagem); }
+int personagem() { return keys::character(); }
 }  // namespace
 
 void fase::describe(eng::ClassDef<fase>& d) {

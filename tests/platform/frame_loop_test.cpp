@@ -13,6 +13,8 @@
 #include "platform/core/backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/settings.hpp"
+#include "platform/core/warn.hpp"
+#include "support/stores.hpp"
 
 namespace {
 
@@ -37,23 +39,14 @@ struct Recording : eng::Backend {
   Calls take() { return std::exchange(calls, {}); }
 };
 
-// Settings kept in memory, counting what reaches them.
-struct Slot : eng::TextSlot {
-  int* saves;
-  explicit Slot(int* s) : saves(s) {}
-  Loaded load() override { return {}; }
-  bool save(const std::string&) override { return ++*saves, true; }
-  std::string keepAside(const std::string&) override { return "aside"; }
-  std::string name() const override { return "the test's settings"; }
-};
-
 // The game's run as the loop sees it: the engine, and the real deltas it was handed.
 struct Driver : eng::FrameDriver {
   eng::Engine e;
   std::vector<float> deltas;
-  int saves = 0;
+  testing_support::Storage storage;  // the settings, in memory
+  const int& saves = storage.saves;
   size_t lastFrame = SIZE_MAX;  // finished once this many frames have run
-  Driver() { e.settings().open(eng::documentStore(std::make_unique<Slot>(&saves))); }
+  Driver() { e.settings().open(testing_support::documentIn(storage)); }
   eng::Engine& engine() override { return e; }
   void frame(float realDelta) override {
     deltas.push_back(realDelta);
@@ -98,6 +91,29 @@ TEST(FrameLoop, AwayTheGameHoldsOnItsLastPictureAndComesBackOnAFreshClock) {
   EXPECT_EQ(d.deltas[2], eng::FrameLoop::kFreshDelta);
   EXPECT_NEAR(d.deltas[3], 0.05f, 1e-5f);
   EXPECT_EQ(d.e.screenSize(), glm::vec2(800, 600));
+}
+
+// A write the store refused when the player went away is tried again while the game is held,
+// once a second, as it would be frame by frame: the player may close the game without coming back.
+TEST(FrameLoop, HeldTheSettingsWritesTheStoreRefusedAreTriedAgain) {
+  Recording b;
+  Driver d;
+  eng::FrameLoop loop(b, d);
+  loop.turn(0, false);
+  d.e.settings().setInt("som", 2);
+  d.storage.refuse = true;
+  eng::HeardWarnings heard;
+  EXPECT_EQ(loop.turn(0.02, true), Turn::Held);
+  EXPECT_EQ(d.saves, 0);
+  ASSERT_EQ(heard.lines().size(), 1u);
+  EXPECT_NE(heard.lines()[0].find("could not save"), std::string::npos) << heard.lines()[0];
+  d.storage.refuse = false;
+  EXPECT_EQ(loop.turn(0.5, true), Turn::Held);
+  EXPECT_EQ(d.saves, 0) << "not every turn: once a second";
+  EXPECT_EQ(loop.turn(1.5, true), Turn::Held);
+  EXPECT_EQ(d.saves, 1);
+  ASSERT_TRUE(d.storage.document());
+  EXPECT_NE(d.storage.document()->find("\"som\":2"), std::string::npos) << *d.storage.document();
 }
 
 // Measured and scripted runs count frames: away or not, each steps by the fixed delta, though

@@ -20,10 +20,14 @@ FrameLoop::Turn FrameLoop::turn(double now, bool away) {
     heldDrawn_ = false;
     backend_.holdSound(hold);
     last_ = -1;  // back from a hold the clock starts afresh, not with the time away
+    heldSince_ = now;
   }
 
   const glm::ivec2 size = backend_.frameSize();
   if (held_) {
+    // Writes a locked store kept back are tried again while the game waits, once a second.
+    e.settings().tick(now - heldSince_);
+    heldSince_ = now;
     // The picture of the last frame, without a frame of the game, drawn again only when the
     // surface changed or lost it.
     if (!heldDrawn_ || size != heldSize_) {
