@@ -239,8 +239,8 @@ void registerPictures(eng::Assets& a) {
        }},
       {"painel", 768, 384, [](Canvas& c, const Font*, const Font*) { panel(c); }},
       {"balao", 512, 320, [](Canvas& c, const Font*, const Font*) { balloon(c); }},
-      {"anuncio", 1024, 480, [](Canvas& c, const Font* r, const Font* b) { advert(c, b, r); }},
-      {"anuncio_fechar", 128, 128, [](Canvas& c, const Font*, const Font*) { advertClose(c); }},
+      {kAdvertCard, 1024, 480, [](Canvas& c, const Font* r, const Font* b) { advert(c, b, r); }},
+      {kAdvertClose, 128, 128, [](Canvas& c, const Font*, const Font*) { advertClose(c); }},
   };
   for (const Entry& e : entries)
     a.addPicture(e.name, [e] {

@@ -12,6 +12,9 @@
 namespace art {
 
 void registerPictures(eng::Assets& a);
+// The advert over the game (eng::Engine::AdvertPictures): its card and its close button.
+inline constexpr const char* kAdvertCard = "anuncio";
+inline constexpr const char* kAdvertClose = "anuncio_fechar";
 // The showcase's photograph of the four runners, "foto".
 void registerPhoto(eng::Assets& a);
 

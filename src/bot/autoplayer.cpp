@@ -126,6 +126,33 @@ void Autoplayer::resultScreen(eng::Engine& e) {
 
 void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&) {
   if (sp::parede) return;
+  if (!readLanes(runner)) return;
+  const std::vector<float>& laneX = laneX_;
+  const glm::vec3 feet = runner.position();
+  const float zr = feet.z;
+  seeAhead(feet, laneX);
+
+  // Lane: the target lane of the runner.
+  int lane = std::clamp(sp::posicao, 1, static_cast<int>(laneX.size())) - 1;
+  const float target = laneX[lane];
+  const bool settled = std::fabs(feet.x - target) < 0.35f;
+  const bool jumping = sp::tempo_animacao < kJump;
+  const bool sliding = sp::tempo_animacao_derrapando < kSlide;
+  const bool grounded = !state::Sofa::ar;
+
+  jumpOrSlide(e, feet, target, settled, jumping, sliding, grounded);
+
+  // Lane changes: the rules accept none in the first half second of a jump or during a low
+  // hit's reaction; mid-change the runner is left to finish.
+  bool canChange = !jumping && sp::tempo_animacao_danoBAIXO <= 0 && settled;
+  int move = planLane(laneX, lane, feet.x, zr, canChange);
+  if (move < 0) press(e, "a");
+  if (move > 0) press(e, "d");
+}
+
+// The lanes' positions sideways, from the runner's lane points (two lanes, or three); false
+// where the level has fewer than two.
+bool Autoplayer::readLanes(eng::Object& runner) {
   eng::Component* brain = runner.getKind(kinds_.player);
   std::vector<float>& laneX = laneX_;
   laneX.clear();
@@ -135,13 +162,15 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
     for (size_t n = 1; n <= lanes && n < pts->size(); ++n)
       if (eng::Object* p = (*pts)[n].get()) laneX.push_back(p->position().x);
   }
-  if (laneX.size() < 2) return;
+  return laneX.size() >= 2;
+}
 
-  const glm::vec3 feet = runner.position();
+// What lies ahead, from just behind the runner to the far end of the planning grid: walls and
+// holes by their colliders, the snakes' strikes where and when they fall, and every item and
+// obstacle, armed or not.
+void Autoplayer::seeAhead(const glm::vec3& feet, const std::vector<float>& laneX) {
   const float zr = feet.z;
   const float horizon = zr + kSteps * kStep + 3.0f;
-
-  // What lies ahead.
   things_.clear();
   for (auto& w : watched_) {
     eng::Object& o = *w.object;
@@ -205,22 +234,20 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
       }
     }
   }
+}
 
-  // Lane: the target lane of the runner, and where it will be sideways when it gets there.
-  int lane = std::clamp(sp::posicao, 1, static_cast<int>(laneX.size())) - 1;
-  const float target = laneX[lane];
+// Jumps and slides, for what is about to come within range in the lane the runner is in (or
+// heads for: target is where it is sideways once there).
+void Autoplayer::jumpOrSlide(eng::Engine& e, const glm::vec3& feet, float target, bool settled, bool jumping,
+                             bool sliding, bool grounded) {
+  const float zr = feet.z;
+  // Where the runner will be sideways when it has come dz further.
   auto xAt = [&](float dz) {
     float t = std::max(dz, 0.0f) / kRun;
     float dx = target - feet.x;
     float step = kSteer * t;
     return std::fabs(dx) <= step ? target : feet.x + (dx > 0 ? step : -step);
   };
-  const bool settled = std::fabs(feet.x - target) < 0.35f;
-  const bool jumping = sp::tempo_animacao < kJump;
-  const bool sliding = sp::tempo_animacao_derrapando < kSlide;
-  const bool grounded = !state::Sofa::ar;
-
-  // Jumps and slides, for what is about to come within range in the lane the runner is in.
   bool jump = false, slide = false;
   for (const Thing& t : things_) {
     if (!t.armed) continue;
@@ -250,21 +277,14 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
   if (jump && grounded && !jumping) press(e, "space");
   if (slide && !jumping && !jump) press(e, "s");
 
-  // Lane changes: the rules accept none in the first half second of a jump or during a low
-  // hit's reaction; mid-change the runner is left to finish.
-  bool canChange = !jumping && sp::tempo_animacao_danoBAIXO <= 0 && settled;
-  int move = planLane(laneX, lane, feet.x, zr, canChange);
-  if (move < 0) press(e, "a");
-  if (move > 0) press(e, "d");
 }
 
-int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float zr, bool canChange) const {
-  // The plan only picks a lane change, which the runner cannot make now.
-  if (!canChange) return 0;
-  static_assert(kGridSteps == kSteps + 8);
+// Per lane and step of the grid: what standing in that lane over that step meets (walls,
+// holes and strikes that block it, obstacles and warnings that risk a life, the items it
+// takes and those it lets pass, the steps a jump holds it). The grids are the planner's own,
+// cleared each frame, so planning allocates nothing.
+void Autoplayer::markStreet(const std::vector<float>& laneX, float zr) const {
   const int lanes = std::min(static_cast<int>(laneX.size()), kMaxLanes);
-  // Per lane and step of the grid: what standing in that lane over that step meets. The grids
-  // are the planner's own, cleared each frame, so planning allocates nothing.
   Marks& m = grids_.marks;
   std::memset(&m, 0, sizeof m);  // every byte, so that two sets of marks compare as bytes
   m.lanes = lanes;
@@ -273,7 +293,6 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
   auto& risk = m.risk;
   auto& locked = m.locked;
   auto& items = m.items;
-  auto& best = grids_.best;
   const float miss = sp::itens ? 1000.0f : 20.0f;
   auto stepOf = [&](float z) { return static_cast<int>(std::floor((z - zr) / kStep)); };
   auto inLane = [&](float x0, float x1, int l, float half) { return x1 > laneX[l] - half && x0 < laneX[l] + half; };
@@ -335,6 +354,21 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
     items[i] += miss;
   }
 
+}
+
+int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float zr, bool canChange) const {
+  // The plan only picks a lane change, which the runner cannot make now.
+  if (!canChange) return 0;
+  static_assert(kGridSteps == kSteps + 8);
+  markStreet(laneX, zr);
+  Marks& m = grids_.marks;
+  const int lanes = m.lanes;
+  const auto& blocked = m.blocked;
+  const auto& gain = m.gain;
+  const auto& risk = m.risk;
+  const auto& locked = m.locked;
+  const auto& items = m.items;
+  auto& best = grids_.best;
   auto settledCost = [&](int l, int i) { return blocked[l][i] + risk[l][i] + items[i] - gain[l][i]; };
   // Steps a change from one lane to a neighbour takes.
   auto& stepsLeft = m.stepsLeft;

@@ -38,7 +38,13 @@ class Autoplayer {
   long long presses() const { return presses_; }
 
  private:
+  // A frame of a level: the lanes read, what lies ahead seen, a jump or a slide where one is
+  // due, then the lane planned.
   void playLevel(eng::Engine& e, eng::Object& runner, eng::Component& controller);
+  bool readLanes(eng::Object& runner);
+  void seeAhead(const glm::vec3& feet, const std::vector<float>& laneX);
+  void jumpOrSlide(eng::Engine& e, const glm::vec3& feet, float target, bool settled, bool jumping, bool sliding,
+                   bool grounded);
   // The screens before a level, through their buttons only (frontend.cpp). False when the
   // scene is none of them.
   bool playMenus(eng::Engine& e);
@@ -48,6 +54,8 @@ class Autoplayer {
   void press(eng::Engine& e, const char* key);
   // The lane to head for next: -1 left, +1 right, 0 stay.
   int planLane(const std::vector<float>& laneX, int lane, float x, float z, bool canChange) const;
+  // The street ahead of z as planLane reads it, into grids_.marks.
+  void markStreet(const std::vector<float>& laneX, float z) const;
 
   // The objects the planner may look at (named walls, holes and warnings, and those with a
   // component of a watched class), in creation order. New objects are looked at once, when

@@ -7,6 +7,7 @@
 #include "bot/fields.hpp"
 #include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 
 namespace bot {
@@ -36,8 +37,9 @@ T valueOf(eng::Component& c, const Field& field, T otherwise) {
 int shownCharacter(eng::Component& select) {
   auto* display = dynamic_cast<eng::MeshRenderer*>(referenceOf(select, kSelectFace));
   if (!display) return 0;
-  const Field* faces[] = {&kSelectFaceNegao, &kSelectFaceDoida, &kSelectFaceBiba, &kSelectFaceMalaco};
-  for (int n = 0; n < 4; ++n)
+  const Field* faces[catalogue::kCharacters] = {&kSelectFaceNegao, &kSelectFaceDoida, &kSelectFaceBiba,
+                                               &kSelectFaceMalaco};
+  for (int n = 0; n < catalogue::kCharacters; ++n)
     if (const auto* m = fieldOf<eng::Material>(select, *faces[n]); m && *m == display->material()) return n + 1;
   return 0;
 }

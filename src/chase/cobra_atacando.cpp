@@ -26,21 +26,21 @@ void cobra_atacando::describe(eng::ClassDef<cobra_atacando>& d) {
 void cobra_atacando::start() { corpo = eng::findWithTag(names::kRunnerTag); }
 
 void cobra_atacando::update() {
-  // 1.
+  // The strike's clock, and whether the runner is in the struck lane.
   tempo += eng::deltaTime();
   const bool inLane = dir == state::player::posicao;
 
-  // 2. Catch: the runner goes and its caught figure shows.
+  // Catch: the runner goes and its caught figure shows.
   if (static_cast<double>(tempo) > kCatchFrom && tempo < kStrike && inLane) {
     if (eng::Object* c = corpo.get()) eng::destroy(c);
     if (eng::Object* m = morto.get()) m->setActive(true);
     state::player::parede = true;
   }
 
-  // 3. Hold: stopped, not caught.
+  // Hold: stopped, not caught.
   if (kStrike < tempo && tempo < kHoldUntil && inLane) state::player::parede = true;
 
-  // 4.
+  // After the strike the snake slides back out; until then it attacks.
   eng::Animation* a = anim.get();
   if (tempo > kStrike) {
     if (a) a->crossFade("cobra_andando");

@@ -80,10 +80,10 @@ void corpo_cobra::update() {
   eng::Object& self = object();
   const float I = intervalo;
 
-  // 1. The finale holds the cycle where it stands.
+  // The finale holds the cycle where it stands.
   if (!state::instanciarPLANO::atv_final) tempo2 += t;
 
-  // 2. Swallow once the run has stopped, unless a chase level was already won.
+  // Swallow once the run has stopped, unless a chase level was already won.
   if (state::player::parede && !state::fase::atvVITORIA_FINAL) {
     if (auto* a = anim.get()) a->crossFade("cobra_engolindo");
     tempo += t;
@@ -94,38 +94,38 @@ void corpo_cobra::update() {
       if (auto* a = anim2.get()) a->enabled = false;
   }
 
-  // 3. A body without the attack cycle only swallows.
+  // A body without the attack cycle only swallows.
   if (!fase_final2) return;
 
-  // 4.
+  // The resting depth, behind the runner.
   if (eng::Object* p = pos_2.get()) pos_inicial = p->position().z + kRestBehind;
 
-  // 5. A stopped run halts the body where it is.
+  // A stopped run halts the body where it is.
   if (state::player::parede) return;
 
-  // 6. Close in; the finale keeps this rule on whatever the clock says.
+  // Close in; the finale keeps this rule on whatever the clock says.
   if (inside(tempo2, I, I + kCloseInFor) || state::instanciarPLANO::atv_final)
     if (eng::Object* p = pos_2.get()) stepToward(p->position().z);
 
-  // 7. The lane warning, once; a frame that steps over its window makes none.
+  // The lane warning, once; a frame that steps over its window makes none.
   if (atv_inst && inside(tempo2, I + kWarnFrom, I + kWarnFrom + 1)) {
     if (warning()) eng::instantiate(warning(), {0, 0, self.position().z}, kUnrotated);
     atv_inst = false;
   }
 
-  // 8.
+  // Re-armed for the next warning and strike.
   if (inside(tempo2, I + kRearmFrom, I + kRearmFrom + 1)) atv_inst = true;
 
-  // 9. The strike: in the first frame past its mark, armed by the re-arm or by a skipped warning.
+  // The strike: in the first frame past its mark, armed by the re-arm or by a skipped warning.
   if (atv_inst && tempo2 > I + kStrikeAfter) {
     if (striker()) eng::instantiate(striker(), {0, 0, self.position().z + kStrikeAhead}, kUnrotated);
     atv_inst = false;
   }
 
-  // 10. Fall back to the resting depth.
+  // Fall back to the resting depth.
   if (tempo2 > I + kCloseInFor) stepToward(pos_inicial);
 
-  // 11. A new cycle with a new variant.
+  // A new cycle with a new variant.
   if (tempo2 > I + kCycleAfter) {
     sorteio = eng::randomRange(kFirstVariant, kPastLastVariant);
     atv_inst = true;

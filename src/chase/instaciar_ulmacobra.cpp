@@ -41,22 +41,22 @@ void instaciar_ulmacobra::update() {
   eng::Object* fish = boto_peixe.get();
   eng::Object* man = boto_homem.get();
 
-  // 1.
+  // The finale's clock.
   tempo += t;
 
-  // 2. and 3. Both distances before this frame's moves. A runner caught by a striking snake
+  // Both distances before this frame's moves. A runner caught by a striking snake
   // is gone: the last distance measured stands, and the finale runs on by its clock.
   if (eng::Object* runner = personagem.get(); runner && snake)
     distancia = glm::distance(snake->position(), runner->position());
   if (fish && man) distancia2 = glm::distance(fish->position(), man->position());
 
-  // 4. The dolphin swims to its man form from the first frame, hidden or not.
+  // The dolphin swims to its man form from the first frame, hidden or not.
   if (fish && man) {
     fish->lookAt(man->position());
     fish->translate({0, 0, kDolphinSpeed * t});
   }
 
-  // 5. The giant snake.
+  // The giant snake.
   if (tempo > limite) {
     if (snake) snake->setActive(true);
     if (distancia2 < kDolphinChanges) {
@@ -72,7 +72,7 @@ void instaciar_ulmacobra::update() {
     if (distancia <= kWorldStops) state::instaciar_ulmacobra::pausa = true;
   }
 
-  // 6. to 8. By the clock alone, whether the snake came out or not.
+  // The warning, then the end of the game: by the clock alone, whether the snake came out or not.
   if (tempo > kWarning) state::fase::atv_aviso_boto = true;
   if (tempo > kFinished) state::instaciar_ulmacobra::zerou = true;
   if (tempo > kLeave) {

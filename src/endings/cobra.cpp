@@ -29,11 +29,11 @@ void cobra::describe(eng::ClassDef<cobra>& d) {
 void cobra::start() { setVolume(musica, 0); }
 
 void cobra::update() {
-  // 1. and 2.
+  // The loading picture with last frame's colour, and the scene's clock.
   paint(carregando, cor);
   tempo += eng::deltaTime();
 
-  // 3. Its own action.
+  // Its own action: the objects in turn, the burst and its sound.
   if (delay < tempo && obj.size() > 1) setActive(obj[1], true);
   if (tempo > delay + kSecondObject && obj.size() > 2) setActive(obj[2], true);
   if (tempo > kBurst && atv_som) {
@@ -41,7 +41,7 @@ void cobra::update() {
     atv_som = false;
   }
 
-  // 4. to 7.
+  // The shared timeline: reveal, cover, the character's ending, mute.
   runTimeline(kTimeline, tempo, cor, musica, catalogue::familyMember("final2", keys::character()));
 }
 

@@ -1,38 +1,27 @@
 #pragma once
-// What the ending scenes share: painting a graphic, moving a volume, making a sound copy, and
-// the four cutscene directors' common timeline around their own action.
+// What the ending scenes share: the music's switch, making a sound copy, and the four cutscene
+// directors' common timeline around their own action.
 
 #include <string>
 
 #include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/if_present.hpp"
 #include "platform/core/ui.hpp"
 #include "state/keys.hpp"
 
 namespace endings {
 
-template <class G>
-void paint(const eng::Handle<G>& g, const eng::Color& c) {
-  if (G* p = g.get()) p->color = c;
-}
-
-// The audio source keeps its volume within 0..1 itself.
-inline void addVolume(const eng::Handle<eng::AudioSource>& s, float dv) {
-  if (eng::AudioSource* a = s.get()) a->setVolume(a->volume() + dv);
-}
-inline void setVolume(const eng::Handle<eng::AudioSource>& s, float v) {
-  if (eng::AudioSource* a = s.get()) a->setVolume(v);
-}
+using eng::addVolume;
+using eng::paint;
+using eng::setActive;
+using eng::setVolume;
 inline bool musicOn() { return eng::settings().getInt(keys::musica) == keys::kOn; }
 inline bool musicOff() { return eng::settings().getInt(keys::musica) == keys::kOff; }
 // One volume step per second up to full, only while music is switched on.
 inline void raiseMusic(const eng::Handle<eng::AudioSource>& s, float t) {
   if (eng::AudioSource* a = s.get())
     if (a->volume() < 1 && musicOn()) a->setVolume(a->volume() + t);
-}
-
-inline void setActive(const eng::Handle<eng::Object>& o, bool on) {
-  if (eng::Object* p = o.get()) p->setActive(on);
 }
 
 // A copy of a sound template where the behaviour stands; the template plays itself.

@@ -151,18 +151,18 @@ void final::change(int row) {
 void final::update() {
   const float t = eng::deltaTime();
 
-  // 1. Paint with the colours the previous frame left.
+  // Paint with the colours the previous frame left.
   tempo += t;
   paint(carregando, cor);
   paint(foto, cor_foto);
 
-  // 2. Opening: the picture clears; the music rises only while switched on.
+  // Opening: the picture clears; the music rises only while switched on.
   if (0 < tempo && tempo < kOpeningUntil) {
     if (cor.a > 0) cor.a -= t;
     raiseMusic(musica, t);
   }
 
-  // 3. Each row with the same clock; a frame longer than a window steps over it for good.
+  // Each row with the same clock; a frame longer than a window steps over it for good.
   for (int row = 0; row <= kClosingRow; ++row) {
     const Row& r = kRows[row];
     if (r.close.holds(tempo) && cor.a < 1) cor.a += t;
@@ -170,7 +170,7 @@ void final::update() {
     if (r.open.holds(tempo) && cor.a > 0) cor.a -= t;
   }
 
-  // 4. The last three pieces one second apart, the cover, and back to the menu.
+  // The last three pieces one second apart, the cover, and back to the menu.
   for (size_t i = 0; i < 3; ++i)
     if (tempo > kLastPiecesFrom + i) show(kLastPieces + i, true);
   if (kCoverFrom < tempo && tempo < kLeave && cor.a < 1) cor.a += t;

@@ -41,11 +41,11 @@ void personagem_final::update() {
   const float t = eng::deltaTime();
   eng::Object& self = object();
 
-  // 1. and 2.
+  // The loading picture with last frame's colour, and the scene's clock.
   paint(carregando, cor);
   tempo += t;
 
-  // 3. Its own action: running all scene long, the jump, and one sound each.
+  // Its own action: running all scene long, the jump, and one sound each.
   self.translate({0, 0, kRunSpeed * t});
   eng::Animation* a = anim.get();
   if (tempo < kJumpFrom && a) a->crossFade("correndo");
@@ -67,7 +67,7 @@ void personagem_final::update() {
     atv_som3 = false;
   }
 
-  // 4. to 7.
+  // The shared timeline: reveal, cover, the character's ending, mute.
   runTimeline(kTimeline, tempo, cor, musica, catalogue::familyMember("final4", keys::character()));
 }
 

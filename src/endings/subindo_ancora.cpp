@@ -39,11 +39,11 @@ void subindo_ancora::update() {
   eng::Object* walker = corpo.get();
   eng::Object* anchor = ancora.get();
 
-  // 1. and 2.
+  // The loading picture with last frame's colour, and the scene's clock.
   paint(carregando, cor);
   tempo += t;
 
-  // 3. Its own action. The distance is the one before the step, so a walker that starts near
+  // Its own action. The distance is the one before the step, so a walker that starts near
   // the anchor still takes one step before it climbs.
   if (walker && anchor) distancia = glm::distance(walker->position(), anchor->position());
   if (atv) {
@@ -58,7 +58,7 @@ void subindo_ancora::update() {
     if (distancia < kClimbWithin) atv = true;
   }
 
-  // 4. to 7.
+  // The shared timeline: reveal, cover, the next ending, mute.
   runTimeline(kTimeline, tempo, cor, musica, "final6");
 }
 

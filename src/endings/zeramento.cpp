@@ -47,23 +47,23 @@ void zeramento::start() {
 void zeramento::update() {
   const float t = eng::deltaTime();
 
-  // 1. to 3.
+  // The music rises, the clock runs, the picture with last frame's colour.
   addVolume(musica, kMusicRise * t);
   tempo += t;
   paint(imagem, cor);
 
-  // 4. and 5. No lower bound: the picture comes back only once the alpha has climbed above 0.
+  // The picture fades away and back. No lower bound: the picture comes back only once the alpha has climbed above 0.
   if (kFadeAwayFrom < tempo && tempo < kFadeAwayUntil) cor.a -= t;
   if (tempo > kFadeBackFrom) cor.a += kFadeBackRate * t;
 
-  // 6. One caption per window; outside them all keep their last state.
+  // One caption per window; outside them all keep their last state.
   for (int w = 0; w < kCaptions; ++w) {
     const float from = kFirstCaption + w * kCaptionFor;
     if (!(from < tempo && tempo < from + kCaptionFor)) continue;
     for (int i = 0; i < kCaptions && static_cast<size_t>(i) < textos.size(); ++i) setActive(textos[i], i == w);
   }
 
-  // 7.
+  // Back to the first screen.
   if (tempo > kLeave) eng::loadScene("slogan");
 }
 

@@ -21,10 +21,10 @@ void zeramento_barco::describe(eng::ClassDef<zeramento_barco>& d) {
 void zeramento_barco::start() { setVolume(musica, 0); }
 
 void zeramento_barco::update() {
-  // 1. and 2.
+  // The loading picture with last frame's colour, and the scene's clock.
   paint(carregando, cor);
   tempo += eng::deltaTime();
-  // 3. No action of its own; 4. to 7.
+  // No action of its own: the shared timeline only (reveal, cover, the showcase, mute).
   runTimeline(kTimeline, tempo, cor, musica, "final7");
 }
 

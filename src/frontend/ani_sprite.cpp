@@ -23,16 +23,16 @@ void ani_sprite::describe(eng::ClassDef<ani_sprite>& def) {
 void ani_sprite::start() { n = 1; }
 
 void ani_sprite::update() {
-  // 1. The excess time is dropped, so a slow frame rate shows every picture for one frame
+  // The excess time is dropped, so a slow frame rate shows every picture for one frame
   // instead of skipping some.
   tempo += eng::deltaTime();
   if (tempo > kStep) {
     n += 1;
     tempo = 0;
   }
-  // 2.
+  // Round again after the last picture.
   if (n > kPictures) n = 1;
-  // 3. Written every frame.
+  // Written every frame.
   const eng::Texture* pictures[kPictures] = {&a, &b, &c, &d, &e, &f};
   if (eng::Image* img = loading.get())
     if (n >= 1 && n <= kPictures) img->sprite = pictures[n - 1]->name;

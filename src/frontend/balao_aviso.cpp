@@ -24,23 +24,23 @@ void balao_aviso::describe(eng::ClassDef<balao_aviso>& d) {
 void balao_aviso::update() {
   const float t = eng::deltaTime();
 
-  // 1. The opacity before this frame's change.
+  // The opacity before this frame's change.
   cor.a = sb::num_cor;
   cor2.a = sb::num_cor;
 
-  // 2. The text stays after the fade, invisible.
+  // The text stays after the fade, invisible.
   if (eng::Text* x = aviso.get()) x->text = sb::texto;
 
-  // 3. Fades at 1 per second once held, so it ends at 0 or just below.
+  // Fades at 1 per second once held, so it ends at 0 or just below.
   if (sb::num_cor > 0) {
     sb::tempo += t;
     if (sb::tempo > kHold) sb::num_cor -= t;
   }
 
-  // 4.
+  // Faded out: the hold's clock starts afresh.
   if (sb::num_cor <= 0) sb::tempo = 0;
 
-  // 5.
+  // The balloon and its text with this frame's opacity.
   paint(aviso, cor2);
   paint(balao, cor);
 }

@@ -2,6 +2,7 @@
 
 #include "frontend/common.hpp"
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 #include "state/state.hpp"
 
@@ -59,17 +60,17 @@ bool botaoFASE::opens() const {
 void botaoFASE::start() {
   eraseArmed = false;
   tempoApagar = 0;
-  // 1.
+  // The click, and the button's press.
   click = object().get<eng::AudioSource>();
   if (auto* b = botao.get()) b->addListener(this, &botaoFASE::fase1ATV);
 
-  // 2. Opening a level marks it open; a value above 0 (open or won) is never lowered.
+  // Opening a level marks it open; a value above 0 (open or won) is never lowered.
   if (opens()) {
     bloqueio = false;
     if (eng::settings().getInt(fase) == keys::kNeverOpened) eng::settings().setInt(fase, keys::kOpen);
   }
 
-  // 3. The picture follows the stored value, locked or not; any other value keeps the scene's.
+  // The picture follows the stored value, locked or not; any other value keeps the scene's.
   const int value = eng::settings().getInt(fase);
   if (eng::RawImage* r = raw.get())
     if (value >= keys::kNeverOpened && value <= keys::kWonThreeStars && static_cast<size_t>(value) < texturas.size())
@@ -77,20 +78,20 @@ void botaoFASE::start() {
 }
 
 void botaoFASE::update() {
-  // 1.
+  // The leaving clock runs until a level is pressed, then counts down.
   if (!atv)
     tempo += eng::deltaTime();
   else
     tempo -= eng::deltaTime();
 
-  // 2. The stored character chooses the scene.
+  // The stored character chooses the scene.
   if (atv && tempo < -kLeaveTime) {
     const std::string* scenes[] = {&fase_negao, &fase_doida, &fase_biba, &fase_malaco};
     const int p = keys::character();
-    if (p >= 1 && p <= 4) eng::loadScene(*scenes[p - 1]);
+    if (catalogue::isCharacter(p)) eng::loadScene(*scenes[p - 1]);
   }
 
-  // 3. Erasing: every button counts the same presses and resets its own level, so a second
+  // Erasing: every button counts the same presses and resets its own level, so a second
   // press within the window resets all the levels shown, whatever order the buttons run in;
   // locks and pictures change at the next visit. A first press (or one after the window) only
   // warns.
@@ -109,9 +110,9 @@ void botaoFASE::update() {
 }
 
 void botaoFASE::fase1ATV() {
-  // 1. Each button guards only itself.
+  // Each button guards only itself.
   if (atv) return;
-  // 2.
+  // An open level is chosen: the screen leaves for it and the choice is stored.
   if (!bloqueio) {
     state::cameraSELECTfase::atv = true;
     atv = true;
@@ -119,7 +120,7 @@ void botaoFASE::fase1ATV() {
     playClick(click);
     eng::settings().setString(keys::FASEescolhida, fase);
   }
-  // 3.
+  // A locked level says why it cannot be entered.
   if (bloqueio) postLockedMessage();
 }
 

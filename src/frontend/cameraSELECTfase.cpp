@@ -27,12 +27,12 @@ void cameraSELECTfase::describe(eng::ClassDef<cameraSELECTfase>& d) {
 }
 
 void cameraSELECTfase::start() {
-  // 1. Undo the slow motion the character select's select left.
+  // Undo the slow motion the character select's select left.
   eng::setTimeScale(1);
-  // 2.
+  // The click, and the music starting silent.
   click = object().get<eng::AudioSource>();
   setVolume(musica, 0);
-  // 3.
+  // Nothing chosen yet.
   sc::atv = false;
   atvVOLTAR = false;
   if (auto* b = voltar.get()) b->addListener(this, &cameraSELECTfase::voltarATV);
@@ -41,26 +41,26 @@ void cameraSELECTfase::start() {
 void cameraSELECTfase::update() {
   const float t = eng::deltaTime();
 
-  // 1. Paint with last frame's colour.
+  // Paint with last frame's colour.
   paint(loading, cor);
   paint(carregando, cor);
 
-  // 2.
+  // The opening's clock runs until something is chosen.
   if (!sc::atv)
     tempo += t;
   else
     tempo -= t;
 
-  // 3.
+  // Opening: the cover away, the music up.
   if (tempo > kOpen && !sc::atv) {
     cor.a -= 2 * t;  // no lower bound
     raiseMusic(musica, t);
   }
 
-  // 4.
+  // Music switched off.
   if (musicSwitchedOff()) setVolume(musica, 0);
 
-  // 5. Leaving, by back or by a level. A level's press does not reset tempo, so only back can
+  // Leaving, by back or by a level. A level's press does not reset tempo, so only back can
   // bring it below the mark; the level button loads its own scene.
   if (sc::atv) {
     addVolume(musica, -3 * t);

@@ -12,10 +12,10 @@ constexpr int kFacings = 4;
 void chaoSELECT::start() { posicao = 1; }
 
 void chaoSELECT::update() {
-  // 1. and 2. Wrap around both ways; a value already outside 1..4 wraps too.
+  // Left and right turn the facing. Wrap around both ways; a value already outside 1..4 wraps too.
   if (eng::keyDown("a")) posicao = posicao <= 1 ? kFacings : posicao - 1;
   if (eng::keyDown("d")) posicao = posicao >= kFacings ? 1 : posicao + 1;
-  // 3.
+  // The turntable swings to the facing.
   swingTurntable(object(), posicao);
 }
 

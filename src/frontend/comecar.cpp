@@ -68,24 +68,24 @@ void comecar::describe(eng::ClassDef<comecar>& d) {
 }
 
 void comecar::start() {
-  // 1.
+  // The buttons' presses.
   if (auto* b = comecar_.get()) b->addListener(this, &comecar::comecarATV);
   if (auto* b = faceRULO.get()) b->addListener(this, &comecar::abrirFACErulo);
   if (auto* b = faceKESA.get()) b->addListener(this, &comecar::abrirFACEkesa);
   if (auto* b = faceVORLEN.get()) b->addListener(this, &comecar::abrirFACEvorlen);
   if (auto* b = som.get()) b->addListener(this, &comecar::clicSOM);
   if (auto* b = musica.get()) b->addListener(this, &comecar::clicMUSICA);
-  // 2. The defaults are written before anything reads the switches.
+  // The defaults are written before anything reads the switches.
   defaultSwitch(keys::musica);
   defaultSwitch(keys::som);
-  // 3.
+  // The switches as stored.
   atvSOM = eng::settings().getInt(keys::som);
   atvMUSICA = eng::settings().getInt(keys::musica);
-  // 4.
+  // Not leaving yet; the click.
   atv = false;
   click = object().get<eng::AudioSource>();
   setVolume(SOM_musica, 0);
-  // 5. Coming from the menu, leaving the character select shows no advert.
+  // Coming from the menu, leaving the character select shows no advert.
   eng::settings().setInt(keys::atvADS, keys::kAdvertsHeld);
   corCREDITO = 0;
   tempoCREDITO = 0;
@@ -94,47 +94,47 @@ void comecar::start() {
 void comecar::update() {
   const float t = eng::deltaTime();
 
-  // 1. Paint with last frame's colours.
+  // Paint with last frame's colours.
   paint(loading, cor);
   paint(carregando, cor);
   paint(preto, cor2);
   paint(slogan, cor3);
 
-  // 2.
+  // The opening's clock runs until the player leaves.
   if (!atv)
     tempo += t;
   else
     tempo -= t;
 
-  // 3. The slogan follows tempo even while leaving, when tempo has restarted from 0.
+  // The slogan follows tempo even while leaving, when tempo has restarted from 0.
   if (intro) {
     if (tempo < kSloganHold) cor3.a += kSloganRise * t;
     if (tempo > kSloganHold && tempo < kSloganFade) cor3.a = 1;
     if (tempo > kSloganFade) cor3.a -= t;  // no lower bound
   }
 
-  // 4. Opening gate: music up, then cover and loading pictures away (no lower bound).
+  // Opening gate: music up, then cover and loading pictures away (no lower bound).
   if (!atv && tempo > (intro ? kOpenAfterIntro : kOpen)) {
     raiseMusic(SOM_musica, t);
     cor.a -= 2 * t;
     cor2.a -= 2 * t;
   }
 
-  // 5.
+  // Music switched off.
   if (musicSwitchedOff()) setVolume(SOM_musica, 0);
 
-  // 6. Leaving: music down, loading pictures back in; the cover keeps its alpha.
+  // Leaving: music down, loading pictures back in; the cover keeps its alpha.
   if (atv) {
     addVolume(SOM_musica, -3 * t);
     cor.a += t;
     if (tempo < -kLeaveTime) eng::loadScene("selectPERSON");
   }
 
-  // 7.
+  // The switches' pictures follow their values.
   showSwitch(atvSOM, imgSOM, texturasSOM);
   showSwitch(atvMUSICA, imgMUSICA, texturasMUSICA);
 
-  // 8. A credit shown in place of a link it has no page for.
+  // A credit shown in place of a link it has no page for.
   showCredit();
   tempoCREDITO += t;
   if (tempoCREDITO > kCreditHold && corCREDITO > 0) corCREDITO -= t;

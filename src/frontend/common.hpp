@@ -1,6 +1,6 @@
 #pragma once
-// What the front end's screens share: painting a graphic, moving a volume, the click that
-// plays only while sound effects are on, the logo screens' fade, and the turntable's facings
+// What the front end's screens share: raising the music, the click that plays only while
+// sound effects are on, the logo screens' fade, and the turntable's facings
 // (the character select and the keyboard turntable must swing alike).
 
 #include <glm/glm.hpp>
@@ -8,23 +8,16 @@
 
 #include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/if_present.hpp"
 #include "platform/core/ui.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 
 namespace frontend {
 
-template <class G>
-void paint(const eng::Handle<G>& g, const eng::Color& c) {
-  if (G* p = g.get()) p->color = c;
-}
-
-// The audio source keeps its volume within 0..1 itself.
-inline void addVolume(const eng::Handle<eng::AudioSource>& s, float dv) {
-  if (eng::AudioSource* a = s.get()) a->setVolume(a->volume() + dv);
-}
-inline void setVolume(const eng::Handle<eng::AudioSource>& s, float v) {
-  if (eng::AudioSource* a = s.get()) a->setVolume(v);
-}
+using eng::addVolume;
+using eng::paint;
+using eng::setVolume;
 // Music fades in by one volume step per second, up to full, only while music is switched on.
 inline void raiseMusic(const eng::Handle<eng::AudioSource>& s, float t) {
   if (eng::AudioSource* a = s.get())
@@ -62,8 +55,8 @@ inline void fadeLogo(eng::Color& cor, float& tempo, float smoth, float duracao, 
 
 // The facing of the turntable for character 1..4, in world axes; false for any other number.
 inline bool facing(int personagem, glm::vec3& out) {
-  static const glm::vec3 kFacing[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
-  if (personagem < 1 || personagem > 4) return false;
+  static const glm::vec3 kFacing[catalogue::kCharacters] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+  if (!catalogue::isCharacter(personagem)) return false;
   out = kFacing[personagem - 1];
   return true;
 }

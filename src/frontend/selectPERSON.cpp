@@ -3,12 +3,13 @@
 #include "ads/InterstitialAdvert.hpp"
 #include "frontend/common.hpp"
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 
 namespace frontend {
 
 namespace {
-constexpr int kCharacters = 4;
+using catalogue::kCharacters;
 constexpr float kOpen = 1.0f;       // the screen settles once tempo passes this
 constexpr float kLeaveTime = 1.0f;  // seconds of frame delta from the press to the next scene
 constexpr float kSlowMotion = 0.2f;
@@ -61,16 +62,16 @@ void selectPERSON::describe(eng::ClassDef<selectPERSON>& d) {
 }
 
 void selectPERSON::start() {
-  // 1.
+  // The buttons' presses.
   if (auto* b = voltar.get()) b->addListener(this, &selectPERSON::voltarATV);
   if (auto* b = esquerdo.get()) b->addListener(this, &selectPERSON::esquerdoATV);
   if (auto* b = direito.get()) b->addListener(this, &selectPERSON::direitoATV);
   if (auto* b = select.get()) b->addListener(this, &selectPERSON::selectATV);
-  // 2. The screen always opens on the first character; the stored choice is not read.
+  // The screen always opens on the first character; the stored choice is not read.
   atvVOLTAR = false;
   atv = false;
   personagem = 1;
-  // 3.
+  // The click, and the music starting silent.
   click = object().get<eng::AudioSource>();
   setVolume(SOM_musica, 0);
 }
@@ -78,7 +79,7 @@ void selectPERSON::start() {
 void selectPERSON::update() {
   const float t = eng::deltaTime();
 
-  // 1. Paint with last frame's colours.
+  // Paint with last frame's colours.
   paint(carregando, cor);
   paint(loading, cor);
   paint(text_negao, cor_negao);
@@ -86,19 +87,19 @@ void selectPERSON::update() {
   paint(text_doida, cor_doida);
   paint(text_biba, cor_biba);
 
-  // 2.
+  // The opening's clock runs until a character is chosen.
   if (!atv)
     tempo += t;
   else
     tempo -= t;
 
-  // 3. Opening. The music is never forced down here: switched off, it stays at its start's 0.
+  // Opening. The music is never forced down here: switched off, it stays at its start's 0.
   if (tempo > kOpen && !atv) {
     raiseMusic(SOM_musica, t);
     cor.a -= 2 * t;  // no lower bound
   }
 
-  // 4. Leaving, in slow motion after select.
+  // Leaving, in slow motion after select.
   if (atv) {
     if (eng::settings().getInt(keys::atvADS) == keys::kAdvertsAllowed) ads::InterstitialAdvert::manager().ads();
     addVolume(SOM_musica, -3 * t);
@@ -115,7 +116,7 @@ void selectPERSON::update() {
     }
   }
 
-  // 5.
+  // The character shown, its label and the others'.
   showCharacter(t);
 }
 
@@ -128,10 +129,10 @@ void selectPERSON::showCharacter(float t) {
   const Label& chosen = labels[personagem - 1];
   const bool settled = tempo > kOpen && !atv;
 
-  // 5.1
+  // The turntable swings to the character.
   if (eng::Object* c = chao.get()) swingTurntable(*c, personagem);
 
-  // 5.2 The chosen label snaps upright and to full size in every frame, whatever the state.
+  // The chosen label snaps upright and to full size in every frame, whatever the state.
   if (chosen.cor->a < 1 && settled) chosen.cor->a += 2 * t;
   if (eng::Text* label = chosen.text->get()) {
     eng::Object& o = label->object();
@@ -139,10 +140,10 @@ void selectPERSON::showCharacter(float t) {
     o.setLocalScale(glm::vec3(1));
   }
 
-  // 5.3
+  // The face display shows the chosen character.
   if (eng::MeshRenderer* r = rosto.get()) r->setMaterial(*chosen.rosto);
 
-  // 5.4 The others spin, shrink and fade; no clamping of the scale, which passes through zero
+  // The others spin, shrink and fade; no clamping of the scale, which passes through zero
   // and ends near -0.25 when the alpha reaches 0, by then invisible.
   for (const Label& other : labels) {
     if (&other == &chosen || !(other.cor->a > 0) || !settled) continue;

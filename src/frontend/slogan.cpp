@@ -29,17 +29,17 @@ void slogan::start() {
 void slogan::update() {
   const float t = eng::deltaTime();
 
-  // 1.
+  // The pictures with last frame's colour.
   paint(imagem, cor);
   paint(imagem2, cor);
 
-  // 2.
+  // The screen's clock.
   tempo2 += t;
 
-  // 3. to 5.
+  // The logo fades in, holds and fades out.
   fadeLogo(cor, tempo, smoth, duracao, t);
 
-  // 6. The first frame past the mark decides; the load happens after this frame.
+  // The first frame past the mark decides; the load happens after this frame.
   if (tempo2 > kScreenTime) {
     if (eng::settings().getInt(keys::aviso) == keys::kNoticeShown) {
       eng::loadScene("inicio");
@@ -49,7 +49,7 @@ void slogan::update() {
     }
   }
 
-  // 7. After step 6, so "r" held in the deciding frame only sends the next pass to the notice.
+  // After that decision, so "r" held in the deciding frame only sends the next pass to the notice.
   if (eng::keyHeld("r")) eng::settings().setInt(keys::aviso, 0);
 }
 

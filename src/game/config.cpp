@@ -1,11 +1,11 @@
 #include "game/config.hpp"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/core/datafile.hpp"
 #include "platform/core/services.hpp"
+#include "platform/core/warn.hpp"
 
 namespace game {
 
@@ -43,10 +43,8 @@ void overrideConfig(Config& c, const std::string& key, const std::string& value,
     c.adUnitId = value;
     c.adsEnabled = eng::validAdUnitId(value);
     if (!c.adsEnabled)
-      std::fprintf(stderr,
-                   "lanerun: advert unit identifier \"%s\" is malformed (expected ca-app-pub-, 16 digits, a slash, "
-                   "10 digits); adverts are off\n",
-                   eng::oneLine(value).c_str());
+      eng::warn("advert unit identifier \"" + eng::oneLine(value) +
+                "\" is malformed (expected ca-app-pub-, 16 digits, a slash, 10 digits); adverts are off");
   } else if (key == "ad_load_delay") {
     if (value == "never") {
       c.adLoadDelay = -1;
@@ -60,8 +58,10 @@ void overrideConfig(Config& c, const std::string& key, const std::string& value,
       // Written so that "nan" fails it too.
       if (used != value.size() || !(d >= 0 && d <= kMaxAdLoadDelay)) fail(expected);
       c.adLoadDelay = d;
-    } catch (const std::logic_error&) {
-      fail(expected);  // not a number at all, or past a double's range
+    } catch (const std::invalid_argument&) {
+      fail(expected);  // not a number at all
+    } catch (const std::out_of_range&) {
+      fail(expected);  // past a double's range
     }
   } else if (key.rfind("links.", 0) == 0) {
     // Only web pages with a host: a link is handed to the system's browser as one argument.

@@ -1,6 +1,6 @@
 #pragma once
-// The game's configuration (data/config.json, --config, --config-set): the advert unit, the
-// advert load delay and the main menu's links.
+// The game's configuration: the advert unit, how long an advert takes to load and the main
+// menu's external links, from the configuration file and the command line's --config-set.
 
 #include <cstddef>
 #include <map>

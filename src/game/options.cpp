@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/datafile.hpp"
+#include "state/catalogue.hpp"
 
 namespace game {
 
@@ -132,8 +133,9 @@ Options parseOptions(int argc, char** argv) {
       o.autoplay = true;
     else if (a == "--bot-character") {
       o.botCharacter = static_cast<int>(integer(a, value(), 1));
-      if (o.botCharacter > 4)
-        throw std::invalid_argument("--bot-character: expected 1 to 4, found " + std::to_string(o.botCharacter));
+      if (!catalogue::isCharacter(o.botCharacter))
+        throw std::invalid_argument("--bot-character: expected 1 to " + std::to_string(catalogue::kCharacters) +
+                                    ", found " + std::to_string(o.botCharacter));
     } else if (a == "--window") {
       std::string v = value();
       auto x = v.find('x');

@@ -4,13 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "bot/autoplayer.hpp"
 #include "game/content.hpp"
 #include "platform/core/datafile.hpp"
 #include "state/catalogue.hpp"
 #include "state/state.hpp"
-#ifdef LANERUN_HAS_BOT
-#include "bot/autoplayer.hpp"
-#endif
 
 namespace game {
 
@@ -38,22 +36,18 @@ void printSettings(eng::Engine& e) {
 Run::Run(const Options& o, bool story, std::unique_ptr<eng::SettingsStore> store)
     : options_(o), story_(story), session_(o, std::move(store)) {
   eng::Engine& e = session_.engine();
-  if (!o.input.empty()) script_ = std::make_unique<headless::ReplayScript>(headless::ReplayScript::load(o.input));
+  if (!o.input.empty()) script_ = std::make_unique<eng::ReplayScript>(eng::ReplayScript::load(o.input));
   if (!o.trace.empty()) {
     trace_ = std::make_unique<TraceWriter>(o.trace);
     if (!trace_->ok()) throw std::invalid_argument("--trace: cannot write " + o.trace + ": " + trace_->error());
     e.endOfFrame = [this] { trace_->write(session_.engine()); };
   }
   if (!o.record.empty()) {
-    recorder_ = std::make_unique<headless::Recorder>(o.record);
+    recorder_ = std::make_unique<eng::Recorder>(o.record);
     if (!recorder_->ok()) throw std::invalid_argument("--record: cannot write " + o.record + ": " + recorder_->error());
     recorder_->attach(e);
   }
-#ifdef LANERUN_HAS_BOT
   if (o.autoplay || story) autoplayer_ = std::make_unique<bot::Autoplayer>(o.botCharacter);
-#else
-  if (o.autoplay) throw std::invalid_argument("--autoplay: this build has no autoplayer");
-#endif
   session_.start(o.scene);
 }
 
@@ -67,9 +61,7 @@ void Run::frame(float realDelta) {
   if (finished()) return;
   eng::Engine& e = session_.engine();
   if (script_) script_->feed(e);
-#ifdef LANERUN_HAS_BOT
   if (autoplayer_) autoplayer_->frame(e);
-#endif
   try {
     e.frame(realDelta);
   } catch (const eng::DataError& err) {

@@ -10,7 +10,7 @@
 #include "game/session.hpp"
 #include "game/trace.hpp"
 #include "platform/core/driver.hpp"
-#include "platform/headless/replay.hpp"
+#include "platform/core/replay.hpp"
 
 namespace bot {
 class Autoplayer;
@@ -45,9 +45,9 @@ class Run : public eng::FrameDriver {
   Options options_;
   bool story_;
   Session session_;
-  std::unique_ptr<headless::ReplayScript> script_;
+  std::unique_ptr<eng::ReplayScript> script_;
   std::unique_ptr<TraceWriter> trace_;
-  std::unique_ptr<headless::Recorder> recorder_;
+  std::unique_ptr<eng::Recorder> recorder_;
   std::unique_ptr<bot::Autoplayer> autoplayer_;
   long long ran_ = 0;
   std::string failure_;

@@ -5,18 +5,16 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "art/pictures.hpp"
 #include "game/content.hpp"
 #include "game/register.hpp"
 #include "platform/core/datafile.hpp"
-
 #include "state/keys.hpp"
 #include "state/state.hpp"
 
 namespace game {
 
 namespace {
-Config gConfig;
-
 bool isInteger(const std::string& v) {
   if (v.empty()) return false;
   size_t i = (v[0] == '-' || v[0] == '+') ? 1 : 0;
@@ -27,8 +25,6 @@ bool isInteger(const std::string& v) {
   return n >= INT32_MIN && n <= INT32_MAX;
 }
 }  // namespace
-
-const Config& currentConfig() { return gConfig; }
 
 ContentSearch contentSearch() {
 #ifdef __EMSCRIPTEN__
@@ -84,13 +80,13 @@ Session::Session(const Options& o, std::unique_ptr<eng::SettingsStore> store) {
   std::string dir = contentDir(o);
   config_ = loadConfig(o.config.empty() ? dir + "/config.json" : o.config);
   for (auto& [k, v] : o.configSets) overrideConfig(config_, k, v, "--config-set");
-  gConfig = config_;
 
   engine_ = std::make_unique<eng::Engine>();
   content_ = std::make_unique<Content>(dir);
   content_->attach(*engine_);
   // With a malformed unit identifier adverts are off: loads never complete.
   engine_->setAdService(std::make_unique<eng::OfflineAdService>(config_.adsEnabled ? config_.adLoadDelay : -1.0));
+  engine_->setAdvertPictures({art::kAdvertCard, art::kAdvertClose});
   engine_->setConfig("ad_unit_id", config_.adUnitId);
   engine_->setConfig("ads_enabled", config_.adsEnabled ? "1" : "0");
   for (auto& [k, v] : config_.links) engine_->setConfig("links." + k, v);

@@ -51,7 +51,4 @@ class Session {
   Config config_;
 };
 
-// The configuration of the game, for the advert manager and the main menu's links.
-const Config& currentConfig();
-
 }  // namespace game

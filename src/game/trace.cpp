@@ -10,13 +10,16 @@
 
 namespace game {
 
-// Writes what nlohmann's dump of the same document would: its own number formatting, its
-// own escaping of texts (run once per new text), keys in the field table's order.
+// Writes what nlohmann's dump of the same document would: its own number formatting and its
+// own escaping of texts (each run once per new value of its field), keys in the field table's
+// order.
 struct LineVisitor : state::FieldVisitor {
   std::string& out;
   std::vector<TraceFormatter::Text>& texts;
-  size_t nextText = 0;
-  LineVisitor(std::string& o, std::vector<TraceFormatter::Text>& t) : out(o), texts(t) {}
+  std::vector<TraceFormatter::Number>& numbers;
+  size_t nextText = 0, nextNumber = 0;
+  LineVisitor(std::string& o, std::vector<TraceFormatter::Text>& t, std::vector<TraceFormatter::Number>& n)
+      : out(o), texts(t), numbers(n) {}
 
   void key(const char* n) {
     out += ",\"";
@@ -24,13 +27,16 @@ struct LineVisitor : state::FieldVisitor {
     out += "\":";
   }
   void number(double x) {
-    if (!std::isfinite(x)) {
-      out += "null";
-      return;
+    if (nextNumber == numbers.size()) numbers.emplace_back();
+    TraceFormatter::Number& n = numbers[nextNumber++];
+    // Compared as bits: 0 and -0 are written differently, and a NaN equals no value.
+    uint64_t bits;  // std::bit_cast is missing from the browser build's library
+    std::memcpy(&bits, &x, sizeof bits);
+    if (n.written.empty() || n.bits != bits) {
+      n.bits = bits;
+      n.written = nlohmann::json(x).dump();
     }
-    char buf[64];
-    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, x);
-    out.append(buf, static_cast<size_t>(end - buf));
+    out += n.written;
   }
   template <class I>
   void integer(I v) {
@@ -78,7 +84,7 @@ struct LineVisitor : state::FieldVisitor {
 
 const std::string& TraceFormatter::line(eng::Engine& e) {
   line_.clear();
-  LineVisitor v(line_, texts_);
+  LineVisitor v(line_, texts_, numbers_);
   line_ += "{\"frame\":";
   v.integer(e.frameCount());
   v.key("scene");

@@ -2,6 +2,7 @@
 // The per-frame trace: one JSON object a line with the frame, the scene, the time and every
 // shared run-state field under its owner-qualified name.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 
 namespace game {
 
-// Writes trace lines into one buffer that it keeps, so that a line costs no allocation once
-// the buffer has grown: numbers go straight into it, and a text is escaped again only when
-// it differs from what that field held the line before.
+// Writes trace lines into one buffer that it keeps, so that a line costs little once the
+// buffer has grown: a number is formatted again, and a text escaped again, only when it
+// differs from what that field held the line before.
 class TraceFormatter {
  public:
   // The line of the current state, without the trailing newline; valid until the next call.
@@ -23,8 +24,13 @@ class TraceFormatter {
   struct Text {
     std::string value, escaped;
   };
+  struct Number {
+    uint64_t bits = 0;  // the double's
+    std::string written;
+  };
   std::string line_;
-  std::vector<Text> texts_;  // by the order texts come in a line
+  std::vector<Text> texts_;      // by the order texts come in a line
+  std::vector<Number> numbers_;  // by the order numbers come in a line
 };
 
 class TraceWriter {

@@ -4,6 +4,7 @@
 
 #include "ads/InterstitialAdvert.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/if_present.hpp"
 #include "runner/counter.hpp"
 #include "state/catalogue.hpp"
 #include "state/keys.hpp"
@@ -24,18 +25,10 @@ const char* const kAviso[] = {
     "deixe o malaco em paz, volte para o lugar de onde você veio!",
 };
 
-template <class G>
-void paint(const eng::Handle<G>& g, const eng::Color& c) {
-  if (G* p = g.get()) p->color = c;
-}
-
-void setActive(const eng::Handle<eng::Object>& o, bool on) {
-  if (eng::Object* p = o.get()) p->setActive(on);
-}
-
-void addVolume(const eng::Handle<eng::AudioSource>& s, float dv) {
-  if (eng::AudioSource* a = s.get()) a->setVolume(a->volume() + dv);
-}
+using eng::addVolume;
+using eng::paint;
+using eng::setActive;
+using eng::setVolume;
 
 int personagem() { return keys::character(); }
 }  // namespace
@@ -125,7 +118,7 @@ void fase::start() {
   state::fase::atv = false;
   state::fase::atv2 = false;
   click = object().get<eng::AudioSource>();
-  if (auto* m = musica.get()) m->setVolume(0);
+  setVolume(musica, 0);
   state::fase::des_musica = false;
   state::fase::atv_aviso_boto = false;
   // A finished game must not keep every later level covered and silent: a level start ends
@@ -157,7 +150,7 @@ void fase::leave(float& clock) {
 void fase::storeResult() {
   int value = 0;
   if (state::player::pontuacao == 1) value = keys::kWonOneStar;
-  if (state::player::pontuacao == 2) value = keys::kWonOneStar + 1;
+  if (state::player::pontuacao == 2) value = keys::kWonTwoStars;
   if (state::player::pontuacao == 3) value = keys::kWonThreeStars;
   if (value == 0) return;
   if (eng::settings().getInt(FASE) < value) {
@@ -169,18 +162,32 @@ void fase::storeResult() {
 
 void fase::update() {
   const float t = eng::deltaTime();
+  paintOverlays();
+  showCounter();
+  openLevel(t);
+  win(t);
+  winChase(t);
+  playFinale(t);
+  lose(t);
+  showStars(t);
+  leaveWhenAsked(t);
+}
 
-  // 1. Paint cover, loading picture, banners and warning with last frame's colours.
+// The cover, the loading picture, the banners and the warning, with last frame's colours.
+void fase::paintOverlays() {
   if (aviso_boto) paint(aviso_boto, cor_aviso_boto);
   if (texto_aviso_boto) paint(texto_aviso_boto, cor_aviso_boto2);
   paint(imagem, cor);
   if (!state::fase::atvVITORIA_FINAL) paint(loading, cor);
   paint(vitoria, corVITORIA);
   paint(derrota, corDERROTA);
+}
 
-  // 2. Counter, in the stored character's colour and words.
+// The counter, in the stored character's colour and words; and the life icon, the result
+// buttons and the control graphics after it.
+void fase::showCounter() {
   const eng::Color* corTEXTO[] = {&corTEXTO1, &corTEXTO2, &corTEXTO3, &corTEXTO4};
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= catalogue::kCharacters; ++n) {
     if (personagem() != n) continue;
     paint(texto, *corTEXTO[n - 1]);
     if (auto* x = texto.get()) {
@@ -195,14 +202,15 @@ void fase::update() {
       if (x->text != c.text) x->text = c.text;
     }
   }
-
-  // 3. Life icon, result buttons and control graphics.
   paint(vida, corVIDA);
   paint(imagemBOTAO, corBOTOES);
   paint(imagemBOTAO2, corBOTOES);
   for (size_t i = 0; i < 4 && i < botoes_de_controle.size(); ++i) paint(botoes_de_controle[i], corVIDA);
+}
 
-  // 4. Opening, behind the start gate: cover away, controls in, music up.
+// Behind the start gate the cover goes, the controls come in and the music rises (unless it
+// is switched off); the life icon shows the lives left.
+void fase::openLevel(float t) {
   if (state::fase::started() && !state::fase::atv2 && !state::instaciar_ulmacobra::zerou) {
     if (cor.a > 0) cor.a -= 2 * t;
     if (corVIDA.a < kControlsAlpha) corVIDA.a += 0.5f * t;
@@ -211,22 +219,21 @@ void fase::update() {
           eng::settings().getInt(keys::musica) == keys::kOn && !state::fase::des_musica)
         m->setVolume(m->volume() + t);
   }
-
-  // 5. Music switched off.
-  if (eng::settings().getInt(keys::musica) == keys::kOff)
-    if (auto* m = musica.get()) m->setVolume(0);
-
-  // 6. Never reset: the gate holds back only the first level of a program run.
+  if (eng::settings().getInt(keys::musica) == keys::kOff) setVolume(musica, 0);
+  // Never reset: the gate holds back only the first level of a program run.
   state::fase::tempo += t;
-
-  // 7. Life icon.
   if (auto* v = vida.get()) {
     if (state::player::vida == 3) v->texture = vida3;
     if (state::player::vida == 2) v->texture = vida2;
     if (state::player::vida == 1) v->texture = vida1;
   }
+}
 
-  // 8. Ordinary win, held every frame while the target is reached.
+// The target reached. An ordinary level shows its result, held every frame while the target
+// stays reached; a final one starts the finale (the last level) or closes on its ending (a
+// chase level). Either is a win of this level, stored like any other so that the level select
+// shows it won and the levels that depend on it open.
+void fase::win(float t) {
   if (state::player::mangas >= objetivo && !fase_final) {
     addVolume(musica, -2 * t);
     eng::setTimeScale(kSlowMotion);
@@ -240,10 +247,6 @@ void fase::update() {
     state::fase::atvVITORIA = true;
     storeResult();
   }
-
-  // 9. Final win: the last level starts the finale, a chase level loads its ending. Either is
-  // a win of this level, stored like any other so that the level select shows it won and the
-  // levels that depend on it open.
   if (state::player::mangas >= objetivo && fase_final) {
     if (ultima_fase)
       state::instanciarPLANO::atv_final = true;
@@ -251,83 +254,81 @@ void fase::update() {
       state::fase::atvVITORIA_FINAL = true;
     storeResult();
   }
+}
 
-  // 10. Chase level won: cover closes, then the character's ending loads.
-  if (state::fase::atvVITORIA_FINAL) {
+// A chase level won: the cover closes, then the character's ending loads.
+void fase::winChase(float t) {
+  if (!state::fase::atvVITORIA_FINAL) return;
+  addVolume(musica, -3 * t);
+  eng::setTimeScale(kSlowMotion);
+  cor.a += 5 * t;
+  fadeCounterAndLives(5);
+  tempo_final += t;
+  if (tempo_final > kFinalWinDelay) {
+    std::string ending = catalogue::familyMember(num_fase1 ? "final3" : "final5", personagem());
+    if (!ending.empty()) eng::loadScene(ending);
+  }
+}
+
+// The last level's finale: the chase director raises the warning and ends the game.
+void fase::playFinale(float t) {
+  if (!state::instanciarPLANO::atv_final) return;
+  fadeCounterAndLives(5);
+  if (state::fase::atv_aviso_boto) {
+    if (cor_aviso_boto.a < kControlsAlpha) cor_aviso_boto.a += 2 * t;
+    cor_aviso_boto2.a += 2 * t;
+    int p = personagem();
+    if (catalogue::isCharacter(p))
+      if (auto* x = texto_aviso_boto.get()) x->text = kAviso[p - 1];
+  }
+  if (state::instaciar_ulmacobra::zerou) {
     addVolume(musica, -3 * t);
-    eng::setTimeScale(kSlowMotion);
-    cor.a += 5 * t;
+    cor.a += 2 * t;
+  }
+}
+
+void fase::lose(float t) {
+  if (!state::fase::atvDERROTA) return;
+  eng::setTimeScale(kSlowMotion);
+  setActive(cam1, false);
+  setActive(cam2, true);
+  setActive(deveu, true);
+  if (!state::fase::atv2) {
+    corDERROTA.a += 4 * t;
     fadeCounterAndLives(5);
-    tempo_final += t;
-    if (tempo_final > kFinalWinDelay) {
-      std::string ending = catalogue::familyMember(num_fase1 ? "final3" : "final5", personagem());
-      if (!ending.empty()) eng::loadScene(ending);
-    }
   }
+}
 
-  // 11. Finale of the last level: the chase director raises the warning and ends the game.
-  if (state::instanciarPLANO::atv_final) {
-    fadeCounterAndLives(5);
-    if (state::fase::atv_aviso_boto) {
-      if (cor_aviso_boto.a < kControlsAlpha) cor_aviso_boto.a += 2 * t;
-      cor_aviso_boto2.a += 2 * t;
-      int p = personagem();
-      if (p >= 1 && p <= 4)
-        if (auto* x = texto_aviso_boto.get()) x->text = kAviso[p - 1];
-    }
-    if (state::instaciar_ulmacobra::zerou) {
-      addVolume(musica, -3 * t);
-      cor.a += 2 * t;
-    }
-  }
-
-  // 12. Loss.
-  if (state::fase::atvDERROTA) {
-    eng::setTimeScale(kSlowMotion);
-    setActive(cam1, false);
-    setActive(cam2, true);
-    setActive(deveu, true);
-    if (!state::fase::atv2) {
-      corDERROTA.a += 4 * t;
-      fadeCounterAndLives(5);
-    }
-  }
-
-  // 13. Stars as earned; the buttons fade in once the last earned star is out (fades add up).
+// The stars as earned; the buttons fade in once the last earned star is out (fades add up),
+// and at once after a loss.
+void fase::showStars(float t) {
   if (tempoVITORIA > 0.4f) setActive(estrela1, true);
   if (tempoVITORIA > 0.5f && state::player::pontuacao <= 1 && !state::fase::atv2) corBOTOES.a += 5 * t;
   if (tempoVITORIA > 0.6f && state::player::pontuacao >= 2) setActive(estrela2, true);
   if (tempoVITORIA > 0.7f && state::player::pontuacao <= 2 && !state::fase::atv2) corBOTOES.a += 5 * t;
   if (tempoVITORIA > 0.8f && state::player::pontuacao >= 3) setActive(estrela3, true);
   if (tempoVITORIA > 1.0f && state::player::pontuacao == 3 && !state::fase::atv2) corBOTOES.a += 5 * t;
-
-  // 14. Buttons after a loss.
   if (state::fase::atvDERROTA && !state::fase::atv2) corBOTOES.a += 5 * t;
+}
 
-  // 15. Leaving by continue, with an advert asked for every frame.
+// Leaving by continue (to the level select) or by restart (this level again, for the current
+// character), each with an advert asked for every frame; a run stopped takes its music out.
+void fase::leaveWhenAsked(float t) {
   if (state::fase::atv) {
     leave(tempo3);
     setActive(deveu, false);
     ads::InterstitialAdvert::manager().ads();
   }
-
-  // 16.
   if (tempo3 > kLeaveTime) eng::loadScene("selectFASE");
-
-  // 17. The run stopped: music out.
   if (state::fase::des_musica) addVolume(musica, -t);
-
-  // 18. Leaving by restart.
   if (state::fase::atv2) {
     leave(tempo2);
     ads::InterstitialAdvert::manager().ads();
   }
-
-  // 19. Reload this level for the current character.
   if (tempo2 > kLeaveTime) {
     const std::string* scene[] = {&fase_negao, &fase_doida, &fase_biba, &fase_malaco};
     int p = personagem();
-    if (p >= 1 && p <= 4) eng::loadScene(*scene[p - 1]);
+    if (catalogue::isCharacter(p)) eng::loadScene(*scene[p - 1]);
   }
 }
 

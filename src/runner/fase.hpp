@@ -60,6 +60,17 @@ class fase : public eng::Behaviour {
   eng::Handle<eng::Text> texto_aviso_boto;  // may be absent outside the last level
 
  private:
+  // A frame of the level, phase by phase, in this order.
+  void paintOverlays();
+  void showCounter();
+  void openLevel(float t);
+  void win(float t);
+  void winChase(float t);
+  void playFinale(float t);
+  void lose(float t);
+  void showStars(float t);
+  void leaveWhenAsked(float t);
+
   void fadeCounterAndLives(float rate);
   void leave(float& clock);
   void storeResult();

@@ -129,10 +129,10 @@ void player::update() {
   const float t = eng::deltaTime();
   eng::Object& self = object();
 
-  // 1. Publish the position before anything moves this frame.
+  // Publish the position before anything moves this frame.
   sp::posicao_player = self.position();
 
-  // 2. Timers.
+  // Timers.
   sp::tempo_animacao += t;
   tempo_animacao_direita += t;
   tempo_animacao_esquerda += t;
@@ -140,19 +140,19 @@ void player::update() {
   if (sp::tempo_animacao_danoBAIXO > 0) sp::tempo_animacao_danoBAIXO -= t;
   if (sp::tempo_animacao_danoALTO > 0) sp::tempo_animacao_danoALTO -= t;
 
-  // 3.
+  // The animation, looked up each frame.
   anim = self.get<eng::Animation>();
 
-  // 4. Running-variant countdowns.
+  // Running-variant countdowns.
   if (tempo_ani1 > 0) tempo_ani1 -= t;
   if (tempo_ani1 <= 0) tempo_ani1 = drawCountdown();
   if (tempo_ani2 > 0) tempo_ani2 -= t;
   if (tempo_ani2 <= 0) tempo_ani2 = drawCountdown();
 
-  // 5.
+  // The clip for what the runner is doing now.
   chooseClip();
 
-  // 6. Gesture latch: a lifted finger allows the next swipe.
+  // Gesture latch: a lifted finger allows the next swipe.
   FixedTouchField* field = seta.get();
   if (!field || !field->Pressed) sp::atvTOQUE = true;
 
@@ -163,7 +163,7 @@ void player::update() {
   auto down = [&] { return eng::keyDown("s") || (sp::atvTOQUE && swipeDown(d)); };
   auto up = [&] { return eng::keyDown("space") || (sp::atvTOQUE && swipeUp(d)); };
 
-  // 7. Lanes and slide: not early in a jump, not after a crash, a low hit or the chase pause.
+  // Lanes and slide: not early in a jump, not after a crash, a low hit or the chase pause.
   if (sp::tempo_animacao > sp::kJumpWindow && !sp::parede && sp::tempo_animacao_danoBAIXO <= 0 &&
       !state::instaciar_ulmacobra::pausa) {
     if (sp::posicao == 2 && left()) {
@@ -194,23 +194,23 @@ void player::update() {
     }
   }
 
-  // 8. Jump: only from the ground and while running.
+  // Jump: only from the ground and while running.
   if (up() && !sp::parede && !ar && !fase_final) {
     pulo = true;
     sp::tempo_animacao = 0;
     sp::atvTOQUE = false;
   }
 
-  // 9. Jump rise: speed falls linearly to 0 over the rise.
+  // Jump rise: speed falls linearly to 0 over the rise.
   if (pulo) {
     tempo += t;
     velocidade = velocidadeLimite - velocidadeLimite * (tempo / tempoLimite);
   }
 
-  // 10. Sofas read the airborne flag through this copy.
+  // Sofas read the airborne flag through this copy.
   state::Sofa::ar = ar;
 
-  // 11. Sofa launch, overriding a jump's speed.
+  // Sofa launch, overriding a jump's speed.
   if (sp::sofa) {
     tempo2 += t;
     velocidade = velocidadeLimite2 - velocidadeLimite2 * (tempo2 / tempoLimite2);
@@ -220,7 +220,7 @@ void player::update() {
     }
   }
 
-  // 12. Ends of the rises (fixed lengths, not tempoLimite / tempoLimite2).
+  // Ends of the rises (fixed lengths, not tempoLimite / tempoLimite2).
   if (tempo > 0.5f) {
     tempo = 0;
     pulo = false;
@@ -230,13 +230,13 @@ void player::update() {
     sp::sofa = false;
   }
 
-  // 13. Vertical move; the way down is the body's gravity plus a little extra.
+  // Vertical move; the way down is the body's gravity plus a little extra.
   if (velocidade > 0)
     self.translate({0, velocidade * t, 0});
   else if (ar)
     self.translate({0, -kFall * t, 0});
 
-  // 14. Steering towards the lane point, and lives.
+  // Steering towards the lane point, and lives.
   if (!sp::parede) {
     if (sp::posicao >= 1 && sp::posicao <= 3 && static_cast<size_t>(sp::posicao) < pontos.size()) {
       if (eng::Object* point = pontos[sp::posicao].get()) {
@@ -253,10 +253,10 @@ void player::update() {
     if (sp::vida == 0) sp::parede = true;
   }
 
-  // 15. "q" restores the lives, at any time.
+  // "q" restores the lives, at any time.
   if (eng::keyDown("q")) sp::vida = 3;
 
-  // 16. A stopped run becomes a lost level after three seconds, unless it was won.
+  // A stopped run becomes a lost level after three seconds, unless it was won.
   if (sp::parede) {
     state::fase::des_musica = true;
     tempo_parede += t;
@@ -266,16 +266,16 @@ void player::update() {
     }
   }
 
-  // 17. The victory sound, once.
+  // The victory sound, once.
   if (state::fase::atvVITORIA) {
     if (atv_vitoria_som) som(kSomVitoria);
     atv_vitoria_som = false;
   }
 
-  // 18. Spin after falling into a hole.
+  // Spin after falling into a hole.
   if (giro) self.rotate({0, kSpin * t, 0});
 
-  // 19. Dust trail on the ground only.
+  // Dust trail on the ground only.
   if (!sp::parede) state::rastro::atv = !ar;
 
   feelHits();

@@ -1,6 +1,7 @@
 #include "scenery/predio_cerpa.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/core/if_present.hpp"
 
 namespace scenery {
 
@@ -12,9 +13,7 @@ constexpr float kCycle = 18.0f;
 // Open at both ends.
 bool within(float t, float from, float to) { return t > from && t < to; }
 
-void setActive(const eng::Handle<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
+using eng::setActive;
 }  // namespace
 
 void predio_cerpa::describe(eng::ClassDef<predio_cerpa>& d) {

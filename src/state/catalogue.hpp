@@ -6,10 +6,15 @@
 #include <set>
 #include <string>
 
+#include "state/keys.hpp"
+
 namespace catalogue {
 
 inline constexpr int kLevels = 12;
-inline constexpr int kCharacters = 4;
+// The characters as stored (keys.hpp): 1 negao, 2 doida, 3 biba, 4 malaco.
+inline constexpr int kCharacters = keys::kLastCharacter - keys::kFirstCharacter + 1;
+// Whether n names one of the characters; every other number selects nothing.
+inline constexpr bool isCharacter(int n) { return n >= keys::kFirstCharacter && n <= keys::kLastCharacter; }
 
 // "slogan", "aviso", "inicio", "inicioINTRO", "selectPERSON", "selectFASE", "final6", "final7".
 const std::set<std::string>& fixedNames();

@@ -47,6 +47,7 @@ inline constexpr int kNoticeShown = 2;
 inline constexpr int kNeverOpened = 0;
 inline constexpr int kOpen = 1;
 inline constexpr int kWonOneStar = 2;
+inline constexpr int kWonTwoStars = 3;
 inline constexpr int kWonThreeStars = 4;
 
 }  // namespace keys

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/engine.hpp"
+#include "state/catalogue.hpp"
 #include "state/keys.hpp"
 #include "state/state.hpp"
 
@@ -37,7 +38,7 @@ void manga::start() {
 void manga::update() {
   // The character is read afresh: a test or a menu may change it while the item lives.
   int c = keys::character();
-  if (c >= 1 && c <= 4) {
+  if (catalogue::isCharacter(c)) {
     show(objManga, c == 1);
     show(objPilula, c == 2);
     show(objLatinha, c == 3);
@@ -48,7 +49,7 @@ void manga::update() {
   // Collected; the removal waits for the end of the frame, so the tests below still run.
   if (distancia < state::manga::kReach) {
     sp::mangas += 1;
-    if (c >= 1 && c <= 4 && static_cast<size_t>(c) < obj.size()) eng::instantiate(obj[c], object().position(), lol);
+    if (catalogue::isCharacter(c) && static_cast<size_t>(c) < obj.size()) eng::instantiate(obj[c], object().position(), lol);
     eng::destroy(&object());
   }
   if (distancia < kNear) atv = false;

@@ -54,7 +54,8 @@ TEST_P(ChaseLevelWithoutInput, IsLost) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ChaseLevelWithoutInput, ::testing::Values("fase09", "fase10", "fase11", "fase12"));
+INSTANTIATE_TEST_SUITE_P(Levels, ChaseLevelWithoutInput, ::testing::Values("fase09", "fase10", "fase11", "fase12"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // A runner who stays in the middle lane mostly runs into a wall first; over a few seeds one
 // lives to the first strike in its lane, and the striking snake takes it.

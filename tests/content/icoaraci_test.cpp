@@ -5,6 +5,7 @@
 
 #include "content/level_play.hpp"
 #include "platform/core/ui.hpp"
+#include "support/characters.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_P(IcoaraciByBot, IsWonWithThreeStarsInAMinuteOrSoAndContinuesToTheLevelSele
   EXPECT_LT(r.winFrame * kDt, 90.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, IcoaraciByBot, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Characters, IcoaraciByBot, ::testing::Values(1, 2, 3, 4), testing_support::characterCaseName);
 
 TEST(IcoaraciWithoutInput, IsLostAndStoresNoResult) {
   auto r = play("fase01_1", 1, false, 7);

@@ -11,6 +11,7 @@
 #include "platform/core/physics.hpp"
 #include "platform/core/ui.hpp"
 #include "runner/player.hpp"
+#include "support/characters.hpp"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_P(PerCharacter, RunnerBodyItemsAndCounterFollowTheCharacter) {
   EXPECT_EQ(counter->text, std::string(kPrefix[c - 1]) + "0 / 80");
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, PerCharacter, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Characters, PerCharacter, ::testing::Values(1, 2, 3, 4), testing_support::characterCaseName);
 
 TEST(IcoaraciBodies, TheFourCharactersLookDifferent) {
   std::set<std::string> looks;

@@ -7,6 +7,7 @@
 #include "game/session.hpp"
 #include "platform/headless/headless.hpp"
 #include "state/state.hpp"
+#include "support/characters.hpp"
 #include "support/run.hpp"
 
 namespace {
@@ -67,6 +68,6 @@ TEST_P(EndingChain, FinalFiveLeadsBackToTheOpeningLogoAfterItsCaptions) {
   EXPECT_NEAR(seen[1].frame * static_cast<double>(kDt), 65, 2.0 * kDt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, EndingChain, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Characters, EndingChain, ::testing::Values(1, 2, 3, 4), testing_support::characterCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "frontend/comecar.hpp"
 #include "frontend_fixture.hpp"
+#include "platform/core/warn.hpp"
 #include "state/keys.hpp"
 
 namespace {
@@ -252,10 +253,11 @@ TEST(Comecar, ALinkWithNoRealPageShowsItsCreditInsteadOfOpeningAnything) {
     Menu lv;
     lv.e.setConfig("links.autor2", k.address ? k.address : "");
     lv.frame(kDt);
-    testing::internal::CaptureStderr();
-    lv.press(lv.kesa);
-    lv.frame(kDt);
-    testing::internal::GetCapturedStderr();
+    {
+      eng::HeardWarnings silenced;  // no configured link: refused, and said so
+      lv.press(lv.kesa);
+      lv.frame(kDt);
+    }
     EXPECT_EQ(lv.e.linksAskedFor().size(), k.opens ? 1u : 0u);
     lv.frame(kDt);
     EXPECT_EQ(lv.credito->color.a, k.opens ? 0.0f : 1.0f);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/session.hpp"
+#include "platform/core/assets.hpp"
 #include "platform/headless/headless.hpp"
 #include "state/state.hpp"
 #include "support/run.hpp"
@@ -36,6 +37,9 @@ TEST(AdvertOnRestart, ARestartWhoseAdvertIsClosedAfterTenSecondsStartsTheRunAtIt
     // The advert loads during the restart's fade (five seconds at the result's slow motion).
     for (int i = 0; i < 600 && !e.ads().overlayOpen(); ++i) e.frame(kDt);
     ASSERT_TRUE(e.ads().overlayOpen());
+    // What it shows is the game's to say, by pictures the game makes.
+    for (const std::string& picture : {e.advertPictures().card, e.advertPictures().close})
+      EXPECT_TRUE(eng::Assets::instance().has(eng::AssetKind::Picture, picture)) << "\"" << picture << "\"";
     const uint64_t level = e.scene().serial();
     const uint64_t frame = e.frameCount();
 

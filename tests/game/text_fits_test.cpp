@@ -32,6 +32,8 @@ struct Size {
   const char* name;
   glm::vec2 px;
 };
+// A case shows as its aspect and size ("16:9, 1280x720"), not as its bytes.
+void PrintTo(const Size& s, std::ostream* os) { *os << s.name << ", " << s.px.x << "x" << s.px.y; }
 const Size kSizes[] = {{"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"19.5:9", {1560, 720}}};
 
 // Relative luminance of an sRGB colour, and the contrast ratio of two.

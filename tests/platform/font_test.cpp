@@ -1,4 +1,4 @@
-// Text: UTF-8 decoding, word wrapping and glyphs of the system font.
+// Text: word wrapping and glyphs of the system font.
 
 #include <gtest/gtest.h>
 
@@ -11,27 +11,6 @@
 namespace {
 
 using eng::decodeUtf8;
-
-TEST(Text, DecodesUtf8AndMarksBrokenBytes) {
-  struct Case {
-    std::string in;
-    std::vector<uint32_t> out;
-  } cases[] = {
-      {"você", {'v', 'o', 'c', 0xEA}},
-      {"ÃO!", {0xC3, 'O', '!'}},
-      {"\xE2\x80\x94", {0x2014}},       // three bytes
-      {"\xF0\x9F\x98\x80", {0x1F600}},  // four bytes
-      {"a\xFF"
-       "b",
-       {'a', 0xFFFD, 'b'}},      // not a lead byte
-      {"a\xC3", {'a', 0xFFFD}},  // cut short at the end
-      {"\xC3"
-       "a",
-       {0xFFFD, 'a'}},  // continuation missing
-      {"", {}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.in), c.out) << c.in;
-}
 
 class SystemFont : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 
 #include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/warn.hpp"
 
 namespace {
 
@@ -24,9 +25,11 @@ TEST(Links, OnlyConfiguredLinksToRealPagesOpen) {
   for (const char* url : {"https://corremano.com.br/a", "https://corremano.com.br/b",
                           "https://corremano.com.br/not-a-link", "https://lanerun.example.org/autores/2", ""})
     EXPECT_EQ(eng::openLink(url), url == std::string("https://corremano.com.br/a")) << url;
-  testing::internal::CaptureStderr();
-  eng::openLink("https://lanerun.example.org/autores/2");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a placeholder, as shipped, is no error";
+  {
+    eng::HeardWarnings heard;
+    eng::openLink("https://lanerun.example.org/autores/2");
+    EXPECT_TRUE(heard.lines().empty()) << "a placeholder, as shipped, is no error";
+  }
   EXPECT_EQ(opened, (std::vector<std::string>{"https://corremano.com.br/a"}));
   EXPECT_EQ(e.linksAskedFor(), (std::vector<std::string>{"https://corremano.com.br/a", "https://corremano.com.br/a"}));
 }
@@ -84,10 +87,9 @@ TEST(Links, AConfiguredLinkThatIsNoWebAddressIsNotOpened) {
   std::vector<std::string> opened;
   e.setLinkOpener(std::make_unique<FakeBrowser>(&opened));
   e.setConfig("links.autor1", "http://a.org/x y");
-  testing::internal::CaptureStderr();
+  eng::HeardWarnings heard;
   eng::openLink("http://a.org/x y");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "lanerun: refused to open \"http://a.org/x y\": not a web address\n");
+  EXPECT_EQ(heard.lines(), std::vector<std::string>{"refused to open \"http://a.org/x y\": not a web address"});
   EXPECT_TRUE(opened.empty());
 }
 

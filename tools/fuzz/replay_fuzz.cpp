@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/engine.hpp"
-#include "platform/headless/replay.hpp"
+#include "platform/core/replay.hpp"
 
 namespace {
 // Frames played per input: enough for presses, drags and releases to meet.
@@ -17,9 +17,9 @@ constexpr uint64_t kFramesPlayed = 240;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  headless::ReplayScript script;
+  eng::ReplayScript script;
   try {
-    script = headless::ReplayScript::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt");
+    script = eng::ReplayScript::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt");
   } catch (const std::runtime_error&) {
     return 0;
   }

@@ -1,9 +1,10 @@
 #include "datafile.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
 namespace eng {
@@ -21,164 +22,145 @@ std::string lineOf(std::string_view text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
+// A pointer into the text that tells the reader how far the parser has read: the parser takes
+// the text through it, so at each event the reader knows where the parser stands. At the start
+// of an array or an object the bracket was the last byte read, at a key its closing quote.
+class Tracked {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
 
-// A key as the parser will store it, so that "a" and "\u0061" are the same key. A malformed
-// escape is left as written: the parser refuses the file for it anyway.
-std::string unescape(std::string_view raw) {
-  if (raw.find('\\') == std::string_view::npos) return std::string(raw);
-  std::string out;
-  auto hex4 = [&](size_t at, uint32_t& v) {
-    if (at + 4 > raw.size()) return false;
-    v = 0;
-    for (size_t k = at; k < at + 4; ++k) {
-      char c = raw[k];
-      int d = c >= '0' && c <= '9'   ? c - '0'
-              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                     : -1;
-      if (d < 0) return false;
-      v = v * 16 + static_cast<uint32_t>(d);
-    }
-    return true;
-  };
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != '\\' || i + 1 >= raw.size()) {
-      out += raw[i];
-      continue;
-    }
-    char e = raw[++i];
-    switch (e) {
-      case 'b':
-        out += '\b';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'u': {
-        uint32_t cp;
-        if (!hex4(i + 1, cp)) return std::string(raw);
-        i += 4;
-        uint32_t low;
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 2 < raw.size() && raw[i + 1] == '\\' && raw[i + 2] == 'u' &&
-            hex4(i + 3, low) && low >= 0xDC00 && low < 0xE000) {
-          cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-          i += 6;
-        }
-        appendUtf8(out, cp);
-        break;
-      }
-      default:
-        out += e;  // \" \\ \/
-    }
+  Tracked(const char* at, const char** read) : at_(at), read_(read) {}
+  reference operator*() const { return *at_; }
+  Tracked& operator++() {
+    *read_ = ++at_;
+    return *this;
   }
-  return out;
-}
+  Tracked operator++(int) {
+    Tracked before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const Tracked& o) const { return at_ == o.at_; }
+  bool operator!=(const Tracked& o) const { return at_ != o.at_; }
 
-// One pass over the text, without building anything: nesting past kMaxJsonDepth is refused
-// here, before any value exists; the first key given twice in one object is returned (with
-// its offset) to be reported once the text is known to be JSON.
-struct Scan {
-  size_t duplicateAt = std::string_view::npos;
-  std::string duplicate;
+ private:
+  const char* at_;
+  const char** read_;
 };
 
-Scan scan(std::string_view t, const std::string& fileName) {
-  struct Open {
-    bool object;
-    bool keyNext;
-    std::set<std::string> keys;
-  };
-  std::vector<Open> open;
-  Scan result;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c == '"') {
-      size_t end = i + 1;
-      while (end < t.size() && t[end] != '"') end += t[end] == '\\' ? 2 : 1;
-      if (!open.empty() && open.back().object && open.back().keyNext) {
-        std::string key = unescape(t.substr(i + 1, std::min(end, t.size()) - i - 1));
-        if (!open.back().keys.insert(key).second && result.duplicateAt == std::string_view::npos) {
-          result.duplicateAt = i;
-          result.duplicate = std::move(key);
-        }
-        open.back().keyNext = false;
-      }
-      i = end;
-    } else if (c == '{' || c == '[') {
-      if (open.size() >= static_cast<size_t>(kMaxJsonDepth))
-        throw DataError(fileName + ": bad JSON: arrays and objects nested deeper than " +
-                        std::to_string(kMaxJsonDepth) + " at " + lineOf(t, i));
-      open.push_back({c == '{', c == '{', {}});
-    } else if (c == '}' || c == ']') {
-      if (!open.empty()) open.pop_back();
-    } else if (c == ',') {
-      if (!open.empty() && open.back().object) open.back().keyNext = true;
-    }
-  }
-  return result;
-}
-
-// The parser's own document builder, with its error kept instead of thrown, so that the
-// error's position can be given as a line (a number too large for a double reports none).
-class Sax {
+// Builds the document from the parser's events, refusing nesting past kMaxJsonDepth before a
+// deeper value exists and noting the first key given twice in one object (reported once the
+// text is known to be JSON). A parse error is kept instead of thrown, so that its position
+// can be given as a line (a number too large for a double reports none).
+class Reader {
  public:
-  explicit Sax(json& out) : dom_(out, false) {}
-  bool null() { return dom_.null(); }
-  bool boolean(bool v) { return dom_.boolean(v); }
-  bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
-  bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-  bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
-  bool string(json::string_t& v) { return dom_.string(v); }
-  bool binary(json::binary_t& v) { return dom_.binary(v); }
-  bool start_object(std::size_t n) { return dom_.start_object(n); }
-  bool key(json::string_t& v) { return dom_.key(v); }
-  bool end_object() { return dom_.end_object(); }
-  bool start_array(std::size_t n) { return dom_.start_array(n); }
-  bool end_array() { return dom_.end_array(); }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
-    if (failed_) return false;
-    failed_ = true;
-    position_ = position;
-    message_ = ex.what();
-    parseError_ = dynamic_cast<const json::parse_error*>(&ex) != nullptr;
+  Reader(std::string_view text, json& out) : text_(text), read_(text.data()), root_(out) {}
+
+  // The parse, with the outcome in the members below.
+  void parse() {
+    json::sax_parse(Tracked(text_.data(), &read_), Tracked(text_.data() + text_.size(), &read_), this);
+  }
+
+  bool null() { return value(nullptr); }
+  bool boolean(bool v) { return value(v); }
+  bool number_integer(json::number_integer_t v) { return value(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return value(v); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return value(v); }
+  bool string(json::string_t& v) { return value(std::move(v)); }
+  bool binary(json::binary_t& v) { return value(std::move(v)); }
+  bool start_object(std::size_t) { return open(json::object()); }
+  bool start_array(std::size_t) { return open(json::array()); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(json::string_t& k) {
+    json& object = *open_.back();
+    if (duplicateAt == std::string_view::npos && object.contains(k)) {
+      duplicateAt = openingQuote();
+      duplicate = k;
+    }
+    slot_ = &object[k];
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&, const json::exception& ex) {
+    failed = true;
+    errorAt = position;
+    message = ex.what();
+    lexical = dynamic_cast<const json::parse_error*>(&ex) != nullptr;
     // "[json.exception.parse_error.101] parse error at line 3, ..." without the bracket.
-    if (message_.rfind('[', 0) == 0)
-      if (auto close = message_.find("] "); close != std::string::npos) message_ = message_.substr(close + 2);
+    if (message.rfind('[', 0) == 0)
+      if (auto close = message.find("] "); close != std::string::npos) message = message.substr(close + 2);
     return false;
   }
 
-  bool failed_ = false, parseError_ = false;
-  size_t position_ = 0;
-  std::string message_;
+  bool failed = false, lexical = false;
+  size_t errorAt = 0;
+  std::string message;
+  size_t tooDeepAt = std::string_view::npos;
+  size_t duplicateAt = std::string_view::npos;
+  std::string duplicate;
 
  private:
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  size_t readSoFar() const { return static_cast<size_t>(read_ - text_.data()); }
+
+  // The key just read ends at the last byte read, its closing quote; it starts at the nearest
+  // quote before that which no backslash escapes.
+  size_t openingQuote() const {
+    size_t at = readSoFar() - 1;
+    while (at > 0) {
+      --at;
+      if (text_[at] != '"') continue;
+      size_t slashes = 0;
+      while (at > slashes && text_[at - 1 - slashes] == '\\') ++slashes;
+      if (slashes % 2 == 0) return at;
+    }
+    return at;
+  }
+
+  // Places v where the document stands: the root, the end of the open array, or under the
+  // key just read.
+  template <class V>
+  json* place(V&& v) {
+    if (open_.empty()) {
+      root_ = json(std::forward<V>(v));
+      return &root_;
+    }
+    json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(json(std::forward<V>(v)));
+      return &top.back();
+    }
+    *slot_ = json(std::forward<V>(v));
+    return slot_;
+  }
+  template <class V>
+  bool value(V&& v) {
+    place(std::forward<V>(v));
+    return true;
+  }
+  bool open(json empty) {
+    if (open_.size() >= static_cast<size_t>(kMaxJsonDepth)) {
+      tooDeepAt = readSoFar() - 1;  // the bracket that goes one too deep
+      return false;
+    }
+    open_.push_back(place(std::move(empty)));
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::string_view text_;
+  const char* read_;
+  json& root_;
+  // The arrays and objects open, outermost first; each lives in the one before it, which
+  // gains nothing while it is open, so the pointers hold.
+  std::vector<json*> open_;
+  json* slot_ = nullptr;
 };
 
 }  // namespace
@@ -207,55 +189,20 @@ std::string readFileText(const std::string& path, size_t maxBytes, const char* w
 }
 
 json parseJson(std::string_view text, const std::string& fileName) {
-  Scan s = scan(text, fileName);
   json out;
-  Sax sax(out);
-  json::sax_parse(text.begin(), text.end(), &sax);
-  if (sax.failed_) {
-    if (sax.parseError_) throw DataError(fileName + ": bad JSON: " + oneLine(sax.message_));
-    throw DataError(fileName + ": bad JSON: " + oneLine(sax.message_) + " at " + lineOf(text, sax.position_));
+  Reader r(text, out);
+  r.parse();
+  if (r.tooDeepAt != std::string_view::npos)
+    throw DataError(fileName + ": bad JSON: arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) +
+                    " at " + lineOf(text, r.tooDeepAt));
+  if (r.failed) {
+    if (r.lexical) throw DataError(fileName + ": bad JSON: " + oneLine(r.message));
+    throw DataError(fileName + ": bad JSON: " + oneLine(r.message) + " at " + lineOf(text, r.errorAt));
   }
-  if (s.duplicateAt != std::string_view::npos)
-    throw DataError(fileName + ": key \"" + oneLine(s.duplicate) + "\" given twice in one object at " +
-                    lineOf(text, s.duplicateAt));
+  if (r.duplicateAt != std::string_view::npos)
+    throw DataError(fileName + ": key \"" + oneLine(r.duplicate) + "\" given twice in one object at " +
+                    lineOf(text, r.duplicateAt));
   return out;
-}
-
-namespace {
-// The length of the well-formed UTF-8 sequence at s[i], or 0 when there is none.
-size_t utf8Length(std::string_view s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) return 1;
-  size_t n;
-  uint32_t cp;
-  if ((c & 0xE0) == 0xC0)
-    n = 1, cp = c & 0x1F;
-  else if ((c & 0xF0) == 0xE0)
-    n = 2, cp = c & 0x0F;
-  else if ((c & 0xF8) == 0xF0)
-    n = 3, cp = c & 0x07;
-  else
-    return 0;
-  if (s.size() - i <= n) return 0;
-  for (size_t k = 1; k <= n; ++k) {
-    const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (d & 0x3F);
-  }
-  // Overlong forms, surrogates and code points past Unicode's last are not UTF-8.
-  static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < least[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-  return n + 1;
-}
-}  // namespace
-
-bool isUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    size_t n = utf8Length(s, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
 }
 
 std::string oneLine(std::string_view text) {

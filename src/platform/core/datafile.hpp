@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "utf8.hpp"
+
 namespace eng {
 
 class DataError : public std::runtime_error {
@@ -33,9 +35,6 @@ std::string readFileText(const std::string& path, size_t maxBytes, const char* w
 // JSON, a number out of range, nesting deeper than kMaxJsonDepth or a key given twice in one
 // object.
 nlohmann::json parseJson(std::string_view text, const std::string& fileName);
-
-// Whether text is well-formed UTF-8 (what JSON, the font and the store's texts require).
-bool isUtf8(std::string_view text);
 
 // The text with control characters and bytes that are not UTF-8 written as escapes ("\n",
 // "\xff"), so that a message is one line of text whatever the data in it.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <stdexcept>
 
+#include "check.hpp"
 #include "datafile.hpp"
+#include "warn.hpp"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
-  if (!gCurrent) throw std::logic_error("no engine is running: create an eng::Engine first");
+  ENG_CHECK(gCurrent, "no engine is running: create an eng::Engine first");
   return *gCurrent;
 }
 
@@ -39,7 +40,7 @@ void Engine::setScene(std::unique_ptr<Scene> s) {
 void Engine::loadSceneNow(const std::string& name) { replaceScene(name, frame_); }
 
 void Engine::replaceScene(const std::string& name, uint64_t eligibleFrame) {
-  if (!builder_) throw std::logic_error("no scene builder set");
+  ENG_CHECK(builder_, "no scene builder set: Engine::setSceneBuilder before a scene loads");
   scene_.reset();  // the old scene goes whole before the new one is built
   try {
     setScene(builder_(name, eligibleFrame));
@@ -53,7 +54,7 @@ void Engine::replaceScene(const std::string& name, uint64_t eligibleFrame) {
 
 void Engine::requestLoad(const std::string& name) {
   if (!inCatalogue(name)) {
-    std::fprintf(stderr, "lanerun: refused to load \"%s\": not a scene of the game\n", name.c_str());
+    warn("refused to load \"" + oneLine(name) + "\": not a scene of the game");
     return;
   }
   pendingLoad_ = name;
@@ -246,12 +247,12 @@ bool Engine::openLink(const std::string& url) {
   for (auto& [k, v] : config_)
     if (k.rfind("links.", 0) == 0 && v == url && !url.empty()) configured = true;
   if (!configured) {
-    std::fprintf(stderr, "lanerun: refused to open \"%s\": not a link of the configuration\n", oneLine(url).c_str());
+    warn("refused to open \"" + oneLine(url) + "\": not a link of the configuration");
     return false;
   }
   // The configuration checks its links when read; a link set some other way is checked here.
   if (!isWebLink(url)) {
-    std::fprintf(stderr, "lanerun: refused to open \"%s\": not a web address\n", oneLine(url).c_str());
+    warn("refused to open \"" + oneLine(url) + "\": not a web address");
     return false;
   }
   // A stand-in address would only show the browser's error page. Shipped so until the pages
@@ -393,8 +394,7 @@ void Engine::uiPhase() {
     Button* b = o ? o->get<Button>() : nullptr;
     if (!b) {
       // The path comes from a replay script, whatever bytes it holds: the line stays one line.
-      std::fprintf(stderr, "lanerun: click: no button at \"%s\" in scene \"%s\"\n", oneLine(path).c_str(),
-                   oneLine(scene_->name()).c_str());
+      warn("click: no button at \"" + oneLine(path) + "\" in scene \"" + oneLine(scene_->name()) + "\"");
       continue;
     }
     // A click stands for a press and release on the button, which an advert or the pause

@@ -114,6 +114,14 @@ class Engine {
   // The close button of the advert over the game, in screen pixels: where backends draw it
   // and where a tap closes the advert, as any tap arrives, through the input.
   ScreenRect advertCloseRect() const;
+  // What the advert over the game shows, by the names of pictures made in code: the card in
+  // the middle and the close button. The game names them; a backend only draws them (empty:
+  // nothing there).
+  struct AdvertPictures {
+    std::string card, close;
+  };
+  void setAdvertPictures(AdvertPictures p) { advertPictures_ = std::move(p); }
+  const AdvertPictures& advertPictures() const { return advertPictures_; }
   // The active camera of the scene (the first active object with an enabled Camera).
   Object* activeCamera() const;
 
@@ -192,6 +200,7 @@ class Engine {
   Object* pausedOn_ = nullptr;  // this frame's pause screen, or null
   bool pauseChange_ = false;
   Impact impact_;
+  AdvertPictures advertPictures_;
   std::string pendingLoad_, loadThisFrame_;
   std::vector<std::string> clicks_;
 

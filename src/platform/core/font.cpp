@@ -11,40 +11,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "warn.hpp"
+
 namespace eng {
 
 namespace fs = std::filesystem;
-
-std::vector<uint32_t> decodeUtf8(const std::string& s) {
-  std::vector<uint32_t> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    uint32_t cp = n == 0 ? c : c & (0x3F >> n);
-    bool ok = true;
-    for (int k = 1; k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += n + 1;
-  }
-  return out;
-}
 
 namespace {
 std::string fcMatch(const char* pattern) {
@@ -196,7 +167,7 @@ const Font& systemFont(bool bold) {
     Fonts() {
       std::string r = findSystemFont(false), b = findSystemFont(true);
       if (r.empty() || !regular.load(r))
-        std::fprintf(stderr, "lanerun: no TrueType font found (install fonts-dejavu-core); texts are not drawn\n");
+        warn("no TrueType font found (install fonts-dejavu-core); texts are not drawn");
       if (b.empty() || !this->bold.load(b)) {
         if (!r.empty()) this->bold.load(r);
       }

@@ -1,7 +1,7 @@
 #pragma once
 // Text: a TrueType font found on the system (DejaVu Sans from fonts-dejavu-core, or what
-// fontconfig offers), UTF-8 decoding, a signed-distance glyph atlas for the UI and plain
-// coverage bitmaps for the pictures drawn in code.
+// fontconfig offers), a signed-distance glyph atlas for the UI and plain coverage bitmaps for
+// the pictures drawn in code. Texts are decoded by decodeUtf8 (utf8.hpp).
 
 #include <cstdint>
 #include <map>
@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+#include "utf8.hpp"
 
-// Decodes UTF-8; a malformed byte becomes U+FFFD so a bad text still shows something.
-std::vector<uint32_t> decodeUtf8(const std::string& s);
+namespace eng {
 
 // The path of a system font, regular or bold, or empty when none is found.
 // $LANERUN_FONT (and $LANERUN_FONT_BOLD) name one explicitly.

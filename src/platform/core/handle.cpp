@@ -5,10 +5,16 @@
 
 namespace eng {
 
+// Straight to stderr, never through the warnings' listener: the program stops here, and what
+// stopped it must be seen whoever listens.
 void checkFailed(const char* message, const char* condition, const char* file, int line) {
   std::fprintf(stderr, "lanerun: programming error at %s:%d: %s (%s)\n", file, line, message, condition);
   std::fflush(stderr);
   std::abort();
+}
+
+void checkFailed(const std::string& message, const char* condition, const char* file, int line) {
+  checkFailed(message.c_str(), condition, file, line);
 }
 
 uint32_t SlotTable::acquire(Tracked* t, uint32_t& generation) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "check.hpp"
 #include "color.hpp"
 #include "handle.hpp"
 
@@ -157,34 +158,39 @@ class ClassDef {
   requires std::is_base_of_v<B, T> ClassDef& field(const char* name, M B::*member);
   // The last field must be given and present.
   ClassDef& required() {
-    info_.fields.back().required = true;
+    last().required = true;
     return *this;
   }
   // The last field, a reference the behaviour follows without testing it, names the object
   // itself or one of its parts, so that no other object's rules can take it away first.
   ClassDef& ownPart() {
-    info_.fields.back().ownPart = true;
+    last().ownPart = true;
     return *this;
   }
   // The last field, a list, must have at least n entries.
   ClassDef& atLeast(size_t n) {
-    info_.fields.back().atLeast = n;
+    last().atLeast = n;
     return *this;
   }
   // The last field, a number or a list of numbers, must lie in [lo, hi].
   ClassDef& within(double lo, double hi) {
-    info_.fields.back().min = lo;
-    info_.fields.back().max = hi;
+    last().min = lo;
+    last().max = hi;
     return *this;
   }
   // The last field, a text, names a thing of this kind made in code (call again for another
   // kind it may name); empty names none.
   ClassDef& names(AssetKind k) {
-    info_.fields.back().names |= static_cast<uint8_t>(k);
+    last().names |= static_cast<uint8_t>(k);
     return *this;
   }
 
  private:
+  FieldInfo& last() {
+    ENG_CHECK(!info_.fields.empty(), "class \"" + info_.name + "\": a field's option comes before any field()");
+    return info_.fields.back();
+  }
+
   Registry& registry_;
   ClassInfo& info_;
 };
@@ -243,6 +249,14 @@ void Registry::define(const std::string& name) {
   info.type = typeid(T);
   info.make = [] { return std::unique_ptr<Component>(new T()); };
   info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+  // Defining a class again is the same definition made anew (every session registers the
+  // game); a name for two classes, or two names for one, would let data make the wrong one.
+  if (auto same = classes_.find(name); same != classes_.end())
+    ENG_CHECK(same->second.type == std::type_index(typeid(T)),
+              "class name \"" + name + "\" registered twice, for two classes");
+  if (auto known = byType_.find(typeid(T)); known != byType_.end())
+    ENG_CHECK(known->second == name,
+              "one class registered under two names, \"" + known->second + "\" and \"" + name + "\"");
   ++generation_;
   auto [it, fresh] = classes_.insert_or_assign(name, std::move(info));
   byType_[typeid(T)] = name;

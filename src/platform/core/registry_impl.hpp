@@ -1,7 +1,7 @@
 #pragma once
 // Field binding, defined once Object is complete (included at the end of object.hpp).
 
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "registry.hpp"
@@ -29,8 +29,10 @@ requires std::is_base_of_v<B, T> ClassDef<T>
 &ClassDef<T>::field(const char* name, M B::*member) {
   // In scene data "type" names the component's class and "enabled" its switch; a field of that
   // name could never be set.
-  if (std::string_view(name) == "type" || std::string_view(name) == "enabled")
-    throw std::logic_error(std::string("field name \"") + name + "\" is reserved in scene data");
+  ENG_CHECK(std::string_view(name) != "type" && std::string_view(name) != "enabled",
+            "class \"" + info_.name + "\": field name \"" + name + "\" is reserved in scene data");
+  for (const FieldInfo& known : info_.fields)
+    ENG_CHECK(known.name != name, "class \"" + info_.name + "\": field \"" + name + "\" bound twice");
   FieldInfo f;
   f.name = name;
   f.ptr = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "datafile.hpp"
+#include "warn.hpp"
 
 namespace eng {
 
@@ -33,7 +34,7 @@ void Settings::keepRaised(SettingKeys keys, int reset, int unreadable) {
 
 void Settings::warnOnce(std::string_view what, const std::string& line) {
   if (!said_.emplace(what).second) return;
-  std::fprintf(stderr, "%s\n", line.c_str());
+  warn(line);
 }
 
 namespace {
@@ -75,10 +76,8 @@ void Settings::open(std::unique_ptr<SettingsStore> store, SettingsWaits waits) {
     // changes is written then, progress raised over what the store holds.
     lockedFor_ = 0;
     said_.emplace("delayed");
-    std::fprintf(stderr,
-                 "lanerun: %s is locked by another program (%s); playing with defaults until it is free, saving is "
-                 "delayed until then\n",
-                 name.c_str(), reason.c_str());
+    warn(name + " is locked by another program (" + reason +
+         "); playing with defaults until it is free, saving is delayed until then");
     return;
   }
   read_ = true;
@@ -86,21 +85,17 @@ void Settings::open(std::unique_ptr<SettingsStore> store, SettingsWaits waits) {
     // Keep the damaged settings for whoever wants to look at them, and start afresh.
     std::string aside, error;
     if (!store_->setAside(aside, error)) {
-      std::fprintf(stderr,
-                   "lanerun: %s was damaged (%s) and cannot be kept aside (%s); it is left as it is, playing with "
-                   "defaults, nothing will be saved\n",
-                   name.c_str(), reason.c_str(), oneLine(error).c_str());
+      warn(name + " was damaged (" + reason + ") and cannot be kept aside (" + oneLine(error) +
+           "); it is left as it is, playing with defaults, nothing will be saved");
       store_.reset();
       return;
     }
     if (store_->read(values_, waits_.openMs).read == Read::ok) {
-      std::fprintf(stderr, "lanerun: %s was damaged (%s); moved it to %s and started from defaults\n", name.c_str(),
-                   reason.c_str(), aside.c_str());
+      warn(name + " was damaged (" + reason + "); moved it to " + aside + " and started from defaults");
       return;
     }
   }
-  std::fprintf(stderr, "lanerun: %s cannot be used (%s); playing with defaults, nothing will be saved\n", name.c_str(),
-               reason.c_str());
+  warn(name + " cannot be used (" + reason + "); playing with defaults, nothing will be saved");
   forgetFound();
   values_.clear();
   store_.reset();
@@ -117,9 +112,8 @@ void Settings::sayRefused(const RefusedValues& refused) {
   if (fresh == 0) return;
   std::string reads = fresh == 1 ? "it reads as absent" : "they read as absent";
   if (progress) reads += " (progress as " + std::to_string(unreadable_) + ")";
-  std::fprintf(stderr, "lanerun: %s: %d stored value%s cannot be used (%s); %s and %s left as stored\n",
-               store_->name().c_str(), fresh, fresh == 1 ? "" : "s", oneLine(refused.first()).c_str(), reads.c_str(),
-               fresh == 1 ? "is" : "are");
+  warn(store_->name() + ": " + std::to_string(fresh) + " stored value" + (fresh == 1 ? "" : "s") + " cannot be used (" +
+       oneLine(refused.first()) + "); " + reads + " and " + (fresh == 1 ? "is" : "are") + " left as stored");
 }
 
 const SettingValue* Settings::find(std::string_view key) const {
@@ -199,7 +193,7 @@ void Settings::save(Access how) {
     // holds goes into a fresh store.
     std::string aside, error;
     if (store_->setAside(aside, error)) {
-      warnOnce("damaged", "lanerun: " + store_->name() + " was damaged (" + oneLine(got.reason) + "); moved it to " +
+      warnOnce("damaged", store_->name() + " was damaged (" + oneLine(got.reason) + "); moved it to " +
                               aside + " and wrote the settings this game holds");
       SettingKeys everything;
       for (auto& [key, value] : values_) everything.insert(key);
@@ -232,12 +226,12 @@ void Settings::notSaved(Access how, const SettingsStore::Outcome& got, bool writ
   if (locked && how != Access::exit) {
     if (lockedFor_ < 0) lockedFor_ = 0;
     if (writing && lockedFor_ >= kSayDelayedAfter)
-      warnOnce("delayed", "lanerun: " + store_->name() + " is locked by another program (" + oneLine(got.reason) +
+      warnOnce("delayed", store_->name() + " is locked by another program (" + oneLine(got.reason) +
                               "); saving is delayed until it is free");
     return;
   }
   if (writing || !read_)
-    warnOnce("unsaved", "lanerun: could not save to " + store_->name() + ": " + oneLine(got.reason));
+    warnOnce("unsaved", "could not save to " + store_->name() + ": " + oneLine(got.reason));
   // The game is ending and has waited as long as it may: it does not wait again.
   if (how == Access::exit && locked) store_.reset();
 }

@@ -10,7 +10,9 @@
 #include <stdexcept>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/datafile.hpp"
 #include "platform/core/text_layout.hpp"
+#include "platform/core/warn.hpp"
 #include "platform/gl/mesh_detail.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/scene_pictures.hpp"
@@ -240,9 +242,8 @@ Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
   if (it != meshes_.end()) return it->second.get();
   eng::MeshData data;
   // The loader lets no unknown name through; one that comes anyway (a rule setting it) is
-  // drawn as a box.
-  if (!eng::Assets::instance().makeMesh(name, data) && !eng::Assets::instance().makeMesh("box", data))
-    std::fprintf(stderr, "lanerun: no mesh named \"%s\"\n", name.c_str());
+  // said once and drawn as nothing.
+  if (!eng::Assets::instance().makeMesh(name, data)) eng::warn("no mesh named \"" + eng::oneLine(name) + "\"");
   if (level > 0) data = coarser(data, kLevelCells[level]);
   auto m = std::make_unique<Mesh>();
   glGenVertexArrays(1, &m->vao);
@@ -332,40 +333,47 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camObj || !e.hasScene()) return;
 
-  // Camera: the engine's axes are x right, y up, z forward (left-handed), so the view looks
-  // down +z and the projection is the left-handed one. The eye is where the camera is, plus
-  // what the drawing adds (its smoothed motion, a hit's shake).
-  glm::vec3 eye = camObj->position() + feel_.eyeOffset();
-  glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camObj->rotation());
-  glm::mat4 view = glm::inverse(camWorld);
+  const SceneView v = lookThrough(*camObj, *cam, size);
+  bool skyCleared = clearSkyByRows(v.viewProj, camObj->rotation(), v.eye, glm::vec3(bg), size);
+  SceneLights lights = gatherShapesAndLights(e, v, size);
+  useMeshProgram(v, lights, *cam, glm::vec3(bg));
+  drawShapes(v, glm::vec3(bg), skyCleared);
+  drawParticles(e, dt, v.viewProj, v.camWorld);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+// The camera: the engine's axes are x right, y up, z forward (left-handed), so the view looks
+// down +z and the projection is the left-handed one. The eye is where the camera is, plus what
+// the drawing adds (its smoothed motion, a hit's shake).
+Renderer::SceneView Renderer::lookThrough(const eng::Object& camObj, const eng::Camera& cam, glm::ivec2 size) const {
+  SceneView v;
+  v.eye = camObj.position() + feel_.eyeOffset();
+  v.camWorld = glm::translate(glm::mat4(1), v.eye) * glm::mat4_cast(camObj.rotation());
+  glm::mat4 view = glm::inverse(v.camWorld);
   float aspect = size.y > 0 ? static_cast<float>(size.x) / size.y : 1.0f;
-  float fov = verticalField(cam->fieldOfView, aspect);
-  glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam->nearPlane, 0.01f),
-                                         std::max(cam->farPlane, cam->nearPlane + 0.1f));
-  glm::mat4 viewProj = proj * view;
-  bool skyCleared = clearSkyByRows(viewProj, camObj->rotation(), eye, glm::vec3(bg), size);
-  // Pixels a unit at distance one from the eye covers on screen, for the levels of detail.
-  float pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
-
-  // The view's six planes (normals inward, normalised), for culling.
-  std::array<glm::vec4, 6> planes;
-  {
-    glm::mat4 t = glm::transpose(viewProj);
-    for (int i = 0; i < 3; ++i) {
-      planes[2 * i] = t[3] + t[i];
-      planes[2 * i + 1] = t[3] - t[i];
-    }
-    for (auto& pl : planes) pl /= glm::length(glm::vec3(pl));
+  float fov = verticalField(cam.fieldOfView, aspect);
+  glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam.nearPlane, 0.01f),
+                                         std::max(cam.farPlane, cam.nearPlane + 0.1f));
+  v.viewProj = proj * view;
+  v.pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
+  glm::mat4 t = glm::transpose(v.viewProj);
+  for (int i = 0; i < 3; ++i) {
+    v.planes[2 * i] = t[3] + t[i];
+    v.planes[2 * i + 1] = t[3] - t[i];
   }
+  for (auto& pl : v.planes) pl /= glm::length(glm::vec3(pl));
+  return v;
+}
 
-  // Lights: the directional lights add up into one sun, the nearest point lights count.
-  glm::vec3 sunDir(0), sunColor(0);
+// Every shape in view goes into its mesh's list of instances (opaque or blended, mirrored or
+// not) at the level of detail its size on screen asks for; a picture in the scene is drawn at
+// once. The directional lights add up into one sun; the nearest point lights in reach count.
+Renderer::SceneLights Renderer::gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size) {
+  SceneLights lights;
   bool haveSun = false, anyLight = false;
-  struct Point {
-    glm::vec3 pos, color;
-    float range, dist;
-  };
-  std::vector<Point> points;
   for (auto& [name, m] : meshes_)
     for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
   for (auto& root : e.scene().objects()) {
@@ -377,7 +385,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
           glm::vec4 col = clamped(mr->color);
           if (col.a <= 0) continue;
           if (!mr->picture.name.empty()) {
-            picture3D(mr->picture.name, col, viewProj * world, size);
+            picture3D(mr->picture.name, col, v.viewProj * world, size);
             continue;
           }
           // Shapes wholly outside the view cost the software renderer their vertices: skip them.
@@ -386,15 +394,15 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
           float radius = std::max(
               {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
           bool outside = false;
-          for (const glm::vec4& pl : planes)
+          for (const glm::vec4& pl : v.planes)
             if (glm::dot(glm::vec3(pl), centre) + pl.w < -radius) outside = true;
           if (outside) {
             ++stats_.culled;
             continue;
           }
           Mesh* m = mesh(mr->mesh, 0);
-          float distance = std::max(glm::length(centre - eye), 0.01f);
-          if (int level = meshLevel(radius * pixelsPerUnit / distance, static_cast<size_t>(m->count / 3)))
+          float distance = std::max(glm::length(centre - v.eye), 0.01f);
+          if (int level = meshLevel(radius * v.pixelsPerUnit / distance, static_cast<size_t>(m->count / 3)))
             m = mesh(mr->mesh, level);
           bool mirrored = glm::determinant(glm::mat3(world)) < 0;
           auto& list = col.a < 0.999f ? (mirrored ? m->blendedMirrored : m->blended)
@@ -410,11 +418,11 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
           glm::vec3 lc = glm::vec3(clamped(l->color)) * std::max(l->intensity, 0.0f);
           if (l->type == "point") {
             glm::vec3 p(world[3]);
-            points.push_back({p, lc, std::max(l->range, 0.01f), glm::length(p - eye)});
+            lights.points.push_back({p, lc, std::max(l->range, 0.01f), glm::length(p - v.eye)});
           } else {
-            if (!haveSun) sunDir = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+            if (!haveSun) lights.sunDir = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
             haveSun = true;
-            sunColor += lc;
+            lights.sunColor += lc;
           }
         }
       }
@@ -422,21 +430,26 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   }
   if (!anyLight) {
     // A scene with no light still shows its shapes, lit from above and behind the camera.
-    sunDir = glm::normalize(glm::vec3(0.35f, -1.0f, 0.6f));
-    sunColor = glm::vec3(0.9f);
+    lights.sunDir = glm::normalize(glm::vec3(0.35f, -1.0f, 0.6f));
+    lights.sunColor = glm::vec3(0.9f);
   }
   // A point light whose reach lies wholly outside the view lights nothing drawn: it neither
   // costs the vertices their loop nor takes the place of one that does.
+  auto& points = lights.points;
   points.erase(std::remove_if(points.begin(), points.end(),
-                              [&](const Point& p) {
-                                for (const glm::vec4& pl : planes)
+                              [&](const PointLight& p) {
+                                for (const glm::vec4& pl : v.planes)
                                   if (glm::dot(glm::vec3(pl), p.pos) + pl.w < -p.range) return true;
                                 return false;
                               }),
                points.end());
-  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.dist < b.dist; });
+  std::sort(points.begin(), points.end(), [](const PointLight& a, const PointLight& b) { return a.dist < b.dist; });
   if (points.size() > 4) points.resize(4);
+  return lights;
+}
 
+// The shapes' program with the view, the lights and the fog of this frame.
+void Renderer::useMeshProgram(const SceneView& v, const SceneLights& lights, const eng::Camera& cam, glm::vec3 bg) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -445,22 +458,28 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   glFrontFace(GL_CW);
   glUseProgram(meshProgram_);
   auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
-  glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(loc("uEye"), 1, glm::value_ptr(eye));
-  glUniform3fv(loc("uLightDir"), 1, glm::value_ptr(sunDir));
-  glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(sunColor));
+  glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+  glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
+  glUniform3fv(loc("uLightDir"), 1, glm::value_ptr(lights.sunDir));
+  glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(lights.sunColor));
   glm::vec3 ambient(0.40f, 0.41f, 0.46f);
   glUniform3fv(loc("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform2f(loc("uFog"), cam->fogStart, cam->fogEnd);
+  glUniform2f(loc("uFog"), cam.fogStart, cam.fogEnd);
   glUniform3f(loc("uFogColor"), bg.r, bg.g, bg.b);
+  const auto& points = lights.points;
   glUniform1i(loc("uPointCount"), static_cast<int>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) {
     std::string idx = "[" + std::to_string(i) + "]";
     glUniform4f(loc(("uPointPos" + idx).c_str()), points[i].pos.x, points[i].pos.y, points[i].pos.z, points[i].range);
     glUniform3fv(loc(("uPointColor" + idx).c_str()), 1, glm::value_ptr(points[i].color));
   }
+}
+
+// The gathered instances, mesh by mesh: the opaque first (then the sky, where it was not
+// cleared in), the blended after them without writing depth.
+void Renderer::drawShapes(const SceneView& v, glm::vec3 bg, bool skyCleared) {
   auto submit = [&](Mesh& m, std::vector<float>& inst) {
-    if (inst.empty()) return;
+    if (inst.empty() || m.count == 0) return;
     GLsizei n = static_cast<GLsizei>(inst.size() / kInstanceFloats);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
@@ -476,7 +495,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   for (auto& [name, m] : meshes_) submit(*m, m->opaqueMirrored);
   // The sky last among the opaque, where it was not cleared in: only the pixels nothing covers
   // pay for it.
-  if (!skyCleared) drawSkyTriangle(viewProj, eye, glm::vec3(bg));
+  if (!skyCleared) drawSkyTriangle(v.viewProj, v.eye, bg);
   glUseProgram(meshProgram_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -484,11 +503,6 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   for (auto& [name, m] : meshes_) submit(*m, m->blendedMirrored);
   glFrontFace(GL_CW);
   for (auto& [name, m] : meshes_) submit(*m, m->blended);
-  drawParticles(e, dt, viewProj, camWorld);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(0);
 }
 
 namespace {
@@ -785,12 +799,13 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   glm::vec2 s(size);
   glm::vec4 panel(0.07f, 0.07f, 0.10f, 0.96f);
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
-  eng::ScreenRect card{{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}};
-  if (GLuint tex = pictureTexture("anuncio"))
-    quad(tex, 0, card.min, {card.max.x, card.min.y}, card.max, {card.min.x, card.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
-  eng::ScreenRect c = e.advertCloseRect();
-  if (GLuint tex = pictureTexture("anuncio_fechar"))
-    quad(tex, 0, c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
+  auto picture = [&](const std::string& name, const eng::ScreenRect& r) {
+    if (name.empty()) return;
+    if (GLuint tex = pictureTexture(name))
+      quad(tex, 0, r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
+  };
+  picture(e.advertPictures().card, {{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}});
+  picture(e.advertPictures().close, e.advertCloseRect());
   flushUI();
 }
 

@@ -4,6 +4,7 @@
 // the advert overlay.
 // Draw calls are batched: one instanced call per mesh shape, one per UI texture run.
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -75,7 +76,27 @@ class Renderer {
 
   // The named mesh at a level of detail (0: as made; see mesh_detail.hpp).
   Mesh* mesh(const std::string& name, int level);
+  // The 3D view, in its phases: where the camera looks, what it sees and what lights it,
+  // the shapes' program set for them, the shapes drawn.
   void drawScene(eng::Engine& e, glm::ivec2 size, float dt);
+  struct SceneView {
+    glm::vec3 eye{0};
+    glm::mat4 camWorld{1}, viewProj{1};
+    std::array<glm::vec4, 6> planes{};  // the view's planes, normals inward, normalised
+    float pixelsPerUnit = 1;            // of a unit at distance one, for the levels of detail
+  };
+  struct PointLight {
+    glm::vec3 pos, color;
+    float range, dist;
+  };
+  struct SceneLights {
+    glm::vec3 sunDir{0}, sunColor{0};
+    std::vector<PointLight> points;  // the nearest in reach of the view, at most four
+  };
+  SceneView lookThrough(const eng::Object& camObj, const eng::Camera& cam, glm::ivec2 size) const;
+  SceneLights gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size);
+  void useMeshProgram(const SceneView& v, const SceneLights& lights, const eng::Camera& cam, glm::vec3 bg);
+  void drawShapes(const SceneView& v, glm::vec3 bg, bool skyCleared);
   void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
   // The sky, before the scene: with a camera that does not lean sideways the sky's gradient
   // runs up the view, so each row takes the colour the sky has at its middle and each run of

@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend: no window, a fixed real delta per frame. It is what the tests, the
-// replays and the benchmarks run on.
+// replays and the benchmarks run on, and the smallest backend there is (see backend.hpp): a
+// screen of a fixed size, no events but the scripted ones, nothing drawn or heard.
 
 #include "platform/core/driver.hpp"
 #include "platform/core/engine.hpp"

@@ -17,9 +17,11 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/mixer.hpp"
+#include "platform/core/backend.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/pointer.hpp"
 #include "platform/gl/renderer.hpp"
@@ -132,20 +134,16 @@ class Rumble {
         }
     }
   }
-  // After each frame of the game: a new hit shakes every controller that can.
-  void feel(const eng::Engine& e) {
-    const eng::Engine::Impact& hit = e.lastImpact();
-    if (hit.count == seen_) return;
-    seen_ = hit.count;
-    auto motor = static_cast<Uint16>(0xC000 * hit.strength);
-    auto ms = static_cast<Uint32>(80 + 100 * hit.strength);
+  // A hit shakes every controller that can, harder and longer for a harder hit.
+  void feel(float strength) {
+    auto motor = static_cast<Uint16>(0xC000 * strength);
+    auto ms = static_cast<Uint32>(80 + 100 * strength);
     for (SDL_GameController* c : pads_) SDL_GameControllerRumble(c, motor, motor, ms);
   }
 
  private:
   bool ready_ = false;
   std::vector<SDL_GameController*> pads_;
-  uint64_t seen_ = 0;
 };
 
 class Window {
@@ -212,6 +210,8 @@ class Events {
   Events(Window& w, eng::Engine& e, Rumble& rumble) : w_(w), e_(e), rumble_(rumble) {}
   bool quit = false;
   bool pausedByWindow = false;
+  // The window's picture was spoiled (uncovered, resized) since this was last cleared.
+  bool exposed = false;
   glm::vec2 mouse{-1, -1};
 
   void poll() {
@@ -256,6 +256,9 @@ class Events {
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             pausedByWindow = false;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            exposed = true;
             break;
           default:
             break;
@@ -375,6 +378,125 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
   std::fflush(stdout);
 }
 
+
+// The desktop's part of each frame, for the shared frame loop: the window's drawable size, the
+// mixer and the button under the mouse after a frame, a controller's rumble, the renderer's
+// picture and the window's swap (or, at the frame asked for, the screenshot in its place).
+// It keeps when each part ended, for a bench.
+class Surface : public eng::Backend {
+ public:
+  Surface(Window& w, Renderer& r, audio::Mixer& m, AudioDevice& speaker, Rumble& rumble, Events& events,
+          const Settings& o)
+      : window_(w), renderer_(r), mixer_(m), speaker_(speaker), rumble_(rumble), events_(events), o_(o) {}
+
+  glm::ivec2 frameSize() override {
+    size_ = window_.drawable();
+    return size_;
+  }
+  void frameRan(eng::Engine& e) override {
+    gameDone = Clock::now();
+    mixer_.update(e);
+    gfx::markHovered(e, events_.mouse);
+  }
+  void feelHit(float strength) override { rumble_.feel(strength); }
+  void draw(eng::Engine& e, float dt) override { renderer_.draw(e, size_, dt); }
+  void present() override {
+    drawn = Clock::now();
+    if (!o_.screenshot.empty() && frame_ == o_.atFrame) {
+      shoot();
+      return;
+    }
+    SDL_GL_SwapWindow(window_.get());
+    if (o_.benchFrames > 0) glFinish();  // a bench times the drawing, not only its queueing
+    shown = Clock::now();
+  }
+  void holdSound(bool held) override { speaker_.setPaused(held); }
+
+  // The frame the next turn runs, for the screenshot.
+  void expectFrame(uint64_t frame) { frame_ = static_cast<long long>(frame); }
+  glm::ivec2 size() const { return size_; }
+  // The screenshot was taken (or failed): the run ends with this exit code.
+  int shotResult() const { return shot_; }
+
+  Clock::time_point gameDone, drawn, shown;
+
+ private:
+  void shoot() {
+    glFinish();
+    if (!writePng(o_.screenshot, size_)) {
+      std::fprintf(stderr, "lanerun: --screenshot: cannot write %s\n", o_.screenshot.c_str());
+      shot_ = 1;
+      return;
+    }
+    std::printf("screenshot %s (frame %lld, %dx%d)\n", o_.screenshot.c_str(), frame_, size_.x, size_.y);
+    shot_ = 0;
+  }
+
+  Window& window_;
+  Renderer& renderer_;
+  audio::Mixer& mixer_;
+  AudioDevice& speaker_;
+  Rumble& rumble_;
+  Events& events_;
+  const Settings& o_;
+  glm::ivec2 size_{0, 0};
+  long long frame_ = -1;
+  int shot_ = -1;
+};
+
+// Opens the window while the game builds on a thread of its own, and has the pictures of its
+// first scene painted meanwhile; returns the game once both are there.
+eng::FrameDriver& openWhileBuilding(Window& window, Renderer& renderer, const DriverBuilder& build,
+                                    const Settings& o) {
+  auto built = std::async(std::launch::async, [&]() -> eng::FrameDriver* {
+    eng::FrameDriver& d = build();
+    renderer.paintPicturesOf(d.engine());
+    return &d;
+  });
+  window.open(o);
+  eng::FrameDriver& d = *built.get();
+  SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
+  renderer.init();
+  return d;
+}
+
+// Times a bench's frames after its warm-up and, once it has them all, prints its figures
+// beside those of bare frames; done() says so.
+class Bench {
+ public:
+  Bench(const Settings& o, Window& window, Events& events, Renderer& renderer)
+      : o_(o), window_(window), events_(events), renderer_(renderer) {}
+  bool on() const { return o_.benchFrames > 0; }
+  // After the nth frame shown, started at t0 and handed to the game at turn.
+  void frameShown(long long n, Clock::time_point t0, Clock::time_point turn, const Surface& s) {
+    if (n == 1) {
+      firstFrameMs_ = sinceProcessStartMs();
+      // A bench measures the game, not the start-up: the pictures painted behind are all there.
+      renderer_.finishPictures();
+    }
+    if (n <= kBenchWarmUp) return;
+    times_.frame.push_back(ms(s.shown - t0));
+    times_.update.push_back(ms(s.gameDone - turn));
+    times_.draw.push_back(ms(s.drawn - s.gameDone));
+    times_.swap.push_back(ms(s.shown - s.drawn));
+    if (n < o_.benchFrames + kBenchWarmUp) return;
+    RenderStats last = renderer_.stats();
+    std::vector<double> bare = bareFrames(window_, events_, o_.benchFrames, kBenchWarmUp);
+    printBench(times_, bare, s.size(), firstFrameMs_, last);
+    done_ = true;
+  }
+  bool done() const { return done_; }
+
+ private:
+  const Settings& o_;
+  Window& window_;
+  Events& events_;
+  Renderer& renderer_;
+  BenchTimes times_;
+  double firstFrameMs_ = -1;
+  bool done_ = false;
+};
+
 }  // namespace
 
 bool openDisplay(std::string& why) {
@@ -410,21 +532,11 @@ int run(const DriverBuilder& build, const Settings& o) {
   // threshold hands every such block back to the system when it is freed.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-  // The renderer goes before the window, which it needs open: the game's data loads, and the
-  // pictures its first frame shows are painted, while the window and its context open.
+  // The renderer goes before the window, which it needs open.
   Window window;
   Renderer renderer;
-  auto built = std::async(std::launch::async, [&]() -> eng::FrameDriver* {
-    eng::FrameDriver& d = build();
-    renderer.paintPicturesOf(d.engine());
-    return &d;
-  });
-  window.open(o);
-  eng::FrameDriver& d = *built.get();
+  eng::FrameDriver& d = openWhileBuilding(window, renderer, build, o);
   eng::Engine& e = d.engine();
-  const bool fixedStep = o.fixedStep;
-  SDL_GL_SetSwapInterval(o.benchFrames > 0 ? 0 : 1);  // a bench measures the work, not the display
-  renderer.init();
   audio::Mixer mixer;
   AudioDevice speaker(mixer);
   speaker.open();
@@ -433,89 +545,37 @@ int run(const DriverBuilder& build, const Settings& o) {
   e.setLinkOpener(std::make_unique<SystemBrowser>());
   e.setDragThreshold(kDragThresholdDp * window.density());
 
-  BenchTimes bench;
-  double firstFrameMs = -1;
-  long long ran = 0;
-  auto last = Clock::now();
-  bool paused = false, away = false;
-  while (!events.quit && !d.finished()) {
-    auto t0 = Clock::now();
+  Surface surface(window, renderer, mixer, speaker, rumble, events, o);
+  eng::FrameLoop loop(surface, d, o.fixedStep ? o.dt : 0.0f);
+  Bench bench(o, window, events, renderer);
+  const auto start = Clock::now();
+  long long shown = 0;
+  for (;;) {
+    const auto t0 = Clock::now();
     events.poll();
     if (events.quit) break;
-    if (events.pausedByWindow && !away) e.settings().flush();  // the player may never come back
-    away = events.pausedByWindow;
-    // Away from the window no frame runs (the game's own pause screen is a frame like any);
-    // measured and scripted runs go on regardless: their frames are counted, not timed.
-    bool wantPause = away && !fixedStep;
-    if (wantPause != paused) {
-      paused = wantPause;
-      speaker.setPaused(paused);
-      if (paused) e.settings().flush();
-      last = Clock::now();
-    }
-    if (paused) {
-      events.wait(100);
-      // Still shown while away: the picture of the last frame, without a frame of the game.
-      glm::ivec2 size = window.drawable();
-      renderer.draw(e, size, 0);
-      SDL_GL_SwapWindow(window.get());
-      // Writes a held lock kept back are tried again while the game waits, once a second.
-      auto now = Clock::now();
-      e.settings().tick(std::chrono::duration<double>(now - last).count());
-      last = now;  // resuming starts from a fresh clock, not with the time away
+    if (std::exchange(events.exposed, false)) loop.redrawHeld();
+    surface.expectFrame(e.frameCount());
+    const auto turn = Clock::now();
+    const eng::FrameLoop::Turn t = loop.turn(std::chrono::duration<double>(turn - start).count(), events.pausedByWindow);
+    if (t == eng::FrameLoop::Turn::Over) break;
+    if (t == eng::FrameLoop::Turn::Held) {
+      events.wait(100);  // away: nothing to do until the window says something
       continue;
     }
-    glm::ivec2 size = window.drawable();
-    e.setScreenSize(glm::vec2(size));
-    auto now = Clock::now();
-    float realDelta = fixedStep ? o.dt : static_cast<float>(std::chrono::duration<double>(now - last).count());
-    last = now;
-
-    uint64_t frameNo = e.frameCount();
-    auto t1 = Clock::now();
-    d.frame(realDelta);
-    auto t2 = Clock::now();
-    mixer.update(e);
-    rumble.feel(e);
-    gfx::markHovered(e, events.mouse);
-    renderer.draw(e, size, e.deltaTime());
-    if (!o.screenshot.empty() && static_cast<long long>(frameNo) == o.atFrame) {
-      glFinish();
-      if (!writePng(o.screenshot, size)) {
-        std::fprintf(stderr, "lanerun: --screenshot: cannot write %s\n", o.screenshot.c_str());
-        return 1;
-      }
-      std::printf("screenshot %s (frame %llu, %dx%d)\n", o.screenshot.c_str(), static_cast<unsigned long long>(frameNo),
-                  size.x, size.y);
+    if (surface.shotResult() >= 0) {
       e.settings().flush();
-      return 0;
+      return surface.shotResult();
     }
-    auto t3 = Clock::now();
-    SDL_GL_SwapWindow(window.get());
-    if (o.benchFrames > 0) glFinish();
-    auto t4 = Clock::now();
-    ++ran;
-    if (ran == 1) {
-      firstFrameMs = sinceProcessStartMs();
-      // A bench measures the game, not the start-up: the pictures painted behind are all there.
-      if (o.benchFrames > 0) renderer.finishPictures();
-    }
-    if (o.benchFrames > 0 && ran > kBenchWarmUp) {
-      bench.frame.push_back(ms(t4 - t0));
-      bench.update.push_back(ms(t2 - t1));
-      bench.draw.push_back(ms(t3 - t2));
-      bench.swap.push_back(ms(t4 - t3));
-      if (ran >= o.benchFrames + kBenchWarmUp) {
-        RenderStats last = renderer.stats();
-        std::vector<double> bare = bareFrames(window, events, o.benchFrames, kBenchWarmUp);
-        printBench(bench, bare, size, firstFrameMs, last);
-        break;
-      }
+    ++shown;
+    if (bench.on()) {
+      bench.frameShown(shown, t0, turn, surface);
+      if (bench.done()) break;
     }
     if (d.finished()) break;
     // Where the display does not hold frames back (no vsync, a virtual screen), play still
     // should not spin faster than any screen shows.
-    if (!fixedStep) {
+    if (!o.fixedStep) {
       double spent = ms(Clock::now() - t0);
       if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
     }

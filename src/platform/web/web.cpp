@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/audio/mixer.hpp"
+#include "platform/core/backend.hpp"
 #include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/gl/gl.hpp"
@@ -77,9 +78,12 @@ class Timed {
   double t0_;
 };
 
-class Page {
+// The page is the browser's backend (backend.hpp): its canvas, its input, Web Audio, the
+// phone's vibration, and the browser's frame loop turning the shared frame loop.
+class Page : public eng::Backend {
  public:
-  Page(eng::FrameDriver& d, Hooks hooks, double buildMs) : d_(d), e_(d.engine()), hooks_(std::move(hooks)) {
+  Page(eng::FrameDriver& d, Hooks hooks, double buildMs)
+      : d_(d), e_(d.engine()), hooks_(std::move(hooks)), loop_(*this, d) {
     work_.start = buildMs;
     // Pictures and musics are made in the page's worker, never on the page's thread.
     renderer_.setPicturePainter(
@@ -139,7 +143,7 @@ class Page {
   // frames drawn, and what the worker made.
   std::string state() const {
     glm::ivec2 view = renderer_.sceneSize(size_);
-    return nlohmann::json{{"paused", paused_},
+    return nlohmann::json{{"paused", loop_.held()},
                           {"hidden", hidden_},
                           {"upright", upright_},
                           {"contextLost", lost_},
@@ -165,8 +169,38 @@ class Page {
   void fixSceneScale(float s) {
     scale_.fix(s);
     renderer_.setSceneScale(scale_.scale());
-    drawnPaused_ = false;
+    loop_.redrawHeld();
   }
+
+  // --- the backend's part of each frame (eng::Backend)
+  // The canvas follows its size on the page; without a GL context it is left as it was.
+  glm::ivec2 frameSize() override {
+    if (!lost_) fitCanvas();
+    return size_;
+  }
+  // A slow device draws the 3D view smaller, by the frame times it measures.
+  void frameTimed(float seconds) override { renderer_.setSceneScale(scale_.frame(seconds)); }
+  void frameRan(eng::Engine& e) override {
+    mixer_.update(e);
+    speaker_.feed();
+    gfx::markHovered(e, mouse_);
+  }
+  // A phone buzzes briefly when the runner is hit, where the browser lets a page do so (a
+  // desktop browser, or one that asks for a tap first, ignores it).
+  void feelHit(float strength) override {
+    EM_ASM(
+        {
+          if (navigator.vibrate) navigator.vibrate($0);
+        },
+        static_cast<int>(40 + 80 * strength));
+  }
+  void draw(eng::Engine& e, float dt) override {
+    if (lost_) return;  // nothing to draw with until the context is back
+    renderer_.draw(e, size_, dt);
+    ++draws_;
+  }
+  // Hidden, held upright under the cover, or without its GL context: the sound waits.
+  void holdSound(bool held) override { speaker_.setPaused(held); }
 
  private:
   using Step = void (Page::*)();
@@ -274,51 +308,25 @@ class Page {
     return p->frame(nowMs);
   }
 
+  // Hidden, held upright under the cover, or without its GL context, no frame runs and the
+  // settings are written (the game's own pause screen is a frame like any).
   bool frame(double nowMs) {
     upright_ = lanerun_page_upright() != 0;
-    // Hidden, held upright under the cover, or without its GL context: no frame runs, the
-    // sound waits and the settings are written (the game's own pause screen is a frame like
-    // any).
-    bool wantPause = hidden_ || upright_ || lost_;
-    if (wantPause != paused_) {
-      paused_ = wantPause;
-      speaker_.setPaused(paused_);
-      if (paused_) e_.settings().flush();
-      drawnPaused_ = false;
-    }
-    lastMs_ = paused_ ? -1 : lastMs_;  // resuming starts from a fresh clock, not with the time away
-    if (lost_) return EM_TRUE;         // nothing to draw with until the context is back
-    bool resized = fitCanvas();
-    if (paused_) {
-      // The picture of the last frame, drawn again only when it changes.
-      if (!drawnPaused_ || resized) {
-        drawFrame(0);
-        drawnPaused_ = true;
-      }
-      renderer_.paintAhead();
-      return EM_TRUE;
-    }
-    e_.setScreenSize(glm::vec2(size_));
-    float realDelta = lastMs_ < 0 ? 1.0f / 60.0f : static_cast<float>((nowMs - lastMs_) / 1000.0);
-    if (lastMs_ >= 0) renderer_.setSceneScale(scale_.frame(realDelta));
-    lastMs_ = nowMs;
-    d_.frame(realDelta);
-    vibrateOnHit();
-    mixer_.update(e_);
-    speaker_.feed();
-    gfx::markHovered(e_, mouse_);
-    drawFrame(e_.deltaTime());
+    const eng::FrameLoop::Turn t = loop_.turn(nowMs / 1000.0, hidden_ || upright_ || lost_);
+    if (lost_) return EM_TRUE;
     renderer_.paintAhead();
-    if (e_.hasScene() && e_.scene().name() != shownScene_) {
-      shownScene_ = e_.scene().name();
-      sceneFirstFrameMs_ = emscripten_get_now();
+    if (t == eng::FrameLoop::Turn::Held) return EM_TRUE;
+    if (t == eng::FrameLoop::Turn::Ran) {
+      if (e_.hasScene() && e_.scene().name() != shownScene_) {
+        shownScene_ = e_.scene().name();
+        sceneFirstFrameMs_ = emscripten_get_now();
+      }
+      if (++frames_ == 1)
+        EM_ASM({
+          if (Module.lanerunFirstFrame) Module.lanerunFirstFrame();
+        });
     }
-    if (++frames_ == 1)
-      EM_ASM({
-        if (Module.lanerunFirstFrame) Module.lanerunFirstFrame();
-      });
     if (d_.finished()) {
-      e_.settings().flush();
       if (hooks_.finished) hooks_.finished();
       EM_ASM({
         if (Module.lanerunEnded) Module.lanerunEnded();
@@ -326,24 +334,6 @@ class Page {
       return EM_FALSE;
     }
     return EM_TRUE;
-  }
-
-  void drawFrame(float dt) {
-    renderer_.draw(e_, size_, dt);
-    ++draws_;
-  }
-
-  // A phone buzzes briefly when the runner is hit, where the browser lets a page do so (a
-  // desktop browser, or one that asks for a tap first, ignores it).
-  void vibrateOnHit() {
-    const eng::Engine::Impact& hit = e_.lastImpact();
-    if (hit.count == hitsFelt_) return;
-    hitsFelt_ = hit.count;
-    EM_ASM(
-        {
-          if (navigator.vibrate) navigator.vibrate($0);
-        },
-        static_cast<int>(40 + 80 * hit.strength));
   }
 
   // The canvas's backing store follows its size on the page times the device's pixel ratio;
@@ -456,8 +446,8 @@ class Page {
       p->speaker_.setPaused(true);
       p->e_.settings().flush();
     } else {
-      p->speaker_.setPaused(p->paused_);
-      p->lastMs_ = -1;
+      p->speaker_.setPaused(p->loop_.held());
+      p->loop_.restartClock();
     }
     return EM_FALSE;
   }
@@ -494,7 +484,7 @@ class Page {
       p->e_.input().queueKeyDown("p");
       p->e_.input().queueKeyUp("p");
     }
-    p->drawnPaused_ = false;
+    p->loop_.redrawHeld();
     p->warmDrawn_ = p->warmDrawn_ && p->started_;
     return EM_TRUE;
   }
@@ -516,16 +506,15 @@ class Page {
   glm::vec2 mouse_{-1, -1};
   bool mouseDown_ = false;
   bool ready_ = false, started_ = false, warmDrawn_ = false;
-  bool hidden_ = false, upright_ = false, lost_ = false, paused_ = false, drawnPaused_ = false;
+  bool hidden_ = false, upright_ = false, lost_ = false;
   int restored_ = 0;
   Work work_;
   size_t picturesAsked_ = 1;
-  double lastMs_ = -1;
   uint64_t frames_ = 0, draws_ = 0;
   // The scene the last frame showed, and when its first frame was drawn (performance.now()).
   std::string shownScene_;
   double sceneFirstFrameMs_ = -1;
-  uint64_t hitsFelt_ = 0;
+  eng::FrameLoop loop_;
 };
 
 Page* gPage = nullptr;  // the page's one game, for as long as the page lives

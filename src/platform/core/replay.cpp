@@ -1,4 +1,4 @@
-#include "platform/headless/replay.hpp"
+#include "replay.hpp"
 
 #include <cerrno>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/core/datafile.hpp"
+#include "datafile.hpp"
 
-namespace headless {
+namespace eng {
 
 namespace {
 template <class T>
@@ -60,8 +60,8 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
     if (verb == "key" || verb == "hold") {
       std::string key;
       if (!(in >> key)) throw std::runtime_error(where + ": expected a key name");
-      if (!eng::isGameKey(key))
-        throw std::runtime_error(where + ": unknown key \"" + key + "\" (" + eng::gameKeyList() + ")");
+      if (!isGameKey(key))
+        throw std::runtime_error(where + ": unknown key \"" + key + "\" (" + gameKeyList() + ")");
       long n = 1;
       if (verb == "hold") {
         n = readNumber<long>(in, where, "how many frames to hold the key");
@@ -126,10 +126,10 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
 }
 
 ReplayScript ReplayScript::load(const std::string& path) {
-  return parse(eng::readFileText(path, kMaxBytes, "the replay script"), path);
+  return parse(readFileText(path, kMaxBytes, "the replay script"), path);
 }
 
-void ReplayScript::feed(eng::Engine& e) {
+void ReplayScript::feed(Engine& e) {
   const uint64_t frame = e.frameCount();
   if (frame != fedFrame_) {
     fedFrame_ = frame;
@@ -154,7 +154,7 @@ void ReplayScript::feed(eng::Engine& e) {
     if (!coverFed_ || !forAdvert(ev)) queue(ev, e);
 }
 
-void ReplayScript::queue(const ReplayEvent& ev, eng::Engine& e) const {
+void ReplayScript::queue(const ReplayEvent& ev, Engine& e) const {
   auto& in = e.input();
   switch (ev.type) {
     case ReplayEvent::Type::KeyDown:
@@ -164,13 +164,13 @@ void ReplayScript::queue(const ReplayEvent& ev, eng::Engine& e) const {
       in.queueKeyUp(ev.text);
       break;
     case ReplayEvent::Type::PointerDown:
-      in.queuePointer({eng::PointerInput::Type::Down, ev.pointer, {ev.x, ev.y}});
+      in.queuePointer({PointerInput::Type::Down, ev.pointer, {ev.x, ev.y}});
       break;
     case ReplayEvent::Type::PointerMove:
-      in.queuePointer({eng::PointerInput::Type::Move, ev.pointer, {ev.x, ev.y}});
+      in.queuePointer({PointerInput::Type::Move, ev.pointer, {ev.x, ev.y}});
       break;
     case ReplayEvent::Type::PointerUp:
-      in.queuePointer({eng::PointerInput::Type::Up, ev.pointer, {ev.x, ev.y}});
+      in.queuePointer({PointerInput::Type::Up, ev.pointer, {ev.x, ev.y}});
       break;
     case ReplayEvent::Type::Click:
       e.queueClick(ev.text);
@@ -200,7 +200,7 @@ void Recorder::line(const char* format, ...) {
 }
 
 void Recorder::keyDown(uint64_t frame, const std::string& key) {
-  if (!eng::isGameKey(key)) return;
+  if (!isGameKey(key)) return;
   held_[key] = frame;
 }
 
@@ -216,9 +216,9 @@ void Recorder::keyUp(uint64_t frame, const std::string& key) {
   held_.erase(it);
 }
 
-void Recorder::pointer(uint64_t frame, const eng::PointerInput& p) {
-  const char* verb = p.type == eng::PointerInput::Type::Down   ? "down"
-                     : p.type == eng::PointerInput::Type::Move ? "move"
+void Recorder::pointer(uint64_t frame, const PointerInput& p) {
+  const char* verb = p.type == PointerInput::Type::Down   ? "down"
+                     : p.type == PointerInput::Type::Move ? "move"
                                                                : "up";
   // Nine significant digits read back as the same float (FLT_DECIMAL_DIG): a move a hair under
   // the drag threshold stays under it. The mouse's pointer number, 0, is left out.
@@ -237,7 +237,7 @@ bool Recorder::finish(uint64_t frame) {
   return error_.empty();
 }
 
-void Recorder::attach(eng::Engine& e) {
+void Recorder::attach(Engine& e) {
   // Events queued between frames apply at the start of the next one, whose number is the
   // engine's frame count. While an advert covers the game the next call runs no frame and
   // takes only a tap on the advert's close button or its close key (written as a closead)
@@ -247,13 +247,13 @@ void Recorder::attach(eng::Engine& e) {
       keyUp(e.frameCount(), key);
     else if (!e.ads().overlayOpen())
       keyDown(e.frameCount(), key);
-    else if (key == eng::kCloseAdvertKey)
+    else if (key == kCloseAdvertKey)
       line("%llu closead\n", static_cast<unsigned long long>(e.frameCount()));
   };
-  e.input().onPointer = [this, &e](const eng::PointerInput& p) {
+  e.input().onPointer = [this, &e](const PointerInput& p) {
     if (!e.ads().overlayOpen())
       pointer(e.frameCount(), p);
-    else if (p.type == eng::PointerInput::Type::Down && e.advertCloseRect().contains(p.position))
+    else if (p.type == PointerInput::Type::Down && e.advertCloseRect().contains(p.position))
       line("%llu closead\n", static_cast<unsigned long long>(e.frameCount()));
   };
   e.onClick = [this, &e](const std::string& path) {
@@ -265,4 +265,4 @@ void Recorder::click(uint64_t frame, const std::string& path) {
   line("%llu click %s\n", static_cast<unsigned long long>(frame), path.c_str());
 }
 
-}  // namespace headless
+}  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+// The input journal: a run's inputs written down as a replay script (Recorder) and played
+// back into the engine's input (ReplayScript), whatever backend drives the frames.
 // Replay scripts: timed inputs, one event a line, "#" starts a comment.
 //   F key NAME      the key goes down in frame F and is released in frame F+1
 //   F hold NAME N   down in frame F, held for N frames
@@ -19,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.hpp"
+#include "engine.hpp"
 
-namespace headless {
+namespace eng {
 
 struct ReplayEvent {
   enum class Type { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Click, CloseAd } type;
@@ -44,12 +46,12 @@ class ReplayScript {
   // Queues into the engine what the script holds for its next call, each event once: while
   // an advert covers the game, the closeads and key releases of the frame due; otherwise the
   // frame's events (its closeads as taps on that spot).
-  void feed(eng::Engine& e);
+  void feed(Engine& e);
   bool empty() const { return events_.empty(); }
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
 
  private:
-  void queue(const ReplayEvent& ev, eng::Engine& e) const;
+  void queue(const ReplayEvent& ev, Engine& e) const;
 
   std::map<uint64_t, std::vector<ReplayEvent>> events_;
   // What has been fed of the frame due.
@@ -67,13 +69,13 @@ class Recorder {
   const std::string& error() const { return error_; }
   void keyDown(uint64_t frame, const std::string& key);
   void keyUp(uint64_t frame, const std::string& key);
-  void pointer(uint64_t frame, const eng::PointerInput& p);
+  void pointer(uint64_t frame, const PointerInput& p);
   void click(uint64_t frame, const std::string& path);
   // Writes the keys still held as held until this frame and closes the file; false when
   // anything failed to reach it.
   bool finish(uint64_t frame);
   // Records everything queued into the engine's input from now on.
-  void attach(eng::Engine& e);
+  void attach(Engine& e);
 
  private:
   void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -82,4 +84,4 @@ class Recorder {
   std::map<std::string, uint64_t> held_;
 };
 
-}  // namespace headless
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/headless/headless.hpp"
-#include "platform/headless/replay.hpp"
+#include "platform/core/replay.hpp"
 #include "support/probe.hpp"
 #include "support/run.hpp"
 
@@ -19,7 +19,7 @@ constexpr int kCalls = 12;
 
 // A full-screen field that logs its presses, under an advert shown after its first frame.
 // Returns what happened in each frame that ran, by frame number: the field's calls.
-std::map<uint64_t, std::string> play(headless::ReplayScript* script, headless::Recorder* recorder,
+std::map<uint64_t, std::string> play(eng::ReplayScript* script, eng::Recorder* recorder,
                                      const std::function<void(eng::Engine&, int call)>& person = {}) {
   testing_support::registerProbe();
   calls().clear();
@@ -62,7 +62,7 @@ TEST(Replay, AnAdvertClosedByATapIsRecordedAndReplaysToTheSamePlay) {
   auto path = (dir / "played.txt").string();
   std::map<uint64_t, std::string> played;
   {
-    headless::Recorder rec(path);
+    eng::Recorder rec(path);
     played = play(nullptr, &rec, [](eng::Engine& e, int call) {
       // A tap on the field while the advert is up goes nowhere; then the advert's X, some
       // calls later; then the field again.
@@ -78,7 +78,7 @@ TEST(Replay, AnAdvertClosedByATapIsRecordedAndReplaysToTheSamePlay) {
   EXPECT_EQ(played.at(4), " probe.down probe.up");
 
   std::string script = testing_support::readFile(path);
-  auto replay = headless::ReplayScript::parse(script, path);
+  auto replay = eng::ReplayScript::parse(script, path);
   auto replayed = play(&replay, nullptr);
   for (auto& [frame, line] : played) EXPECT_EQ(replayed[frame], line) << "frame " << frame << "\n" << script;
 
@@ -87,7 +87,7 @@ TEST(Replay, AnAdvertClosedByATapIsRecordedAndReplaysToTheSamePlay) {
   std::istringstream lines(script);
   for (std::string l; std::getline(lines, l);)
     if (l.find("closead") == std::string::npos) withoutClose += l + "\n";
-  auto cut = headless::ReplayScript::parse(withoutClose, path);
+  auto cut = eng::ReplayScript::parse(withoutClose, path);
   EXPECT_TRUE(play(&cut, nullptr).empty());
 }
 
@@ -97,7 +97,7 @@ namespace {
 
 // A full-screen field under a button in the middle of the screen. Plays frames with a person's
 // hand, a script or both, and returns what the field and the button were told, frame by frame.
-std::vector<std::string> playPointers(headless::ReplayScript* script, headless::Recorder* recorder,
+std::vector<std::string> playPointers(eng::ReplayScript* script, eng::Recorder* recorder,
                                       const std::function<void(eng::Engine&)>& person = {}) {
   testing_support::registerProbe();
   calls().clear();
@@ -143,7 +143,7 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
   auto path = (dir / "played.txt").string();
   std::vector<std::string> played;
   {
-    headless::Recorder rec(path);
+    eng::Recorder rec(path);
     played = playPointers(nullptr, &rec, [](eng::Engine& e) {
       auto& in = e.input();
       switch (e.frameCount()) {
@@ -190,7 +190,7 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
                                              ""};
   ASSERT_EQ(played, expected);
   std::string script = testing_support::readFile(path);
-  auto replay = headless::ReplayScript::parse(script, path);
+  auto replay = eng::ReplayScript::parse(script, path);
   EXPECT_EQ(playPointers(&replay, nullptr), played) << script;
 }
 
@@ -198,7 +198,7 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
 // last was, so a hand-written tap on a button still clicks it.
 TEST(Replay, AnUpWithoutAPositionLetsGoWhereThePointerWas) {
   auto s =
-      headless::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n", "hand.txt");
+      eng::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n", "hand.txt");
   auto seen = playPointers(&s, nullptr);
   EXPECT_EQ(seen[2], " botao.click");
   EXPECT_EQ(seen[4], " campo.down");
