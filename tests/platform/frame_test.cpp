@@ -355,7 +355,7 @@ TEST_F(FrameTest, AnimationPosesTheOwnPartsOfEachCopyAndAReplacedPart) {
   eng::Object* a = s.create("a");
   eng::Object* arm = s.create("braco", a);
   auto* anim = a->add<eng::Animation>();
-  anim->clips["slide"] = slide();
+  anim->addClip(slide());
   anim->play("slide");
   for (int i = 0; i < 15; ++i) e.frame(1.0f / 60);
   ASSERT_NEAR(arm->localPosition().x, 2.5f, 1e-4f);

@@ -975,13 +975,13 @@ class Builder {
     const Library& lib = library(rel, lw);
     // Every part a track poses is a part of the animated object, found as the animation finds
     // it every frame.
-    for (auto& [name, clip] : lib.clips)
+    for (auto& [name, clip] : *lib.clips)
       for (const Track& t : clip.tracks)
         if (!a->hasPart(t.part))
           lw.fail("clip \"" + name + "\" of " + rel + " poses \"" + t.part + "\", which object \"" +
                   a->object().path() + "\" does not have");
     spend(lib.values, w.file);
-    a->clips = lib.clips;
+    a->setClips(lib.clips);
     if (!a->defaultClip.empty()) {
       if (!a->hasClip(a->defaultClip)) {
         Where dw = w;
@@ -993,7 +993,7 @@ class Builder {
   }
 
   struct Library {
-    std::map<std::string, Clip> clips;
+    std::shared_ptr<const ClipLibrary> clips;
     size_t values;
   };
 
@@ -1017,7 +1017,8 @@ class Builder {
     };
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
     only(j, {"clips", "about"}, lw, "a clip library");
-    Library lib{{}, valuesIn(j["clips"])};
+    auto clips = std::make_shared<ClipLibrary>();
+    const size_t values = valuesIn(j["clips"]);
     for (auto& [name, cj] : j["clips"].items()) {
       Where cw{file, nullptr, "", "clip " + name};
       if (!cj.is_object()) cw.fail(cj, "a clip is an object {\"length\", \"loop\", \"tracks\"}, found " + describe(cj));
@@ -1058,9 +1059,9 @@ class Builder {
           clip.tracks.push_back(std::move(t));
         }
       }
-      lib.clips[name] = std::move(clip);
+      (*clips)[name] = std::move(clip);
     }
-    return libraries_.emplace(rel, std::move(lib)).first->second;
+    return libraries_.emplace(rel, Library{std::move(clips), values}).first->second;
   }
 
   // Marks sub and everything in it as the variable name's.
