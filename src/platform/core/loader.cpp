@@ -860,7 +860,7 @@ class Builder {
       }
       case FieldKind::Prefab: {
         expect(v.is_null() || v.is_string());
-        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : Prefab{ensureTemplate(v.get<std::string>(), w, &v).root};
+        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : prefab(v, w);
         break;
       }
       case FieldKind::PrefabList: {
@@ -869,7 +869,7 @@ class Builder {
         out.clear();
         for (auto& e : v) {
           if (!e.is_null() && !e.is_string()) w.fail(e, "expected an array of template names, found " + describe(e));
-          out.push_back(e.is_null() ? Prefab{} : Prefab{ensureTemplate(e.get<std::string>(), w, &e).root});
+          out.push_back(e.is_null() ? Prefab{} : prefab(e, w));
         }
         break;
       }
@@ -899,6 +899,13 @@ class Builder {
         break;
       }
     }
+  }
+
+  // The template a Prefab field names, which the scene's rules may copy while it runs.
+  Prefab prefab(const json& name, const Where& w) {
+    Object* root = ensureTemplate(name.get<std::string>(), w, &name).root;
+    scene_.expectCopies(*root);
+    return Prefab{root};
   }
 
   static bool isPartOf(const Object& o, const Object& whole) {
