@@ -334,7 +334,8 @@ TEST_F(FrameTest, ACopyMadeInAKeptOneIsANewCopy) {
     std::function<void(eng::Scene& s, eng::Object& copy)> change;
   };
   const Case cases[] = {
-      {"fields, a pose and a light changed", [](eng::Scene&, eng::Object& c) {
+      {"fields, a pose and a light changed",
+       [](eng::Scene&, eng::Object& c) {
          auto* p = c.get<Probe>();
          p->count = 99;
          p->target = nullptr;

@@ -179,7 +179,8 @@ void Scene::prepareCopies() {
         for (auto& h : toPrepare_[i]->children_)
           if (Object* k = h.get()) toPrepare_.push_back(k);
     }
-    for (size_t n = toPrepare_.size(), k = 1; k < kSparesAhead; ++k) toPrepare_.insert(toPrepare_.end(), toPrepare_.begin(), toPrepare_.begin() + n);
+    for (size_t n = toPrepare_.size(), k = 1; k < kSparesAhead; ++k)
+      toPrepare_.insert(toPrepare_.end(), toPrepare_.begin(), toPrepare_.begin() + n);
     expected_.clear();
     prepareShare_ = std::max<size_t>(1, (toPrepare_.size() + kPrepareFrames - 1) / kPrepareFrames);
   }
