@@ -197,7 +197,10 @@ void fase::showCounter() {
       if (c.text.empty() || c.character != n || c.mangas != state::player::mangas || c.objetivo != objetivo) {
         char count[64];
         std::snprintf(count, sizeof count, "%s%d / %d", itemPrefix(n), state::player::mangas, objetivo);
-        c = {n, state::player::mangas, objetivo, count};
+        c.character = n;
+        c.mangas = state::player::mangas;
+        c.objetivo = objetivo;
+        c.text.assign(count);  // in the text's own room, once it has grown
       }
       if (x->text != c.text) x->text = c.text;
     }

@@ -66,7 +66,7 @@ TEST(AnimationLibraries, HoldEveryClipTheGameNamesWithWellFormedKeys) {
     eng::Animation* a = load(e, scene, c.library, c.parts);
     for (const auto& name : c.clips) {
       ASSERT_TRUE(a->hasClip(name)) << c.library << ": no clip " << name;
-      const eng::Clip& clip = a->clips.at(name);
+      const eng::Clip& clip = a->clips()->at(name);
       EXPECT_GT(clip.length, 0) << name;
       std::set<std::string> posed;
       for (const auto& t : clip.tracks) {

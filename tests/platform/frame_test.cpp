@@ -325,6 +325,85 @@ TEST_F(FrameTest, PrefabCopiesRemapReferencesToTheirOwnParts) {
   EXPECT_EQ(e.scene().find("item"), copy);
 }
 
+// A destroyed copy of a template is kept and the next copy made in it: that copy must be
+// what a new one would be, whatever the destroyed one went through, and nothing that pointed
+// at the destroyed one may reach the new one.
+TEST_F(FrameTest, ACopyMadeInAKeptOneIsANewCopy) {
+  struct Case {
+    const char* what;
+    std::function<void(eng::Scene& s, eng::Object& copy)> change;
+  };
+  const Case cases[] = {
+      {"fields, a pose and a light changed",
+       [](eng::Scene&, eng::Object& c) {
+         auto* p = c.get<Probe>();
+         p->count = 99;
+         p->target = nullptr;
+         p->targets.clear();
+         p->label = "changed";
+         c.setLocalPosition({9, 9, 9});
+         c.child("part")->get<eng::Light>()->intensity = 8;
+         c.child("part")->setActive(false);
+       }},
+      {"a component destroyed", [](eng::Scene& s, eng::Object& c) { s.destroy(c.child("part")->get<eng::Light>()); }},
+      {"a component added", [](eng::Scene&, eng::Object& c) { c.add<eng::BoxCollider>(); }},
+      {"a child added", [](eng::Scene& s, eng::Object& c) { s.create("extra", &c); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    eng::Engine engine;
+    eng::Scene& s = engine.scene();
+    eng::Object* tpl = s.createTemplate("item");
+    eng::Object* part = s.createTemplate("part", tpl);
+    part->add<eng::Light>()->intensity = 3;
+    auto* p = tpl->add<Probe>();
+    p->label = "copy";
+    p->target = part;
+    p->targets = {part};
+    p->light = part->get<eng::Light>();
+    p->count = 7;
+
+    eng::Object* first = s.instantiate(*tpl, {1, 0, 0}, glm::quat(1, 0, 0, 0));
+    engine.frame(1.0f / 60);
+    k.change(s, *first);
+    engine.frame(1.0f / 60);
+    eng::Handle<eng::Object> oldCopy = first, oldPart = first->child("part");
+    eng::Handle<Probe> oldProbe = first->get<Probe>();
+    eng::Handle<eng::Light> oldLight = first->child("part")->get<eng::Light>();
+    s.destroy(first);
+    engine.frame(1.0f / 60);
+
+    calls().clear();
+    eng::Object* again = s.instantiate(*tpl, {0, 0, 2}, glm::quat(1, 0, 0, 0));
+    EXPECT_FALSE(oldCopy || oldPart || oldProbe || oldLight) << "handles to the destroyed copy stay absent";
+    ASSERT_EQ(again->components().size(), 1u);
+    ASSERT_EQ(again->children().size(), 1u);
+    eng::Object* ownPart = again->child("part");
+    ASSERT_NE(ownPart, nullptr);
+    ASSERT_EQ(ownPart->components().size(), 1u);
+    auto* cp = again->get<Probe>();
+    ASSERT_NE(cp, nullptr);
+    EXPECT_EQ(cp->label, "copy");
+    EXPECT_EQ(cp->count, 7);
+    EXPECT_EQ(cp->updates, 0);
+    EXPECT_FALSE(cp->started());
+    EXPECT_EQ(cp->target.get(), ownPart);
+    ASSERT_EQ(cp->targets.size(), 1u);
+    EXPECT_EQ(cp->targets[0].get(), ownPart);
+    EXPECT_EQ(cp->light.get(), ownPart->get<eng::Light>());
+    EXPECT_EQ(ownPart->get<eng::Light>()->intensity, 3);
+    EXPECT_TRUE(ownPart->activeInHierarchy());
+    EXPECT_EQ(again->position(), glm::vec3(0, 0, 2));
+    EXPECT_EQ(s.find("item"), again);
+    EXPECT_EQ(s.all<Probe>().size(), 1u);
+    EXPECT_EQ(s.all<eng::Light>().size(), 1u);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"copy.awake"}));
+    calls().clear();
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"copy.start", "copy.update"}));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -355,7 +434,7 @@ TEST_F(FrameTest, AnimationPosesTheOwnPartsOfEachCopyAndAReplacedPart) {
   eng::Object* a = s.create("a");
   eng::Object* arm = s.create("braco", a);
   auto* anim = a->add<eng::Animation>();
-  anim->clips["slide"] = slide();
+  anim->addClip(slide());
   anim->play("slide");
   for (int i = 0; i < 15; ++i) e.frame(1.0f / 60);
   ASSERT_NEAR(arm->localPosition().x, 2.5f, 1e-4f);

@@ -34,6 +34,10 @@ class Behaviour : public Component {
  public:
   Behaviour() = default;
   Behaviour(const Behaviour& o) : Component(o) {}
+  Behaviour& operator=(const Behaviour& o) {
+    Component::operator=(o);
+    return *this;
+  }
 
   // Run once when the behaviour is attached to an object (loaded, copied or added).
   virtual void awake() {}

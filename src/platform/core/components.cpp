@@ -89,6 +89,27 @@ void Animation::crossFade(const std::string& clip, float fade) {
   fade_ = 0;
 }
 
+const Clip* Animation::find(std::string_view clip) const {
+  if (!clips_) return nullptr;
+  auto it = clips_->find(clip);
+  return it == clips_->end() ? nullptr : &it->second;
+}
+
+void Animation::setClips(std::shared_ptr<const ClipLibrary> library) {
+  clips_ = std::move(library);
+  resolved_.clip = nullptr;
+  resolved_.room = 0;
+  if (clips_)
+    for (auto& [name, c] : *clips_) resolved_.room = std::max(resolved_.room, c.tracks.size());
+}
+
+void Animation::addClip(Clip clip) {
+  auto own = clips_ ? std::make_shared<ClipLibrary>(*clips_) : std::make_shared<ClipLibrary>();
+  std::string name = clip.name;
+  (*own)[std::move(name)] = std::move(clip);
+  setClips(std::move(own));  // the clip shown may be the one replaced
+}
+
 namespace {
 Keyframe sample(const Track& t, float time) {
   if (t.keys.empty()) return {};
@@ -143,15 +164,15 @@ void Animation::advance(float dt) {
 
 void Animation::apply() {
   if (!resolved_.clip) {
-    auto cur = clips.find(current_);
-    if (cur == clips.end()) return;
-    resolved_.clip = &cur->second;
-    resolved_.parts.assign(cur->second.tracks.size(), Handle<Object>());
-    resolved_.turns.assign(cur->second.tracks.size(), Resolved::Turn());
+    const Clip* cur = find(current_);
+    if (!cur) return;
+    resolved_.clip = cur;
+    resolved_.parts.assign(cur->tracks.size(), Handle<Object>());
+    resolved_.turns.assign(cur->tracks.size(), Resolved::Turn());
   }
   const Clip& clip = *resolved_.clip;
-  auto prev = previous_.empty() ? clips.end() : clips.find(previous_);
-  float w = (prev != clips.end() && fadeLength_ > 0) ? std::clamp(fade_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
+  const Clip* prev = previous_.empty() ? nullptr : find(previous_);
+  float w = (prev && fadeLength_ > 0) ? std::clamp(fade_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const Track& t = clip.tracks[i];
     Object* part = resolved_.parts[i].get();
@@ -163,9 +184,9 @@ void Animation::apply() {
     Keyframe k = sample(t, clipTime(clip, time_));
     if (w < 1.0f) {
       // Blend from the pose of the same part in the clip being left.
-      for (const Track& pt : prev->second.tracks) {
+      for (const Track& pt : prev->tracks) {
         if (pt.part != t.part) continue;
-        Keyframe pk = sample(pt, clipTime(prev->second, previousTime_));
+        Keyframe pk = sample(pt, clipTime(*prev, previousTime_));
         k.position = glm::mix(pk.position, k.position, w);
         k.euler = glm::mix(pk.euler, k.euler, w);
         k.scale = glm::mix(pk.scale, k.scale, w);

@@ -3,7 +3,9 @@
 
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "color.hpp"
@@ -120,6 +122,10 @@ struct Clip {
   std::vector<Track> tracks;
 };
 
+// A clip library by clip name, as read from its file: never changed once made, so every
+// animation of the library shares one.
+using ClipLibrary = std::map<std::string, Clip, std::less<>>;
+
 // Named clips posing an object's parts. Play starts a clip at once; crossFade blends over
 // kDefaultFade. A disabled animation keeps the pose it last gave.
 class Animation : public Component {
@@ -133,21 +139,39 @@ class Animation : public Component {
   void play(const std::string& clip);
   void crossFade(const std::string& clip, float fade = kDefaultFade);
   const std::string& current() const { return current_; }
-  bool hasClip(const std::string& clip) const { return clips.count(clip) > 0; }
+  bool hasClip(const std::string& clip) const { return find(clip) != nullptr; }
+  // The clip of that name, or null.
+  const Clip* find(std::string_view clip) const;
+  // The clips it can play, shared with the other animations of the library.
+  const std::shared_ptr<const ClipLibrary>& clips() const { return clips_; }
+  void setClips(std::shared_ptr<const ClipLibrary> library);
+  // Adds (or replaces) one clip: the animation's library becomes its own first.
+  void addClip(Clip clip);
   // Whether the object has the part a track names ("" is the object itself).
   bool hasPart(const std::string& part) const;
   void advance(float dt);
 
-  std::map<std::string, Clip> clips;
-
  private:
+  std::shared_ptr<const ClipLibrary> clips_;
   void apply();
   // The clip shown and the parts its tracks pose, found by path on the first frame of a clip
   // (and again while a part is missing), not on every frame. A copy finds its own.
   struct Resolved {
     Resolved() = default;
-    Resolved(const Resolved&) {}
-    Resolved& operator=(const Resolved&) = delete;
+    // With room for the library's longest clip, so that finding the parts allocates nothing.
+    Resolved(const Resolved& o) : room(o.room) {
+      parts.reserve(room);
+      turns.reserve(room);
+    }
+    // A kept copy made again finds its parts again, as a new copy does.
+    Resolved& operator=(const Resolved& o) {
+      clip = nullptr;
+      parts.clear();
+      turns.clear();
+      room = o.room;
+      return *this;
+    }
+    size_t room = 0;  // tracks of the library's longest clip
     const Clip* clip = nullptr;
     std::vector<Handle<Object>> parts;
     // Per track, the last pose's angles and their rotation: a part held still is not turned

@@ -174,6 +174,7 @@ void Engine::enginePhase() {
 
 void Engine::endPhase() {
   scene_->flushDestroys();
+  scene_->prepareCopies();
   pausedOn_ = pauseScreen_.get();  // a destroyed pause screen pauses nothing
   settings_.tick(unscaledDelta_);
   if (endOfFrame) endOfFrame();

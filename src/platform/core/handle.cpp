@@ -26,6 +26,8 @@ uint32_t SlotTable::acquire(Tracked* t, uint32_t& generation) {
   } else {
     slot = static_cast<uint32_t>(entries_.size());
     entries_.push_back({});
+    // Room for every slot to be free at once, so that a release never allocates.
+    if (free_.capacity() < entries_.capacity()) free_.reserve(entries_.capacity());
   }
   entries_[slot].ptr = t;
   generation = entries_[slot].generation;

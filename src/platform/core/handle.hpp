@@ -46,6 +46,15 @@ class Tracked {
   uint32_t slot() const { return slot_; }
   uint32_t generation() const { return generation_; }
 
+ protected:
+  // For an object kept for reuse: it goes as a destroyed one does (every handle to it reads as
+  // absent from now on), and later comes back as a new one, with an identity of its own.
+  void retire() {
+    SlotTable::release(slot_);
+    slot_ = generation_ = 0;
+  }
+  void revive() { slot_ = SlotTable::acquire(this, generation_); }
+
  private:
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;

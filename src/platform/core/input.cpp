@@ -17,17 +17,25 @@ std::string gameKeyList() {
   return out;
 }
 
+void Input::remove(Keys& keys, const std::string& key) {
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) {
+      keys.erase(keys.begin() + static_cast<long>(i));
+      return;
+    }
+}
+
 void Input::beginFrame() {
   down_.clear();
   for (auto& k : queuedDown_) {
-    if (!held_.count(k)) down_.insert(k);
-    held_.insert(k);
+    if (!has(held_, k)) add(down_, k);
+    add(held_, k);
   }
-  for (auto& k : queuedUp_) held_.erase(k);
+  for (auto& k : queuedUp_) remove(held_, k);
   // A key pressed and released between two frames still counts as pressed in this one.
   queuedDown_.clear();
   queuedUp_.clear();
-  framePointer_ = std::move(queuedPointer_);
+  framePointer_.swap(queuedPointer_);
   queuedPointer_.clear();
 }
 
@@ -36,10 +44,10 @@ bool Input::beginCoveredCall() {
   for (auto& k : queuedDown_)
     if (k == kCloseAdvertKey) close = true;
   down_.clear();
-  for (auto& k : queuedUp_) held_.erase(k);
+  for (auto& k : queuedUp_) remove(held_, k);
   queuedDown_.clear();
   queuedUp_.clear();
-  framePointer_ = std::move(queuedPointer_);
+  framePointer_.swap(queuedPointer_);
   queuedPointer_.clear();
   return close;
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +51,8 @@ class Input {
   std::function<void(const PointerInput&)> onPointer;
 
   // Game side.
-  bool keyDown(std::string_view key) const { return down_.count(std::string(key)) > 0; }
-  bool keyHeld(std::string_view key) const { return held_.count(std::string(key)) > 0; }
+  bool keyDown(std::string_view key) const { return has(down_, key); }
+  bool keyHeld(std::string_view key) const { return has(held_, key); }
 
   // Engine side: applies the queued events as this frame's state.
   void beginFrame();
@@ -62,12 +61,30 @@ class Input {
   // the game later; the pointer events are handed over as beginFrame does. True when the
   // advert's close key went down.
   bool beginCoveredCall();
-  std::vector<PointerInput> takePointerEvents() { return std::move(framePointer_); }
+  // This frame's pointer events, once: a second call before the next frame has none. The list
+  // lasts until then.
+  std::vector<PointerInput>& takePointerEvents() {
+    taken_.swap(framePointer_);
+    framePointer_.clear();
+    return taken_;
+  }
 
  private:
-  std::vector<std::string> queuedDown_, queuedUp_;
-  std::vector<PointerInput> queuedPointer_, framePointer_;
-  std::set<std::string, std::less<>> down_, held_;
+  // The keys down or held: a handful of short names, in lists that keep their room from frame
+  // to frame rather than sets that allocate a node a key.
+  using Keys = std::vector<std::string>;
+  static bool has(const Keys& keys, std::string_view key) {
+    for (const std::string& k : keys)
+      if (k == key) return true;
+    return false;
+  }
+  static void add(Keys& keys, const std::string& key) {
+    if (!has(keys, key)) keys.push_back(key);
+  }
+  static void remove(Keys& keys, const std::string& key);
+  Keys queuedDown_, queuedUp_;
+  std::vector<PointerInput> queuedPointer_, framePointer_, taken_;
+  Keys down_, held_;
 };
 
 }  // namespace eng

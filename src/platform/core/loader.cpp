@@ -300,71 +300,48 @@ struct Built {
   size_t values;   // values the tree was made of, copies in it counted whole
 };
 
-class Builder {
+// What a scene is made of, counted as its files are read, its variables substituted and its
+// templates copied: past the bound the scene is refused.
+class ValueBudget {
+ public:
+  // Counts toward the scene's values; past the bound the scene is refused.
+  void spend(size_t values, const std::string& file) {
+    values_ += values;
+    if (values_ > kMaxSceneValues)
+      throw DataError(file + ": the scene is made of more than " + std::to_string(kMaxSceneValues) +
+                      " values (its files, variables and template copies together)");
+  }
+  size_t spent() const { return values_; }
+
+ private:
+  size_t values_ = 0;
+};
+
+// A data file of the loader's; one that cannot be read is reported where it is named.
+const json& fileFor(SceneLoader& loader, const std::string& rel, const Where& w) {
+  try {
+    return loader.file(rel);
+  } catch (const DataError& e) {
+    w.fail(std::string("cannot use ") + e.what());
+  }
+}
+
+// The scene's variables: given by the caller, defaulted by the documents, substituted into
+// every document that holds a "${...}", with what came from which variable remembered so that
+// a bad value is reported where the variable was written.
+class Variables {
  public:
   // written: where each of vars was written ("data/levels.json: level 2, ..." or a file), for
-  // those the caller knows; top: the document's own name under the data directory, if any.
-  Builder(SceneLoader& loader, Scene& scene, json vars, std::map<std::string, std::string> written,
-          const std::string& top)
-      : loader_(loader), scene_(scene), vars_(std::move(vars)), written_(std::move(written)) {
-    if (!top.empty()) open_.push_back(top);
-  }
+  // those the caller knows.
+  Variables(json vars, std::map<std::string, std::string> written, ValueBudget& budget)
+      : vars_(std::move(vars)), written_(std::move(written)), budget_(budget) {}
 
-  // Substitutes "${name}" in every text of j: a text that is exactly one "${name}" becomes the
-  // value itself (of any type), otherwise the value is pasted as text. What substitution makes
-  // counts toward the scene's values, so that a large variable pasted many times is refused.
-  json substitute(const json& j, const json& vars, const std::string& fileName) {
-    if (j.is_string()) {
-      const std::string& s = j.get_ref<const std::string&>();
-      if (s.find("${") == std::string::npos) {
-        spend(1 + s.size() / kTextBytesPerValue, fileName);
-        return j;
-      }
-      substituted_ = true;
-      auto lookup = [&](const std::string& name) -> const json& {
-        if (!vars.is_object() || !vars.contains(name))
-          throw DataError(fileName + ": \"${" + name + "}\" names no variable of this scene");
-        return vars[name];
-      };
-      if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find("${", 2) == std::string::npos) {
-        const json& v = lookup(s.substr(2, s.size() - 3));
-        spend(valuesIn(v), fileName);
-        return v;
-      }
-      std::string out;
-      size_t pos = 0;
-      while (pos < s.size()) {
-        size_t a = s.find("${", pos);
-        if (a == std::string::npos) {
-          out += s.substr(pos);
-          break;
-        }
-        size_t b = s.find('}', a);
-        if (b == std::string::npos) throw DataError(fileName + ": unclosed \"${\" in " + describe(j));
-        out += s.substr(pos, a - pos);
-        const json& v = lookup(s.substr(a + 2, b - a - 2));
-        std::string pasted =
-            v.is_string() ? v.get<std::string>() : v.dump(-1, ' ', false, json::error_handler_t::replace);
-        spend(1 + pasted.size() / kTextBytesPerValue, fileName);
-        out += pasted;
-        pos = b + 1;
-      }
-      return out;
-    }
-    spend(1, fileName);
-    if (j.is_array()) {
-      json out = json::array();
-      for (auto& e : j) out.push_back(substitute(e, vars, fileName));
-      return out;
-    }
-    if (j.is_object()) {
-      json out = json::object();
-      for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, fileName);
-      return out;
-    }
-    return j;
+  // A whole document substituted, then recorded once it is where it stays (record keeps
+  // pointers into it).
+  json substituteDocument(const json& raw, const std::string& fileName) {
+    substituted_ = false;
+    return substitute(raw, fileName);
   }
-
   // Remembers the nodes of a substituted document that came from variables written somewhere
   // known: raw is the document as written, sub the same after substitution.
   void record(const json& raw, const json& sub) {
@@ -395,6 +372,97 @@ class Builder {
   }
   // Where a variable was written.
   const std::string& writtenAt(const std::string& name) const { return written_.at(name); }
+
+  // An included file may give defaults for variables nobody set; file: where it says so.
+  void takeDefaults(const json& raw, const std::string& file) {
+    if (raw.is_object() && raw.contains("vars") && raw["vars"].is_object())
+      for (auto& [k, v] : raw["vars"].items())
+        if (!vars_.contains(k)) {
+          vars_[k] = v;
+          written_[k] = file;
+        }
+  }
+
+ private:
+  // Substitutes "${name}" in every text of j: a text that is exactly one "${name}" becomes the
+  // value itself (of any type), otherwise the value is pasted as text. What substitution makes
+  // counts toward the scene's values, so that a large variable pasted many times is refused.
+  json substitute(const json& j, const std::string& fileName) {
+    if (j.is_string()) {
+      const std::string& s = j.get_ref<const std::string&>();
+      if (s.find("${") == std::string::npos) {
+        budget_.spend(1 + s.size() / kTextBytesPerValue, fileName);
+        return j;
+      }
+      substituted_ = true;
+      auto lookup = [&](const std::string& name) -> const json& {
+        if (!vars_.is_object() || !vars_.contains(name))
+          throw DataError(fileName + ": \"${" + name + "}\" names no variable of this scene");
+        return vars_[name];
+      };
+      if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find("${", 2) == std::string::npos) {
+        const json& v = lookup(s.substr(2, s.size() - 3));
+        budget_.spend(valuesIn(v), fileName);
+        return v;
+      }
+      std::string out;
+      size_t pos = 0;
+      while (pos < s.size()) {
+        size_t a = s.find("${", pos);
+        if (a == std::string::npos) {
+          out += s.substr(pos);
+          break;
+        }
+        size_t b = s.find('}', a);
+        if (b == std::string::npos) throw DataError(fileName + ": unclosed \"${\" in " + describe(j));
+        out += s.substr(pos, a - pos);
+        const json& v = lookup(s.substr(a + 2, b - a - 2));
+        std::string pasted =
+            v.is_string() ? v.get<std::string>() : v.dump(-1, ' ', false, json::error_handler_t::replace);
+        budget_.spend(1 + pasted.size() / kTextBytesPerValue, fileName);
+        out += pasted;
+        pos = b + 1;
+      }
+      return out;
+    }
+    budget_.spend(1, fileName);
+    if (j.is_array()) {
+      json out = json::array();
+      for (auto& e : j) out.push_back(substitute(e, fileName));
+      return out;
+    }
+    if (j.is_object()) {
+      json out = json::object();
+      for (auto& [k, v] : j.items()) out[k] = substitute(v, fileName);
+      return out;
+    }
+    return j;
+  }
+
+  // Marks sub and everything in it as the variable name's.
+  void fromVariable(const json& sub, const std::string& name) {
+    fromVariable_.emplace(&sub, name);
+    if (sub.is_structured())
+      for (auto& e : sub) fromVariable(e, name);
+  }
+
+  json vars_;
+  std::map<std::string, std::string> written_;  // where each variable was written, where known
+  ValueBudget& budget_;
+  std::map<const json*, std::string> fromVariable_;
+  bool substituted_ = false;  // the last document substituted held a "${"
+};
+
+// The documents a scene is made of (its own, what it extends, what it includes, each file
+// inside the one before at most once), gathered into the templates by name and the objects to
+// build, each with its file and its namespace. Nothing is built yet.
+class Sources {
+ public:
+  // top: the document's own name under the data directory, if any.
+  Sources(SceneLoader& loader, Variables& vars, ValueBudget& budget, const std::string& top)
+      : loader_(loader), vars_(vars), budget_(budget) {
+    if (!top.empty()) open_.push_back(top);
+  }
 
   void collect(const json& doc, const std::string& file, int depth = 0, const std::string& prefix = "") {
     Where w{file};
@@ -448,50 +516,12 @@ class Builder {
     }
   }
 
-  // Builds the objects, and the templates they reach (only those: a file may bring many
-  // templates a scene never uses).
-  void buildAll() {
-    std::vector<Pending> pending;
-    std::vector<Object*> roots;
-    for (auto& src : objects_) {
-      prefix_ = src.prefix;
-      roots.push_back(buildObject(*src.j, src.file, nullptr, false, nullptr, 1, pending));
-    }
-    prefix_.clear();
-    PathIndex index;
-    if (!pending.empty()) index.addScene(scene_);
-    resolve(pending, index);
-    finishAll(0);
-    for (Object* r : roots) scene_.awaken(*r);
-  }
+  const std::map<std::string, Source>& templates() const { return templates_; }
+  const std::vector<Source>& objects() const { return objects_; }
 
  private:
-  // Counts toward the scene's values; past the bound the scene is refused.
-  void spend(size_t values, const std::string& file) {
-    values_ += values;
-    if (values_ > kMaxSceneValues)
-      throw DataError(file + ": the scene is made of more than " + std::to_string(kMaxSceneValues) +
-                      " values (its files, variables and template copies together)");
-  }
-
-  const json& fileFor(const std::string& rel, const Where& w) {
-    try {
-      return loader_.file(rel);
-    } catch (const DataError& e) {
-      w.fail(std::string("cannot use ") + e.what());
-    }
-  }
-
   // An included file may give defaults for variables nobody set.
-  void takeVars(const std::string& rel, const Where& w) {
-    const json& raw = fileFor(rel, w);
-    if (raw.is_object() && raw.contains("vars") && raw["vars"].is_object())
-      for (auto& [k, v] : raw["vars"].items())
-        if (!vars_.contains(k)) {
-          vars_[k] = v;
-          written_[k] = fullName(rel);
-        }
-  }
+  void takeVars(const std::string& rel, const Where& w) { vars_.takeDefaults(fileFor(loader_, rel, w), fullName(rel)); }
 
   // A data file's name as errors give it: under the data directory.
   std::string fullName(const std::string& rel) const { return loader_.dataDir() + "/" + rel; }
@@ -505,34 +535,210 @@ class Builder {
       for (auto it = std::find(open_.begin(), open_.end(), rel); it != open_.end(); ++it) loop += *it + " -> ";
       w.fail("includes itself: " + loop + rel);
     }
-    const json* raw = &fileFor(rel, w);
+    const json* raw = &fileFor(loader_, rel, w);
     // A namespaced file brings templates only: its variables would meet the scene's.
     if (prefix.empty()) takeVars(rel, w);
     const std::string file = fullName(rel);
     if (const SceneLoader::Shape& shape = loader_.shapeOf(rel); !shape.placeholders) {
       // Substitution would make an exact copy (the districts' files, included whole by the
       // showcase): use the file as read, for the same count of values.
-      spend(shape.values, file);
+      budget_.spend(shape.values, file);
       open_.push_back(rel);
       collect(*raw, file, depth + 1, outer + prefix);
       open_.pop_back();
       return;
     }
-    substituted_ = false;
-    docs_.push_back(std::make_unique<json>(substitute(*raw, vars_, file)));
-    record(*raw, *docs_.back());
+    docs_.push_back(std::make_unique<json>(vars_.substituteDocument(*raw, file)));
+    vars_.record(*raw, *docs_.back());
     open_.push_back(rel);
     collect(*docs_.back(), file, depth + 1, outer + prefix);
     open_.pop_back();
   }
 
+  SceneLoader& loader_;
+  Variables& vars_;
+  ValueBudget& budget_;
+  std::vector<std::string> open_;  // the files being collected, each inside the one before
+  std::vector<std::unique_ptr<json>> docs_;
+  std::map<std::string, Source> templates_;
+  std::vector<Source> objects_;
+};
+
+// The animations' clip libraries, each read and checked once per scene.
+class ClipLibraries {
+ public:
+  explicit ClipLibraries(SceneLoader& loader) : loader_(loader) {}
+
+  struct Library {
+    std::shared_ptr<const ClipLibrary> clips;
+    size_t values;
+  };
+
+  // A clip library, read and checked once per scene however many objects use it; user: the
+  // field that names it, where a file that cannot be read is reported.
+  const Library& library(const std::string& rel, const Where& user) {
+    if (auto it = libraries_.find(rel); it != libraries_.end()) return it->second;
+    const json& j = fileFor(loader_, rel, user);
+    const std::string file = loader_.dataDir() + "/" + rel;
+    Where lw{file};
+    auto only = [](const json& o, std::initializer_list<const char*> allowed, const Where& at, const char* what) {
+      for (auto& [k, v] : o.items()) {
+        (void)v;
+        bool known = false;
+        for (const char* a : allowed) known = known || k == a;
+        if (known) continue;
+        std::string list;
+        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
+        at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
+      }
+    };
+    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
+    only(j, {"clips", "about"}, lw, "a clip library");
+    auto clips = std::make_shared<ClipLibrary>();
+    const size_t values = valuesIn(j["clips"]);
+    for (auto& [name, cj] : j["clips"].items()) {
+      Where cw{file, nullptr, "", "clip " + name};
+      if (!cj.is_object()) cw.fail(cj, "a clip is an object {\"length\", \"loop\", \"tracks\"}, found " + describe(cj));
+      only(cj, {"length", "loop", "tracks"}, cw, "a clip");
+      Clip clip;
+      clip.name = name;
+      if (cj.contains("length"))
+        clip.length = number(cj["length"], keyed(cw, "length"), "a number", boundsOf(fieldRange(kClip, "length")));
+      if (cj.contains("loop")) {
+        if (!cj["loop"].is_boolean()) cw.fail("\"loop\" must be true or false");
+        clip.loop = cj["loop"].get<bool>();
+      }
+      if (cj.contains("tracks")) {
+        if (!cj["tracks"].is_array()) cw.fail("\"tracks\" must be an array");
+        for (auto& tj : cj["tracks"]) {
+          if (!tj.is_object()) cw.fail(tj, "a track is an object {\"part\", \"keys\"}, found " + describe(tj));
+          only(tj, {"part", "keys"}, cw, "a track");
+          Track t;
+          if (tj.contains("part")) {
+            if (!tj["part"].is_string()) cw.fail("\"part\" must be a path text");
+            t.part = tj["part"].get<std::string>();
+          }
+          if (!tj.contains("keys") || !tj["keys"].is_array()) cw.fail("every track needs \"keys\"");
+          for (auto& kj : tj["keys"]) {
+            if (!kj.is_object()) cw.fail(kj, "a key is an object {\"t\", \"pos\", \"rot\", \"scale\"}");
+            only(kj, {"t", "pos", "rot", "scale"}, cw, "a key");
+            Keyframe k;
+            if (!kj.contains("t")) cw.fail("every key needs \"t\"");
+            auto key = [&](const char* name) {
+              return vec3Of(kj[name], keyed(cw, name), boundsOf(fieldRange(kClipKey, name)));
+            };
+            k.time = number(kj["t"], keyed(cw, "t"), "a number", boundsOf(fieldRange(kClipKey, "t")));
+            if (kj.contains("pos")) k.position = key("pos"), t.hasPosition = true;
+            if (kj.contains("rot")) k.euler = key("rot"), t.hasRotation = true;
+            if (kj.contains("scale")) k.scale = key("scale"), t.hasScale = true;
+            t.keys.push_back(k);
+          }
+          clip.tracks.push_back(std::move(t));
+        }
+      }
+      (*clips)[name] = std::move(clip);
+    }
+    return libraries_.emplace(rel, Library{std::move(clips), values}).first->second;
+  }
+
+ private:
+  SceneLoader& loader_;
+  std::map<std::string, Library> libraries_;
+};
+
+bool isPartOf(const Object& o, const Object& whole) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p == &whole) return true;
+  return false;
+}
+
+// Points every reference read while a tree (or the scene) was built at what its path names,
+// now that every object it may name exists: index finds paths in that tree (or scene).
+void resolveReferences(std::vector<Pending>& pending, const PathIndex& index) {
+  // The component of a class on an object, found once however many references name it.
+  struct OnKey {
+    Object* target;
+    const FieldInfo* field;
+    bool operator==(const OnKey&) const = default;
+  };
+  struct OnHash {
+    size_t operator()(const OnKey& k) const {
+      return std::hash<const void*>()(k.target) ^ (std::hash<const void*>()(k.field) * 31);
+    }
+  };
+  std::unordered_map<OnKey, Component*, OnHash> found;
+  for (auto& p : pending) {
+    Component* c = p.component.get();
+    if (!c) continue;
+    Object* target = nullptr;
+    const std::string& path = p.path;
+    if (path == ".")
+      target = p.self.get();
+    else if (path.rfind("./", 0) == 0)
+      target = index.below(*p.self.get(), std::string_view(path).substr(2));
+    else if (path == "~")
+      target = p.root.get();
+    else if (path.rfind("~/", 0) == 0)
+      target = index.below(*p.root.get(), std::string_view(path).substr(2));
+    else if (p.inTemplate)
+      p.where.fail(*p.value,
+                   "a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" + path + "\"");
+    else
+      target = index.find(path);
+    if (!target) p.where.fail(*p.value, "no object at \"" + path + "\"");
+    if (p.field->ownPart && !isPartOf(*target, *p.self.get()))
+      p.where.fail(*p.value,
+                   "expected the object itself or one of its parts (\".\", \"./part\"), found \"" + path + "\"");
+    bool list = p.field->kind == FieldKind::ObjectRefList || p.field->kind == FieldKind::ComponentRefList;
+    if (p.field->kind == FieldKind::ObjectRef || p.field->kind == FieldKind::ObjectRefList) {
+      void* ptr = p.field->ptr(*c);
+      if (list)
+        (*static_cast<std::vector<Handle<Object>>*>(ptr))[p.index] = target;
+      else
+        *static_cast<Handle<Object>*>(ptr) = target;
+    } else {
+      auto [it, fresh] = found.try_emplace(OnKey{target, p.field}, nullptr);
+      if (fresh) it->second = p.field->findOn(*target);
+      if (!it->second) p.where.fail(*p.value, "object \"" + target->path() + "\" has no " + p.field->refType);
+      p.field->setRef(*c, p.index, it->second);
+    }
+  }
+  pending.clear();
+}
+
+// The scene's objects built from the sources, with the templates they reach (only those: a
+// file may bring many templates a scene never uses): fields read and checked, references
+// resolved once a tree is whole, components finished (clips given) before any copy is made.
+class TreeBuilder {
+ public:
+  TreeBuilder(Scene& scene, const Sources& sources, ValueBudget& budget, ClipLibraries& clips)
+      : scene_(scene), sources_(sources), budget_(budget), clips_(clips) {}
+
+  // Builds the objects, and the templates they reach (only those: a file may bring many
+  // templates a scene never uses).
+  void buildAll() {
+    std::vector<Pending> pending;
+    std::vector<Object*> roots;
+    for (auto& src : sources_.objects()) {
+      prefix_ = src.prefix;
+      roots.push_back(buildObject(*src.j, src.file, nullptr, false, nullptr, 1, pending));
+    }
+    prefix_.clear();
+    PathIndex index;
+    if (!pending.empty()) index.addScene(scene_);
+    resolveReferences(pending, index);
+    finishAll(0);
+    for (Object* r : roots) scene_.awaken(*r);
+  }
+
+ private:
   // at: the node naming the template, when there is one.
   const Built& ensureTemplate(const std::string& asked, const Where& w, const json* at = nullptr) {
     // A name given inside a namespaced file means that file's template first.
-    const std::string name = !prefix_.empty() && templates_.count(prefix_ + asked) ? prefix_ + asked : asked;
+    const std::string name = !prefix_.empty() && sources_.templates().count(prefix_ + asked) ? prefix_ + asked : asked;
     if (auto it = built_.find(name); it != built_.end()) return it->second;
-    auto it = templates_.find(name);
-    if (it == templates_.end()) {
+    auto it = sources_.templates().find(name);
+    if (it == sources_.templates().end()) {
       std::string msg = "no template named \"" + name + "\"";
       if (at) w.fail(*at, msg);
       w.fail(msg);
@@ -541,7 +747,7 @@ class Builder {
     if (static_cast<int>(building_.size()) >= kMaxTemplateDepth)
       w.fail("templates use templates more than " + std::to_string(kMaxTemplateDepth) + " deep (at \"" + name + "\")");
     building_.insert(name);
-    const size_t valuesBefore = values_, innerBefore = innerValues_, finishBefore = afterLoad_.size();
+    const size_t valuesBefore = budget_.spent(), innerBefore = innerValues_, finishBefore = afterLoad_.size();
     std::vector<Pending> pending;
     const std::string outer = prefix_;
     prefix_ = it->second.prefix;
@@ -549,12 +755,12 @@ class Builder {
     prefix_ = outer;
     PathIndex index;
     if (!pending.empty()) index.addTree(*root);
-    resolve(pending, index);
+    resolveReferences(pending, index);
     // Finished before any copy is made, so that copies carry what finishing gives (clips).
     finishAll(finishBefore);
     building_.erase(name);
     // What the templates first built inside this one cost is theirs, not this one's.
-    Built b{root, 0, 0, values_ - valuesBefore - (innerValues_ - innerBefore)};
+    Built b{root, 0, 0, budget_.spent() - valuesBefore - (innerValues_ - innerBefore)};
     innerValues_ += b.values;
     measure(b);
     return built_.emplace(name, b).first->second;
@@ -582,7 +788,7 @@ class Builder {
                                                "quaternion", "components", "children", "use",      "set"};
     for (auto& [k, v] : j.items()) {
       if (!keys.count(k)) w.fail("unknown key \"" + k + "\"");
-      if (k != "children") spend(valuesIn(v), file);
+      if (k != "children") budget_.spend(valuesIn(v), file);
     }
     Object* o;
     if (j.contains("use")) {
@@ -592,7 +798,7 @@ class Builder {
         w.fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep (with template \"" +
                j["use"].get<std::string>() + "\")");
       makeRoomFor(tpl.objects, w);
-      spend(tpl.values, file);
+      budget_.spend(tpl.values, file);
       o = scene_.copy(*tpl.root, parent, asTemplate);
       if (!w.below.empty()) o->name = w.below;
     } else {
@@ -618,8 +824,7 @@ class Builder {
                         rotation = boundsOf(fieldRange(kObjectKeys, "rotation")),
                         scale = boundsOf(fieldRange(kObjectKeys, "scale"));
     if (j.contains("position")) o->setLocalPosition(vec3Of(j["position"], keyed(w, "position"), position));
-    if (j.contains("rotation"))
-      o->setLocalRotation(eulerToQuat(vec3Of(j["rotation"], keyed(w, "rotation"), rotation)));
+    if (j.contains("rotation")) o->setLocalRotation(eulerToQuat(vec3Of(j["rotation"], keyed(w, "rotation"), rotation)));
     if (j.contains("scale")) o->setLocalScale(vec3Of(j["scale"], keyed(w, "scale"), scale));
     if (j.contains("quaternion")) {
       const json& q = j["quaternion"];
@@ -860,7 +1065,7 @@ class Builder {
       }
       case FieldKind::Prefab: {
         expect(v.is_null() || v.is_string());
-        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : Prefab{ensureTemplate(v.get<std::string>(), w, &v).root};
+        *static_cast<Prefab*>(p) = v.is_null() ? Prefab{} : prefab(v, w);
         break;
       }
       case FieldKind::PrefabList: {
@@ -869,7 +1074,7 @@ class Builder {
         out.clear();
         for (auto& e : v) {
           if (!e.is_null() && !e.is_string()) w.fail(e, "expected an array of template names, found " + describe(e));
-          out.push_back(e.is_null() ? Prefab{} : Prefab{ensureTemplate(e.get<std::string>(), w, &e).root});
+          out.push_back(e.is_null() ? Prefab{} : prefab(e, w));
         }
         break;
       }
@@ -901,62 +1106,11 @@ class Builder {
     }
   }
 
-  static bool isPartOf(const Object& o, const Object& whole) {
-    for (const Object* p = &o; p; p = p->parent())
-      if (p == &whole) return true;
-    return false;
-  }
-
-  void resolve(std::vector<Pending>& pending, const PathIndex& index) {
-    // The component of a class on an object, found once however many references name it.
-    struct OnKey {
-      Object* target;
-      const FieldInfo* field;
-      bool operator==(const OnKey&) const = default;
-    };
-    struct OnHash {
-      size_t operator()(const OnKey& k) const {
-        return std::hash<const void*>()(k.target) ^ (std::hash<const void*>()(k.field) * 31);
-      }
-    };
-    std::unordered_map<OnKey, Component*, OnHash> found;
-    for (auto& p : pending) {
-      Component* c = p.component.get();
-      if (!c) continue;
-      Object* target = nullptr;
-      const std::string& path = p.path;
-      if (path == ".")
-        target = p.self.get();
-      else if (path.rfind("./", 0) == 0)
-        target = index.below(*p.self.get(), std::string_view(path).substr(2));
-      else if (path == "~")
-        target = p.root.get();
-      else if (path.rfind("~/", 0) == 0)
-        target = index.below(*p.root.get(), std::string_view(path).substr(2));
-      else if (p.inTemplate)
-        p.where.fail(*p.value, "a template refers only to its own parts (\".\", \"./part\", \"~/part\"), not to \"" +
-                                   path + "\"");
-      else
-        target = index.find(path);
-      if (!target) p.where.fail(*p.value, "no object at \"" + path + "\"");
-      if (p.field->ownPart && !isPartOf(*target, *p.self.get()))
-        p.where.fail(*p.value,
-                     "expected the object itself or one of its parts (\".\", \"./part\"), found \"" + path + "\"");
-      bool list = p.field->kind == FieldKind::ObjectRefList || p.field->kind == FieldKind::ComponentRefList;
-      if (p.field->kind == FieldKind::ObjectRef || p.field->kind == FieldKind::ObjectRefList) {
-        void* ptr = p.field->ptr(*c);
-        if (list)
-          (*static_cast<std::vector<Handle<Object>>*>(ptr))[p.index] = target;
-        else
-          *static_cast<Handle<Object>*>(ptr) = target;
-      } else {
-        auto [it, fresh] = found.try_emplace(OnKey{target, p.field}, nullptr);
-        if (fresh) it->second = p.field->findOn(*target);
-        if (!it->second) p.where.fail(*p.value, "object \"" + target->path() + "\" has no " + p.field->refType);
-        p.field->setRef(*c, p.index, it->second);
-      }
-    }
-    pending.clear();
+  // The template a Prefab field names, which the scene's rules may copy while it runs.
+  Prefab prefab(const json& name, const Where& w) {
+    Object* root = ensureTemplate(name.get<std::string>(), w, &name).root;
+    scene_.expectCopies(*root);
+    return Prefab{root};
   }
 
   // Finishes the components added since entry `from` of the list, and drops them from it.
@@ -972,16 +1126,16 @@ class Builder {
     Where lw = w;
     lw.field = "library";
     const std::string rel = "animations/" + a->library + ".json";
-    const Library& lib = library(rel, lw);
+    const ClipLibraries::Library& lib = clips_.library(rel, lw);
     // Every part a track poses is a part of the animated object, found as the animation finds
     // it every frame.
-    for (auto& [name, clip] : lib.clips)
+    for (auto& [name, clip] : *lib.clips)
       for (const Track& t : clip.tracks)
         if (!a->hasPart(t.part))
           lw.fail("clip \"" + name + "\" of " + rel + " poses \"" + t.part + "\", which object \"" +
                   a->object().path() + "\" does not have");
-    spend(lib.values, w.file);
-    a->clips = lib.clips;
+    budget_.spend(lib.values, w.file);
+    a->setClips(lib.clips);
     if (!a->defaultClip.empty()) {
       if (!a->hasClip(a->defaultClip)) {
         Where dw = w;
@@ -992,100 +1146,14 @@ class Builder {
     }
   }
 
-  struct Library {
-    std::map<std::string, Clip> clips;
-    size_t values;
-  };
-
-  // A clip library, read and checked once per scene however many objects use it; user: the
-  // field that names it, where a file that cannot be read is reported.
-  const Library& library(const std::string& rel, const Where& user) {
-    if (auto it = libraries_.find(rel); it != libraries_.end()) return it->second;
-    const json& j = fileFor(rel, user);
-    const std::string file = loader_.dataDir() + "/" + rel;
-    Where lw{file};
-    auto only = [](const json& o, std::initializer_list<const char*> allowed, const Where& at, const char* what) {
-      for (auto& [k, v] : o.items()) {
-        (void)v;
-        bool known = false;
-        for (const char* a : allowed) known = known || k == a;
-        if (known) continue;
-        std::string list;
-        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-        at.fail("unknown key \"" + k + "\" in " + what + " (" + list + ")");
-      }
-    };
-    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object()) lw.fail("expected {\"clips\": {...}}");
-    only(j, {"clips", "about"}, lw, "a clip library");
-    Library lib{{}, valuesIn(j["clips"])};
-    for (auto& [name, cj] : j["clips"].items()) {
-      Where cw{file, nullptr, "", "clip " + name};
-      if (!cj.is_object()) cw.fail(cj, "a clip is an object {\"length\", \"loop\", \"tracks\"}, found " + describe(cj));
-      only(cj, {"length", "loop", "tracks"}, cw, "a clip");
-      Clip clip;
-      clip.name = name;
-      if (cj.contains("length"))
-        clip.length = number(cj["length"], keyed(cw, "length"), "a number", boundsOf(fieldRange(kClip, "length")));
-      if (cj.contains("loop")) {
-        if (!cj["loop"].is_boolean()) cw.fail("\"loop\" must be true or false");
-        clip.loop = cj["loop"].get<bool>();
-      }
-      if (cj.contains("tracks")) {
-        if (!cj["tracks"].is_array()) cw.fail("\"tracks\" must be an array");
-        for (auto& tj : cj["tracks"]) {
-          if (!tj.is_object()) cw.fail(tj, "a track is an object {\"part\", \"keys\"}, found " + describe(tj));
-          only(tj, {"part", "keys"}, cw, "a track");
-          Track t;
-          if (tj.contains("part")) {
-            if (!tj["part"].is_string()) cw.fail("\"part\" must be a path text");
-            t.part = tj["part"].get<std::string>();
-          }
-          if (!tj.contains("keys") || !tj["keys"].is_array()) cw.fail("every track needs \"keys\"");
-          for (auto& kj : tj["keys"]) {
-            if (!kj.is_object()) cw.fail(kj, "a key is an object {\"t\", \"pos\", \"rot\", \"scale\"}");
-            only(kj, {"t", "pos", "rot", "scale"}, cw, "a key");
-            Keyframe k;
-            if (!kj.contains("t")) cw.fail("every key needs \"t\"");
-            auto key = [&](const char* name) {
-              return vec3Of(kj[name], keyed(cw, name), boundsOf(fieldRange(kClipKey, name)));
-            };
-            k.time = number(kj["t"], keyed(cw, "t"), "a number", boundsOf(fieldRange(kClipKey, "t")));
-            if (kj.contains("pos")) k.position = key("pos"), t.hasPosition = true;
-            if (kj.contains("rot")) k.euler = key("rot"), t.hasRotation = true;
-            if (kj.contains("scale")) k.scale = key("scale"), t.hasScale = true;
-            t.keys.push_back(k);
-          }
-          clip.tracks.push_back(std::move(t));
-        }
-      }
-      lib.clips[name] = std::move(clip);
-    }
-    return libraries_.emplace(rel, std::move(lib)).first->second;
-  }
-
-  // Marks sub and everything in it as the variable name's.
-  void fromVariable(const json& sub, const std::string& name) {
-    fromVariable_.emplace(&sub, name);
-    if (sub.is_structured())
-      for (auto& e : sub) fromVariable(e, name);
-  }
-
-  SceneLoader& loader_;
   Scene& scene_;
-  json vars_;
-  std::map<std::string, std::string> written_;  // where each variable was written, where known
-  std::map<const json*, std::string> fromVariable_;
-  std::vector<std::string> open_;  // the files being collected, each inside the one before
-  bool substituted_ = false;       // the last document substituted held a "${"
-  std::vector<std::unique_ptr<json>> docs_;
-  std::map<std::string, Source> templates_;
+  const Sources& sources_;
+  ValueBudget& budget_;
+  ClipLibraries& clips_;
   std::string prefix_;  // the namespace of what is being built
-  std::vector<Source> objects_;
   std::map<std::string, Built> built_;
   std::set<std::string> building_;
   std::vector<std::pair<Handle<Component>, Where>> afterLoad_;
-  std::map<std::string, Library> libraries_;
-  size_t values_ = 0;       // the scene's, so far
   size_t innerValues_ = 0;  // what the templates built so far cost, each counted once
 };
 
@@ -1129,19 +1197,22 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
         written[k] = fileName;
       }
   }
-  Builder b(*this, *scene, merged, std::move(written), relPath);
-  json top;  // outlives the build: the builder keeps pointers into it
+  ValueBudget budget;
+  Variables variables(merged, std::move(written), budget);
+  Sources sources(*this, variables, budget, relPath);
+  ClipLibraries clips(*this);
+  json top;  // outlives the build: the phases keep pointers into it
   try {
-    top = b.substitute(doc, merged, fileName);
-    b.record(doc, top);
-    b.collect(top, fileName);
-    b.buildAll();
+    top = variables.substituteDocument(doc, fileName);
+    variables.record(doc, top);
+    sources.collect(top, fileName);
+    TreeBuilder(*scene, sources, budget, clips).buildAll();
   } catch (const BadValue& e) {
     // The value was written elsewhere (the caller's row, a district's variables): say so
     // there, and what it was used for. Where another data file wrote it, either file may be
     // the one to change, so both are named; the caller's own document is the game's.
-    if (const std::string* var = b.variableOf(e.node))
-      if (const std::string& at = b.writtenAt(*var); at != e.where.file) {
+    if (const std::string* var = variables.variableOf(e.node))
+      if (const std::string& at = variables.writtenAt(*var); at != e.where.file) {
         const bool byCaller = origin.names.count(*var) && at == origin.where;
         const std::string use = byCaller ? e.where.parts() : e.where.str();
         throw DataError(

@@ -198,6 +198,61 @@ Component* Object::attach(std::unique_ptr<Component> c, std::string_view typeNam
   return raw;
 }
 
+bool Object::fitsOrigin() const {
+  const Object* origin = origin_.get();
+  if (!origin) return false;
+  auto& reg = Registry::instance();
+  size_t i = 0;
+  for (auto& from : origin->components_) {
+    if (from->pendingDestroy_) continue;
+    if (i >= components_.size()) return false;
+    const Component& c = *components_[i++];
+    if (c.kind_ != from->kind_ || c.typeName_ != from->typeName_) return false;
+    const ClassInfo* info = reg.classOf(c);
+    if (!info || !info->assign) return false;
+  }
+  return i == components_.size();
+}
+
+void Object::retire() {
+  // As the destructor goes: the components first, in order, then the object.
+  componentsChanged();
+  for (auto& c : components_) c->retire();
+  ++hierarchyStamp_;
+  for (auto& h : children_)
+    if (Object* c = h.get()) c->moved();
+  Tracked::retire();
+}
+
+void Object::remake(const Object& source, Scene& scene, uint64_t creation) {
+  revive();
+  name = source.name;
+  tag = source.tag;
+  active_ = true;
+  template_ = false;
+  pendingDestroy_ = false;
+  parent_ = nullptr;
+  children_.clear();
+  scene_ = &scene;
+  creationIndex_ = creation;
+  answers_.clear();
+  activeStamp_ = 0;
+  activeCached_ = false;
+  local_ = TransformData{};
+  world_ = World{};
+  worldStale_ = true;
+}
+
+void Object::reattach(size_t index, const Component& source, const ClassInfo& info) {
+  Component& c = *components_[index];
+  info.assign(c, source);
+  c.revive();
+  c.pendingDestroy_ = false;
+  c.sequence_ = kinds::nextSequence++;
+  componentsChanged();
+  if (scene_ && !template_) scene_->registerComponent(&c);
+}
+
 Component* Object::remembered(uint32_t key, bool byKind) const {
   for (const Answer& a : answers_)
     if (a.key == key && a.byKind == byKind) return a.found;

@@ -19,6 +19,7 @@ class Object;
 class Scene;
 class Behaviour;
 class Component;
+struct ClassInfo;
 
 // Component classes as small numbers. Every concrete class gets a kind the first time one of
 // its components is attached; a class asked about by get<T> or all<T> (a query, which may be
@@ -61,7 +62,6 @@ class Component : public Tracked {
   Component() = default;
   // Copies (prefab instances) keep field values but not the engine's bookkeeping.
   Component(const Component& o) : Tracked(o), enabled(o.enabled) {}
-  Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
   Object& object() const {
@@ -85,6 +85,16 @@ class Component : public Tracked {
   }
 
   bool enabled = true;
+
+ protected:
+  // A kept copy made again from its template (Scene's spares): what the copy constructor
+  // copies, and nothing of the engine's bookkeeping. A class whose copy constructor leaves a
+  // member out leaves it out here too, or has no assignment (and its copies are not kept).
+  Component& operator=(const Component& o) {
+    Tracked::operator=(o);
+    enabled = o.enabled;
+    return *this;
+  }
 
  private:
   friend class Object;
@@ -220,6 +230,23 @@ class Object : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   uint64_t creationIndex_ = 0;
+  // The template object this one is a copy of, if any: where it is kept for reuse once
+  // destroyed. A template object holds its destroyed copies for its next ones, a chain through
+  // nextSpare_, for the scene whose serial sparesOf_ is (see Scene::copyTree). A handle: the
+  // template may go first (its scene torn down), and then its copies are simply destroyed.
+  Handle<Object> origin_;
+  std::unique_ptr<Object> spares_;
+  std::unique_ptr<Object> nextSpare_;
+  uint64_t sparesOf_ = 0;
+  // Whether it can be made again as a copy of its origin: the same components, of classes
+  // that can be assigned.
+  bool fitsOrigin() const;
+  // Puts a kept copy in the state of a new one (Scene::copyTree goes on from there).
+  void remake(const Object& source, Scene& scene, uint64_t creation);
+  // Makes the component at `index`, kept, what a copy of source attached here would be.
+  void reattach(size_t index, const Component& source, const ClassInfo& info);
+  // Goes as a destroyed object goes: every handle to it and its components absent.
+  void retire();
 
   // Components are looked up by walking them, up to this many; an object with more keeps what
   // it was asked (until a component comes or goes), so that a rule asking a crowded object for

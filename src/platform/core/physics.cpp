@@ -261,8 +261,8 @@ void PhysicsWorld::step(Scene& scene) {
                                    [](const Candidate& x, uint32_t v) { return x.other < v; });
         if (it != theirs.end() && it->other == movers_[m] && it->found) continue;
       }
-      PairKey key = a->slot() < b->slot() ? PairKey{a->slot(), a->generation(), b->slot(), b->generation()}
-                                          : PairKey{b->slot(), b->generation(), a->slot(), a->generation()};
+      const PairKey key = a->sequence() < b->sequence() ? PairKey{a->sequence(), b->sequence()}
+                                                        : PairKey{b->sequence(), a->sequence()};
       glm::vec3 push;
       if (!overlap(*a, *b, push)) continue;
       bool trigger = a->isTrigger || b->isTrigger;

@@ -67,8 +67,11 @@ class PhysicsWorld {
   int stepsRun() const { return stepsRun_; }
 
  private:
+  // The two colliders by their attachment numbers, which no other component ever has again,
+  // lower first: pairs are reported in the order of the colliders' attachment, whatever handle
+  // slots they were given.
   struct PairKey {
-    uint32_t a, ag, b, bg;  // collider slots and generations, a < b
+    uint64_t a, b;
     auto operator<=>(const PairKey&) const = default;
   };
   struct PairState {

@@ -97,6 +97,9 @@ struct ClassInfo {
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> make;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
+  // Makes an existing component of the class what clone would make of the source (a kept copy
+  // made again); null for a class that cannot be assigned.
+  std::function<void(Component&, const Component&)> assign;
   std::vector<FieldInfo> fields;
   const FieldInfo* field(std::string_view n) const {
     for (auto& f : fields)
@@ -249,6 +252,8 @@ void Registry::define(const std::string& name) {
   info.type = typeid(T);
   info.make = [] { return std::unique_ptr<Component>(new T()); };
   info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+  if constexpr (std::is_copy_assignable_v<T>)
+    info.assign = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
   // Defining a class again is the same definition made anew (every session registers the
   // game); a name for two classes, or two names for one, would let data make the wrong one.
   if (auto same = classes_.find(name); same != classes_.end())

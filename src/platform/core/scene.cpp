@@ -80,14 +80,123 @@ void Scene::awaken(Object& root) {
     if (c->is<AudioSource>())
       if (auto* a = static_cast<AudioSource*>(c.get()); a->playOnAwake) a->play();
   }
-  // Children may be added by an awake routine; iterate over a copy.
-  auto kids = root.children_;
-  for (auto& h : kids)
-    if (Object* k = h.get()) awaken(*k);
+  // Over the children it has now: an awake routine may add or move children. They wait on a
+  // stack kept by the scene (each level's above its parent's), not in a copy of the list.
+  auto& stack = awakenStack_;
+  const size_t from = stack.size();
+  stack.insert(stack.end(), root.children_.begin(), root.children_.end());
+  const size_t to = stack.size();
+  for (size_t i = from; i < to; ++i)
+    if (Object* k = stack[i].get()) awaken(*k);
+  stack.resize(from);
+}
+
+// A copy of a template is made, goes behind the runner and is destroyed, and another copy of
+// the same template is made a few seconds later (street segments, sounds, pickups): the
+// destroyed copy's objects are kept, each by the template object it copies, and the next copy
+// of that object is made in them. A kept copy is made exactly as a new one (the same steps in
+// the same order: a new identity, every field assigned from the template, the engine's
+// bookkeeping as new, behaviours not started), without allocating what it already has.
+Object* Scene::reuse(Object& src, Object* parent) {
+  if (src.sparesOf_ != serial_ || !src.spares_) return nullptr;
+  std::unique_ptr<Object> o = std::move(src.spares_);
+  src.spares_ = std::move(o->nextSpare_);
+  // The template changed since (a component added to it): made new instead.
+  if (!o->fitsOrigin()) return nullptr;
+  Object* raw = o.get();
+  raw->remake(src, *this, nextCreation_++);
+  objects_.push_back(std::move(o));
+  if (parent) raw->setParent(parent, false);
+  return raw;
+}
+
+void Scene::keepSpare(Object& origin, std::unique_ptr<Object> spare) {
+  // Spares another scene left on a template it shares with this one are that scene's.
+  if (origin.sparesOf_ != serial_) {
+    origin.spares_.reset();
+    origin.sparesOf_ = serial_;
+  }
+  spare->nextSpare_ = std::move(origin.spares_);
+  origin.spares_ = std::move(spare);
+}
+
+void Scene::dispose(std::unique_ptr<Object>& p) {
+  if (!p) return;
+  Object* origin = p->origin_.get();
+  if (!origin || !p->fitsOrigin()) {
+    p.reset();
+    return;
+  }
+  p->retire();
+  for (auto& c : p->components_)
+    if (c->is<Behaviour>()) static_cast<Behaviour&>(*c).started_ = false;
+  keepSpare(*origin, std::move(p));
+}
+
+void Scene::makeSpare(Object& src) {
+  if (src.sparesOf_ == serial_) {
+    size_t n = 0;
+    for (const Object* o = src.spares_.get(); o; o = o->nextSpare_.get()) ++n;
+    if (n >= kSparesAhead) return;
+  }
+  auto o = std::make_unique<Object>(src.name);
+  o->tag = src.tag;
+  o->scene_ = this;
+  o->origin_ = &src;
+  o->components_.reserve(src.components_.size());
+  o->children_.reserve(src.children_.size());
+  auto& reg = Registry::instance();
+  for (auto& c : src.components_) {
+    if (c->pendingDestroy_) continue;
+    const ClassInfo* info = reg.classOf(*c);
+    if (!info || !info->assign) return;  // its copies cannot be kept
+    std::unique_ptr<Component> copy = info->clone(*c);
+    copy->owner_ = o.get();
+    copy->typeName_ = c->typeName_;
+    copy->kind_ = c->kind_;
+    o->components_.push_back(std::move(copy));
+  }
+  o->retire();
+  keepSpare(src, std::move(o));
+}
+
+void Scene::expectCopies(Object& templateRoot) {
+  if (!templateRoot.template_) return;
+  expected_.push_back(&templateRoot);
+  prepareShare_ = 0;
+}
+
+void Scene::prepareCopies() {
+  if (expected_.empty() && toPrepare_.empty()) return;
+  if (prepareShare_ == 0) {
+    // Each template once, however many fields name it, and every object in it.
+    std::sort(expected_.begin(), expected_.end());
+    expected_.erase(std::unique(expected_.begin(), expected_.end()), expected_.end());
+    for (Object* root : expected_) {
+      const size_t from = toPrepare_.size();
+      toPrepare_.push_back(root);
+      for (size_t i = from; i < toPrepare_.size(); ++i)
+        for (auto& h : toPrepare_[i]->children_)
+          if (Object* k = h.get()) toPrepare_.push_back(k);
+    }
+    for (size_t n = toPrepare_.size(), k = 1; k < kSparesAhead; ++k)
+      toPrepare_.insert(toPrepare_.end(), toPrepare_.begin(), toPrepare_.begin() + n);
+    expected_.clear();
+    prepareShare_ = std::max<size_t>(1, (toPrepare_.size() + kPrepareFrames - 1) / kPrepareFrames);
+  }
+  for (size_t n = 0; n < prepareShare_ && !toPrepare_.empty(); ++n) {
+    Object* src = toPrepare_.back();
+    toPrepare_.pop_back();
+    makeSpare(*src);
+  }
+  if (toPrepare_.empty()) toPrepare_.shrink_to_fit();
 }
 
 Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate) {
-  Object* dst = asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
+  const bool copiesTemplate = !asTemplate && src.template_;
+  Object* kept = copiesTemplate ? reuse(src, parent) : nullptr;
+  Object* dst = kept ? kept : asTemplate ? createTemplate(src.name, parent) : create(src.name, parent);
+  if (copiesTemplate) dst->origin_ = &src;
   dst->tag = src.tag;
   dst->setActive(src.active_);
   dst->setLocalTransform(src.localTransform());
@@ -96,11 +205,15 @@ Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Objec
   dst->components_.reserve(src.components_.size());
   dst->children_.reserve(src.children_.size());
   auto& reg = Registry::instance();
+  size_t index = 0;
   for (auto& c : src.components_) {
     if (c->pendingDestroy_) continue;
     const ClassInfo* info = reg.classOf(*c);
     if (!info) continue;
-    dst->attachCopy(info->clone(*c), *c);
+    if (kept)
+      kept->reattach(index++, *c, *info);
+    else
+      dst->attachCopy(info->clone(*c), *c);
   }
   // By index over the children it had when the copy began: a copy made under its own source
   // adds a child to it meanwhile.
@@ -274,9 +387,20 @@ void Scene::flushDestroys() {
     owner->componentsChanged();
   }
   destroyComponents_.clear();
-  if (any)
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& p) { return p->pendingDestroy_; }),
-                   objects_.end());
+  if (any) {
+    // std::remove_if's own steps, each object that goes disposed of where remove_if would
+    // have destroyed it (when a later one is moved over it, or in the tail), so that objects
+    // go in the same order whether they are kept or not.
+    auto keepHere = std::find_if(objects_.begin(), objects_.end(), [](const auto& p) { return p->pendingDestroy_; });
+    for (auto it = keepHere; it != objects_.end(); ++it) {
+      if ((*it)->pendingDestroy_) continue;
+      dispose(*keepHere);
+      *keepHere = std::move(*it);
+      ++keepHere;
+    }
+    for (auto it = keepHere; it != objects_.end(); ++it) dispose(*it);
+    objects_.erase(keepHere, objects_.end());
+  }
   behaviours_.erase(
       std::remove_if(behaviours_.begin(), behaviours_.end(), [](const Handle<Behaviour>& h) { return !h; }),
       behaviours_.end());

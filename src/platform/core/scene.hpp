@@ -77,6 +77,16 @@ class Scene {
 
   PhysicsWorld& physics() { return physics_; }
 
+  // A template the scene's rules may copy while it runs (the loader says so of every template
+  // a Prefab field names): a kept copy of each of its objects is made ahead, over the scene's
+  // first frames, so that its copies come later from those and allocate nothing.
+  void expectCopies(Object& templateRoot);
+  // Makes some of the copies expected, at most an even share of them a frame so that all are
+  // made within kPrepareFrames frames. The engine calls it at the end of every frame.
+  void prepareCopies();
+  static constexpr size_t kPrepareFrames = 30;
+  static constexpr size_t kSparesAhead = 2;
+
   // Runs awake on the components of a newly built or copied tree. The loader calls this once
   // every reference is resolved.
   void awaken(Object& root);
@@ -87,6 +97,14 @@ class Scene {
   friend class Object;
   void registerComponent(Component* c);
   Object* copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate);
+  // A destroyed copy of src kept for reuse, put in the state of a new one, or null.
+  Object* reuse(Object& src, Object* parent);
+  // The end of a destroyed object: a copy of a template is kept for the next copy of its
+  // template object, anything else goes.
+  void dispose(std::unique_ptr<Object>& o);
+  void keepSpare(Object& origin, std::unique_ptr<Object> spare);
+  // A kept copy of the template object made ahead (without its children), if it has none.
+  void makeSpare(Object& src);
   void unlink(Object* o);
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;
@@ -98,6 +116,12 @@ class Scene {
   // Working lists kept between copies and destroys, so that those allocate no lists.
   std::vector<std::pair<Object*, Object*>> copyMap_;
   std::vector<Object*> destroyStack_;
+  std::vector<Handle<Object>> awakenStack_;
+  // The templates expected to be copied, the objects of them not given a spare yet (a stack),
+  // and how many to make a frame (known at the first frame).
+  std::vector<Object*> expected_;
+  std::vector<Object*> toPrepare_;
+  size_t prepareShare_ = 0;
   // Component lists by query, built on the first ask (null until then).
   mutable std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
   PhysicsWorld physics_;

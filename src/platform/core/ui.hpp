@@ -75,6 +75,13 @@ class Button : public Component {
   Button() = default;
   // A copy has no listeners: they belong to the behaviours that bound them.
   Button(const Button& o) : Component(o), interactable(o.interactable) {}
+  Button& operator=(const Button& o) {
+    Component::operator=(o);
+    interactable = o.interactable;
+    listeners_.clear();
+    hovered = pressed = false;
+    return *this;
+  }
 
   bool interactable = true;
   // Binds a handler of a component; it stops firing once that component is gone.
