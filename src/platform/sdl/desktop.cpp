@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <stb_image_write.h>
 
-#include <time.h>
-#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -26,6 +24,7 @@
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/browser.hpp"
 #include "platform/sdl/keys.hpp"
+#include "platform/sdl/process_stats.hpp"
 
 namespace desktop {
 
@@ -56,44 +55,6 @@ bool writePng(const std::string& path, glm::ivec2 size) {
                 rows.begin() + static_cast<long>(y * stride));
   for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
   return stbi_write_png(path.c_str(), size.x, size.y, 4, rows.data(), static_cast<int>(stride)) != 0;
-}
-
-// Milliseconds since the kernel started this process. It keeps the start in clock ticks since
-// boot (a hundredth of a second here), rounded down, so the figure may read up to a tick long,
-// never short. Negative where /proc cannot tell.
-double sinceProcessStartMs() {
-  FILE* f = std::fopen("/proc/self/stat", "r");
-  if (!f) return -1;
-  char buf[1024];
-  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  buf[n] = 0;
-  // The command name (field 2) may hold spaces and parentheses: count fields after the last ')'.
-  const char* p = std::strrchr(buf, ')');
-  if (!p) return -1;
-  unsigned long long ticks = 0;
-  int field = 2;
-  for (const char* q = p + 1; *q; ++q)
-    if (*q == ' ' && ++field == 22) {
-      ticks = std::strtoull(q + 1, nullptr, 10);
-      break;
-    }
-  timespec now{};
-  if (field != 22 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-  double startMs = static_cast<double>(ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
-}
-
-// The process's peak resident memory in megabytes (VmHWM), or -1.
-double peakResidentMb() {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return -1;
-  char line[256];
-  double mb = -1;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::strtod(line + 6, nullptr) / 1024.0;
-  std::fclose(f);
-  return mb;
 }
 
 double percentile(std::vector<double> v, double p) {
