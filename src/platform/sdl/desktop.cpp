@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/sdl/browser.hpp"
 #include "platform/sdl/keys.hpp"
 #include "platform/sdl/process_stats.hpp"
+#include "platform/sdl/window_bench.hpp"
 
 namespace desktop {
 
@@ -32,10 +34,6 @@ namespace {
 
 using gfx::Renderer;
 using gfx::RenderStats;
-
-// Frames a bench leaves out at its start, while the software renderer compiles its shader
-// variants for the scene.
-constexpr long long kBenchWarmUp = 30;
 
 // Play never runs faster than this (240 frames a second).
 constexpr double kShortestFrameMs = 1000.0 / 240;
@@ -55,13 +53,6 @@ bool writePng(const std::string& path, glm::ivec2 size) {
                 rows.begin() + static_cast<long>(y * stride));
   for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
   return stbi_write_png(path.c_str(), size.x, size.y, 4, rows.data(), static_cast<int>(stride)) != 0;
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
-  return v[i];
 }
 
 // Controllers with a rumble motor shake when the runner is hit; the game reads no other input
@@ -281,61 +272,6 @@ class Events {
 using Clock = std::chrono::steady_clock;
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Frame times of a bench, in milliseconds.
-struct BenchTimes {
-  std::vector<double> frame, update, draw, swap;
-};
-
-// The floor a level's frames stand on: the same window, cleared and swapped with nothing drawn.
-std::vector<double> bareFrames(Window& w, Events& events, long long n, long long warmUp) {
-  std::vector<double> out;
-  for (long long i = 0; i < n + warmUp && !events.quit; ++i) {
-    auto t0 = Clock::now();
-    events.poll();
-    glm::ivec2 size = w.drawable();
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0.5f, 0.6f, 0.7f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(w.get());
-    glFinish();
-    if (i >= warmUp) out.push_back(ms(Clock::now() - t0));
-  }
-  return out;
-}
-
-// One "bench_name: value" a line, for scripts to grep.
-void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2 size, double firstFrameMs,
-                const RenderStats& s) {
-  double median = percentile(t.frame, 0.5), p99 = percentile(t.frame, 0.99);
-  double bareMedian = percentile(bare, 0.5);
-  std::printf("bench_frames: %zu\n", t.frame.size());
-  std::printf("bench_warm_up_frames: %lld\n", kBenchWarmUp);
-  std::printf("bench_size: %dx%d\n", size.x, size.y);
-  std::printf("bench_frame_median_ms: %.3f\n", median);
-  std::printf("bench_frame_p99_ms: %.3f\n", p99);
-  std::printf("bench_frame_p99_over_median: %.2f\n", p99 / std::max(median, 1e-6));
-  std::printf("bench_frame_fps_at_median: %.1f\n", 1000.0 / std::max(median, 1e-6));
-  std::printf("bench_game_median_ms: %.3f\n", percentile(t.update, 0.5));
-  std::printf("bench_game_p99_ms: %.3f\n", percentile(t.update, 0.99));
-  std::printf("bench_draw_median_ms: %.3f\n", percentile(t.draw, 0.5));
-  std::printf("bench_draw_p99_ms: %.3f\n", percentile(t.draw, 0.99));
-  std::printf("bench_swap_median_ms: %.3f\n", percentile(t.swap, 0.5));
-  std::printf("bench_swap_p99_ms: %.3f\n", percentile(t.swap, 0.99));
-  std::printf("bench_bare_frames: %zu\n", bare.size());
-  std::printf("bench_bare_median_ms: %.3f\n", bareMedian);
-  std::printf("bench_bare_p99_ms: %.3f\n", percentile(bare, 0.99));
-  std::printf("bench_frame_over_bare: %.2f\n", median / std::max(bareMedian, 1e-6));
-  std::printf("bench_first_frame_ms: %.1f\n", firstFrameMs);
-  std::printf("bench_peak_rss_mb: %.1f\n", peakResidentMb());
-  std::printf("bench_last_frame_mesh_draws: %d\n", s.meshDraws);
-  std::printf("bench_last_frame_instances: %d\n", s.instances);
-  std::printf("bench_last_frame_culled: %d\n", s.culled);
-  std::printf("bench_last_frame_triangles: %lld\n", s.triangles);
-  std::printf("bench_last_frame_ui_draws: %d\n", s.uiDraws);
-  std::printf("bench_last_frame_particles: %d\n", s.particles);
-  std::fflush(stdout);
-}
-
 }  // namespace
 
 bool openDisplay(std::string& why) {
@@ -394,12 +330,14 @@ int run(const DriverBuilder& build, const Settings& o) {
   e.setLinkOpener(std::make_unique<SystemBrowser>());
   e.setDragThreshold(kDragThresholdDp * window.density());
 
-  BenchTimes bench;
+  std::optional<WindowBench> bench;
+  if (o.benchFrames > 0) bench.emplace(o.benchFrames);
   double firstFrameMs = -1;
   long long ran = 0;
   auto last = Clock::now();
   bool paused = false, away = false;
   while (!events.quit && !d.finished()) {
+    if (bench) bench->frameStart();
     auto t0 = Clock::now();
     events.poll();
     if (events.quit) break;
@@ -430,9 +368,9 @@ int run(const DriverBuilder& build, const Settings& o) {
     last = now;
 
     uint64_t frameNo = e.frameCount();
-    auto t1 = Clock::now();
+    if (bench) bench->gameStart();
     d.frame(realDelta);
-    auto t2 = Clock::now();
+    if (bench) bench->gameEnd();
     mixer.update(e);
     rumble.feel(e);
     gfx::markHovered(e, events.mouse);
@@ -448,25 +386,19 @@ int run(const DriverBuilder& build, const Settings& o) {
       e.settings().flush();
       return 0;
     }
-    auto t3 = Clock::now();
+    if (bench) bench->drawEnd();
     SDL_GL_SwapWindow(window.get());
-    if (o.benchFrames > 0) glFinish();
-    auto t4 = Clock::now();
+    if (bench) glFinish();
     ++ran;
     if (ran == 1) {
       firstFrameMs = sinceProcessStartMs();
       // A bench measures the game, not the start-up: the pictures painted behind are all there.
-      if (o.benchFrames > 0) renderer.finishPictures();
+      if (bench) renderer.finishPictures();
     }
-    if (o.benchFrames > 0 && ran > kBenchWarmUp) {
-      bench.frame.push_back(ms(t4 - t0));
-      bench.update.push_back(ms(t2 - t1));
-      bench.draw.push_back(ms(t3 - t2));
-      bench.swap.push_back(ms(t4 - t3));
-      if (ran >= o.benchFrames + kBenchWarmUp) {
-        RenderStats last = renderer.stats();
-        std::vector<double> bare = bareFrames(window, events, o.benchFrames, kBenchWarmUp);
-        printBench(bench, bare, size, firstFrameMs, last);
+    if (bench) {
+      bench->frameEnd(window.get(), size);
+      if (bench->done()) {
+        bench->print(size, firstFrameMs, renderer.stats());
         break;
       }
     }
