@@ -361,11 +361,8 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   // Lights: the directional lights add up into one sun, the nearest point lights count.
   glm::vec3 sunDir(0), sunColor(0);
   bool haveSun = false, anyLight = false;
-  struct Point {
-    glm::vec3 pos, color;
-    float range, dist;
-  };
-  std::vector<Point> points;
+  std::vector<PointLight>& points = pointLights_;
+  points.clear();
   for (auto& [name, m] : meshes_)
     for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
   for (auto& root : e.scene().objects()) {
@@ -428,13 +425,13 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   // A point light whose reach lies wholly outside the view lights nothing drawn: it neither
   // costs the vertices their loop nor takes the place of one that does.
   points.erase(std::remove_if(points.begin(), points.end(),
-                              [&](const Point& p) {
+                              [&](const PointLight& p) {
                                 for (const glm::vec4& pl : planes)
                                   if (glm::dot(glm::vec3(pl), p.pos) + pl.w < -p.range) return true;
                                 return false;
                               }),
                points.end());
-  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.dist < b.dist; });
+  std::sort(points.begin(), points.end(), [](const PointLight& a, const PointLight& b) { return a.dist < b.dist; });
   if (points.size() > 4) points.resize(4);
 
   glEnable(GL_DEPTH_TEST);
@@ -545,7 +542,8 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
     return (rng_ >> 8) / 16777216.0f;
   };
   for (auto& [k, em] : emitters_) em->seen = false;
-  std::vector<float> inst;
+  std::vector<float>& inst = particleData_;
+  inst.clear();
   auto emitFrom = [&](eng::ParticleEmitter& pe, Emitter& em) {
     if (!pe.emitting || pe.rate <= 0 || dt <= 0) return;
     em.carry += pe.rate * dt;
@@ -561,14 +559,14 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
     }
     if (em.carry > 1) em.carry = 1;
   };
-  for (eng::ParticleEmitter* pe : e.scene().all<eng::ParticleEmitter>()) {
-    if (!pe->enabled) continue;
-    auto key = std::make_pair(pe->slot(), pe->generation());
+  e.scene().forAll<eng::ParticleEmitter>([&](eng::ParticleEmitter& pe) {
+    if (!pe.enabled) return;
+    auto key = std::make_pair(pe.slot(), pe.generation());
     auto& em = emitters_[key];
     if (!em) em = std::make_unique<Emitter>();
     em->seen = true;
-    emitFrom(*pe, *em);
-    glm::vec4 col = clamped(pe->color);
+    emitFrom(pe, *em);
+    glm::vec4 col = clamped(pe.color);
     for (auto& p : em->particles) {
       p.age += dt;
       p.vel.y -= 1.5f * dt;
@@ -581,7 +579,7 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
     em->particles.erase(std::remove_if(em->particles.begin(), em->particles.end(),
                                        [](const Emitter::Particle& p) { return p.age >= p.life; }),
                         em->particles.end());
-  }
+  });
   for (auto it = emitters_.begin(); it != emitters_.end();) it = it->second->seen ? std::next(it) : emitters_.erase(it);
   if (inst.empty()) return;
   glUseProgram(particleProgram_);
@@ -713,25 +711,47 @@ void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::
 void Renderer::drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour,
                              glm::vec2 pivot, float angle) {
   if (!eng::systemFont(t.bold).loaded() || t.text.empty()) return;
-  eng::TextLayout layout = eng::layoutText(e, o, t);
+  const eng::TextLayout& layout = textLayout(e, o, t);
   if (layout.px <= 0.5f) return;
   glm::vec4 outline = clamped(t.outline);
   for (const eng::TextLine& line : layout.lines)
     text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
 }
 
+const eng::TextLayout& Renderer::textLayout(eng::Engine& e, const eng::Object& o, const eng::Text& t) {
+  eng::LabelMetrics m = eng::labelMetrics(e, o, t);
+  TextLayoutEntry& entry = textLayouts_[(static_cast<uint64_t>(t.slot()) << 32) | t.generation()];
+  entry.drawnAt = uiFrame_;
+  if (!entry.laidOut || !(entry.metrics == m) || entry.bold != t.bold || entry.text != t.text ||
+      entry.align != t.align) {
+    entry.laidOut = true;
+    entry.metrics = m;
+    entry.bold = t.bold;
+    entry.text = t.text;
+    entry.align = t.align;
+    entry.layout = eng::layoutText(eng::systemFont(t.bold), t.text, m.px, m.minPx, m.box, t.align);
+  }
+  return entry.layout;
+}
+
+void Renderer::forgetUndrawnTexts() {
+  for (auto it = textLayouts_.begin(); it != textLayouts_.end();)
+    it = it->second.drawnAt == uiFrame_ ? std::next(it) : textLayouts_.erase(it);
+  ++uiFrame_;
+}
+
 // A quad with a picture on it: its corners go through the view to the screen and the picture
 // is drawn there with the UI's batch, over the 3D view and under the UI. Pictured quads are
 // displays that face the camera, so neither depth nor perspective across them matters.
 void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size) {
-  PicturedQuad q{name, colour, {}};
+  PicturedQuad q{&name, colour, {}};
   const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
   for (int i = 0; i < 4; ++i) {
     glm::vec4 p = clip * glm::vec4(corners[i], 0, 1);
     if (p.w <= 0.001f) return;  // behind the camera
     q.screen[i] = (glm::vec2(p) / p.w * 0.5f + 0.5f) * glm::vec2(size);
   }
-  pictured_.push_back(std::move(q));
+  pictured_.push_back(q);
 }
 
 void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
@@ -739,7 +759,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const PicturedQuad& q : pictured_)
-    if (GLuint tex = pictureTexture(q.picture))
+    if (GLuint tex = pictureTexture(*q.picture))
       quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
@@ -770,15 +790,17 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
       drawTextBlock(e, *o, *t, col, pivot, angle);
       continue;
     }
-    std::string name;
-    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = im->sprite;
-    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = raw->texture.name;
-    GLuint tex = pictureTexture(name);
+    static const std::string kPlain;
+    const std::string* name = &kPlain;
+    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
+    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
+    GLuint tex = pictureTexture(*name);
     if (!tex) continue;
     quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
          rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
   }
   flushUI();
+  forgetUndrawnTexts();
 }
 
 void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
