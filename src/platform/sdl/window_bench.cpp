@@ -47,6 +47,7 @@ WindowBench::WindowBench(long long frames) : frames_(frames) {
   for (auto* v : {&frame_, &game_, &draw_, &swap_, &reference_ms_, &clear_}) v->reserve(static_cast<size_t>(frames));
   gameAllocs_.reserve(static_cast<size_t>(frames));
   windowAllocs_.reserve(static_cast<size_t>(frames));
+  referenceAllocs_.reserve(static_cast<size_t>(frames));
 }
 
 void WindowBench::frameStart() {
@@ -75,10 +76,12 @@ void WindowBench::frameEnd(SDL_Window* window, glm::ivec2 size) {
   windowAllocs_.push_back((a4 - a0_) - (a2_ - a1_));
   // The reference frame, then the bare clear, in the same window.
   auto r0 = Clock::now();
+  unsigned long long ra = allocations();
   reference_.draw(size.x, size.y);
   SDL_GL_SwapWindow(window);
   glFinish();
   auto r1 = Clock::now();
+  referenceAllocs_.push_back(allocations() - ra);
   glViewport(0, 0, size.x, size.y);
   glClearColor(0.5f, 0.6f, 0.7f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -112,10 +115,13 @@ void WindowBench::print(glm::ivec2 size, double firstFrameMs, const gfx::RenderS
   std::printf("bench_bare_p99_ms: %.3f\n", percentile(clear_, 0.99));
   std::printf("bench_frame_over_bare: %.2f\n", median / std::max(clearMedian, 1e-6));
   if (count_) {
-    AllocationFigures g = allocationFigures(gameAllocs_), w = allocationFigures(windowAllocs_);
+    AllocationFigures g = allocationFigures(gameAllocs_), w = allocationFigures(windowAllocs_),
+                      r = allocationFigures(referenceAllocs_);
     std::printf("bench_window_allocs_per_frame: %.2f\n", w.mean);
     std::printf("bench_window_allocs_worst_frame: %llu\n", w.worst);
     std::printf("bench_window_frames_allocating: %llu\n", w.framesAllocating);
+    std::printf("bench_reference_allocs_per_frame: %.2f\n", r.mean);
+    std::printf("bench_reference_allocs_worst_frame: %llu\n", r.worst);
     std::printf("bench_game_allocs_per_frame: %.2f\n", g.mean);
     std::printf("bench_game_allocs_worst_frame: %llu\n", g.worst);
     std::printf("bench_game_frames_allocating: %llu\n", g.framesAllocating);

@@ -53,7 +53,9 @@ class WindowBench {
   unsigned long long a0_ = 0, a1_ = 0, a2_ = 0;
   // Milliseconds a frame, and allocations a frame, kept for the frames measured.
   std::vector<double> frame_, game_, draw_, swap_, reference_ms_, clear_;
-  std::vector<unsigned long long> gameAllocs_, windowAllocs_;
+  // The reference's too: what the driver and the display allocate for one frame shown, which
+  // the window's figure includes.
+  std::vector<unsigned long long> gameAllocs_, windowAllocs_, referenceAllocs_;
 };
 
 }  // namespace desktop
