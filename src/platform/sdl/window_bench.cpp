@@ -40,7 +40,6 @@ AllocationFigures allocationFigures(const std::vector<unsigned long long>& v) {
 }  // namespace
 
 WindowBench::WindowBench(long long frames) : frames_(frames) {
-  reference_.init();
   // The counter is there when the bench preloads it; the game never links it.
   count_ = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "lanerun_thread_allocations"));
   // Room for every figure now: the frames measured allocate nothing of the bench's own.
@@ -67,7 +66,10 @@ void WindowBench::drawEnd() { t3_ = Clock::now(); }
 void WindowBench::frameEnd(SDL_Window* window, glm::ivec2 size) {
   auto t4 = Clock::now();
   unsigned long long a4 = allocations();
-  if (++seen_ <= kWarmUp || done()) return;
+  // The reference's shader is compiled at the end of the warm-up, so that the game's first frame,
+  // which the bench reports, waits for nothing of the bench's.
+  if (++seen_ == kWarmUp) reference_.init();
+  if (seen_ <= kWarmUp || done()) return;
   frame_.push_back(ms(t4 - t0_));
   game_.push_back(ms(t2_ - t1_));
   draw_.push_back(ms(t3_ - t2_));
