@@ -31,6 +31,46 @@ glm::vec4 clamped(const eng::Color& c) {
   return glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), glm::vec4(0.0f), glm::vec4(1.0f));
 }
 
+// A picture whose every pixel is grey keeps one channel of colour, and its alpha only where some
+// pixel is not opaque: a quarter or a half of the memory. The texture's swizzle hands every
+// sampler the same four values the RGBA texture would, so what is drawn is the same. 0 where
+// the picture has colour, and in the browser, whose WebGL2 has no swizzle.
+GLuint greyTexture(const eng::PictureImage& img) {
+#if defined(__EMSCRIPTEN__)
+  (void)img;
+  return 0;
+#else
+  bool opaque = true;
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    if (img.rgba[i] != img.rgba[i + 1] || img.rgba[i] != img.rgba[i + 2]) return 0;
+    opaque = opaque && img.rgba[i + 3] == 255;
+  }
+  const size_t pixels = img.rgba.size() / 4;
+  std::vector<uint8_t> packed(pixels * (opaque ? 1 : 2));
+  for (size_t p = 0; p < pixels; ++p) {
+    if (opaque) {
+      packed[p] = img.rgba[4 * p];
+    } else {
+      packed[2 * p] = img.rgba[4 * p];
+      packed[2 * p + 1] = img.rgba[4 * p + 3];
+    }
+  }
+  GLuint t;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, opaque ? GL_R8 : GL_RG8, img.width, img.height, 0, opaque ? GL_RED : GL_RG,
+               GL_UNSIGNED_BYTE, packed.data());
+  const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, opaque ? GL_ONE : GL_GREEN};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+#endif
+}
+
 GLuint makeTexture(int w, int h, GLenum format, const void* data) {
   GLuint t;
   glGenTextures(1, &t);
@@ -647,7 +687,8 @@ GLuint Renderer::pictureTexture(const std::string& name) {
     // Premultiplied for the UI's blending, so filtered edges never darken.
     for (size_t i = 0; i < img.rgba.size(); i += 4)
       for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
-    t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+    t = greyTexture(img);
+    if (!t) t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
   }
   pictures_[name] = t;
   return t;
