@@ -5,6 +5,7 @@
 # base, say), every figure is also measured for it in the same run, turn about, with the ratio.
 # Last, the phone page's frame rate against a clear-only page and its longest tasks.
 #   BUILD=build REF=/path/to/base/build tools/bench.sh
+# PARTS picks some of headless, window and page (all three unless given), e.g. PARTS=window.
 # BUILD and REF are Release or RelWithDebInfo builds (lanerun, and lanerun_engine_bench where
 # Google Benchmark is installed). Needs valgrind; hyperfine and strace where present.
 set -u
@@ -18,6 +19,8 @@ builds=("$BUILD")
 [ -n "$REF" ] && builds+=("$REF")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+PARTS=${PARTS:-headless,window,page}
+want() { [[ ",$PARTS," == *",$1,"* ]]; }
 LEVEL=(--headless --scene fase01_3 --set personagem=3 --autoplay --seed 3)
 
 # Prints "figure: value" for the build, and for the reference with the ratio when there is one.
@@ -131,6 +134,7 @@ story_kb() { story "$1" | cut -d' ' -f1; }
 story_s() { story "$1" | cut -d' ' -f2; }
 
 echo "== $BUILD${REF:+ against $REF}"
+if want headless; then
 echo "-- headless level: ${LEVEL[*]}, marginal frames $N -> $((2 * N))"
 row "instructions a frame (callgrind)" "" marginal_instructions
 row "time a frame, best of 5 (us)" "" marginal_time
@@ -199,20 +203,93 @@ if "BM_TraceLine" in runs:
 PY
 done
 
-echo "== window: fase01_2 under Xvfb (Mesa llvmpipe), --bench-frames 600"
-if command -v xvfb-run >/dev/null; then
-  d=$(mktemp -d -p "$work")
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' \
-    /usr/bin/time -f "window peak RSS: %M KB" \
-    "$BUILD/src/lanerun" --scene fase01_2 --set personagem=2 --autoplay --seed 3 --bench-frames 600 --data-dir "$d" 2>&1 |
-    grep -E '^(bench|window)'
-else
+fi
+
+# The window against its floor, in one display (one Xvfb, Mesa llvmpipe, 1280x720): the game's
+# bench (each frame of the game followed in the same window by the one-triangle reference and a
+# bare clear) and the bare window program (the same window drawing only the reference), run turn
+# about ROUNDS times; the medians of each figure, the start and the memory against the bare
+# program's. The allocation counter is preloaded into the game where it was built.
+ROUNDS=${ROUNDS:-3}
+# One script for the whole series, so that every run shares the one display: ROUNDS times each
+# build's game and then the bare program, their "bench_" lines kept in OUT.N (N the build's
+# place) as "game ..." and "bare ...", the bare program's copied to every build's file.
+cat >"$work/rounds.sh" <<'SH'
+out=$1 rounds=$2 work=$3 bare=$4
+shift 4
+for _ in $(seq "$rounds"); do
+  i=0
+  for b in "$@"; do
+    counter=$b/bench/liblanerun_alloc_counter.so
+    [ -f "$counter" ] || counter=
+    d=$(mktemp -d -p "$work")
+    env ${counter:+LD_PRELOAD=$counter} "$b/src/lanerun" --scene fase01_2 --set personagem=2 --autoplay --seed 3 \
+      --bench-frames 600 --data-dir "$d" 2>/dev/null | grep '^bench_' | sed 's/^/game /' >>"$out.$i"
+    i=$((i + 1))
+  done
+  "$bare" 600 2>/dev/null | grep '^bench_' | sed 's/^/bare /' >"$work/bare.txt"
+  i=0
+  for b in "$@"; do cat "$work/bare.txt" >>"$out.$i"; i=$((i + 1)); done
+done
+SH
+want window && echo "== window: fase01_2 under Xvfb (Mesa llvmpipe, 1280x720), --bench-frames 600 beside the bare window, $ROUNDS rounds, turn about"
+bare=$BUILD/bench/lanerun_bare_window  # the one floor for every build
+if ! want window; then
+  :
+elif ! command -v xvfb-run >/dev/null; then
   echo "bench: no xvfb-run: window figures skipped"
+elif [ ! -x "$bare" ]; then
+  echo "bench: no $bare: window figures skipped"
+else
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' \
+    bash "$work/rounds.sh" "$work/window" "$ROUNDS" "$work" "$bare" "${builds[@]}"
+  i=0
+  for b in "${builds[@]}"; do
+    echo "-- $b"
+    python3 - "$work/window.$i" <<'PY'
+import sys
+runs = {}
+for line in open(sys.argv[1]):
+    who, kv = line.split(" ", 1)
+    k, v = kv.split(":", 1)
+    try:
+        runs.setdefault((who, k.strip()), []).append(float(v))
+    except ValueError:
+        pass  # the size
+def med(who, k):
+    v = sorted(runs.get((who, k), []))
+    return v[len(v) // 2] if v else None
+def show(label, value, fmt="%.2f"):
+    print("%-62s %s" % (label, "-" if value is None else fmt % value))
+print("median of %d rounds" % len(runs.get(("game", "bench_frame_median_ms"), [])))
+g, bare = med("game", "bench_frame_median_ms"), med("bare", "bench_frame_median_ms")
+show("game frame, median (ms)", g, "%.3f")
+show("reference in the same window, median (ms)", med("game", "bench_reference_median_ms"), "%.3f")
+show("game frame / reference, same window, turn about", med("game", "bench_frame_over_reference"))
+show("game frame / bare clear, same window, turn about", med("game", "bench_frame_over_bare"))
+show("bare window program, frame median (ms)", bare, "%.3f")
+show("game frame / bare window program", g / bare if g and bare else None)
+ff, bff = med("game", "bench_first_frame_ms"), med("bare", "bench_first_frame_ms")
+show("exec to the first frame shown (ms)", ff, "%.1f")
+show("bare window program, exec to the first frame (ms)", bff, "%.1f")
+show("first frame, game - bare (ms)", ff - bff if ff is not None and bff is not None else None, "%+.1f")
+rss, brss = med("game", "bench_peak_rss_mb"), med("bare", "bench_peak_rss_mb")
+show("peak resident memory (MB)", rss, "%.1f")
+show("bare window program, peak resident memory (MB)", brss, "%.1f")
+show("peak memory, game - bare (MB)", rss - brss if rss is not None and brss is not None else None, "%+.1f")
+show("allocations a frame, window (renderer, driver, display)", med("game", "bench_window_allocs_per_frame"))
+show("allocations a frame, the reference's (driver, display)", med("game", "bench_reference_allocs_per_frame"))
+show("allocations a frame, the game's", med("game", "bench_game_allocs_per_frame"))
+show("triangles, last frame", med("game", "bench_last_frame_triangles"), "%.0f")
+PY
+    i=$((i + 1))
+  done
 fi
 
 # The phone page: its level against a clear-only page in the same headless Chromium, and the
 # longest tasks of its thread (tools/web/bench.mjs; tools/web.sh --build makes the page and
 # tools/web.sh --test installs Playwright).
+want page || exit 0
 echo "== phone page: ${WEB_SITE:-build-web/site} in headless Chromium (tools/web/bench.mjs)"
 if [ -f "${WEB_SITE:-build-web/site}/index.html" ] && [ -d tools/web/node_modules/playwright-core ] && command -v chromium >/dev/null; then
   node tools/web/bench.mjs "${WEB_SITE:-build-web/site}"

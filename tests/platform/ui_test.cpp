@@ -137,6 +137,69 @@ TEST(UIOrder, WhatIsDrawnOnTopIsWhatATapReaches) {
   }
 }
 
+// The order is kept between asks; every change it follows from must show in the next ask,
+// and what a tap reaches with it. Each case changes a fresh layout after the order was kept.
+TEST(UIOrder, KeptOrderFollowsEveryChange) {
+  eng::registerEngineComponents();
+  struct Layout {
+    eng::Engine e;
+    eng::Object *canvas, *a, *b, *c, *plain;
+    eng::Object* element(const char* name, eng::Object* parent, int order) {
+      eng::Object* o = e.scene().create(name, parent);
+      auto* r = o->add<eng::UIRect>();
+      r->order = order;
+      r->size = {100, 100};
+      o->add<eng::Image>();
+      return o;
+    }
+    Layout() {
+      canvas = element("Canvas", nullptr, 0);
+      a = element("a", canvas, 1);
+      b = element("b", canvas, 2);
+      c = element("c", a, 0);
+      plain = e.scene().create("e", canvas);  // no rect: not in the order
+    }
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Layout&);
+    std::vector<const char*> order;
+    const char* tapped;  // at the centre, where every element lies
+  };
+  const Case cases[] = {
+      {"an order written", [](Layout& l) { l.a->get<eng::UIRect>()->order = 3; }, {"Canvas", "b", "a", "c"}, "c"},
+      {"an object hidden", [](Layout& l) { l.b->setActive(false); }, {"Canvas", "a", "c"}, "c"},
+      {"a parent hidden", [](Layout& l) { l.a->setActive(false); }, {"Canvas", "b"}, "b"},
+      {"moved to another parent", [](Layout& l) { l.c->setParent(l.b); }, {"Canvas", "a", "b", "c"}, "c"},
+      {"an element made", [](Layout& l) { l.element("d", l.canvas, 5); }, {"Canvas", "a", "c", "b", "d"}, "d"},
+      {"a rect given to a plain object",
+       [](Layout& l) { l.plain->add<eng::UIRect>()->order = 9; },
+       {"Canvas", "a", "c", "b", "e"},
+       "b"},
+      {"an object destroyed",
+       [](Layout& l) {
+         l.e.scene().destroy(l.b);
+         l.e.scene().flushDestroys();
+       },
+       {"Canvas", "a", "c"},
+       "c"},
+      {"a rect destroyed", [](Layout& l) { l.e.scene().destroy(l.b->get<eng::UIRect>()); }, {"Canvas", "a", "c"}, "c"},
+  };
+  for (const Case& k : cases) {
+    Layout l;
+    l.e.setScreenSize({1280, 720});
+    const glm::vec2 centre{640, 360};
+    ASSERT_EQ(eng::uiDrawOrder(l.e.scene()), (std::vector<eng::Object*>{l.canvas, l.a, l.c, l.b}));
+    ASSERT_EQ(l.e.raycastUI(centre), l.b);
+    k.apply(l);
+    std::vector<std::string> names;
+    for (eng::Object* o : eng::uiDrawOrder(l.e.scene())) names.push_back(o->name);
+    EXPECT_EQ(names, std::vector<std::string>(k.order.begin(), k.order.end())) << k.change;
+    eng::Object* hit = l.e.raycastUI(centre);
+    EXPECT_EQ(hit ? hit->name : "", k.tapped) << k.change;
+  }
+}
+
 TEST_F(UITest, LayoutScalesWithTheScreen) {
   e.setScreenSize({2560, 1440});
   eng::ScreenRect r = e.rectOf(*button);

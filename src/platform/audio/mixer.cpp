@@ -144,33 +144,33 @@ void Mixer::update(eng::Engine& e) {
   collect();
   // The scene's musics are made from now on, before any of them is played.
   if (kMakeMusicOnThread || maker_)
-    for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
+    e.scene().forAll<eng::AudioSource>([&](eng::AudioSource& s) {
       bool making = false;
-      if (!s->clip.empty() && !clips_.count(s->clip) && eng::Assets::instance().has(eng::AssetKind::Music, s->clip))
-        clip(s->clip, making);
-    }
+      if (!s.clip.empty() && !clips_.count(s.clip) && eng::Assets::instance().has(eng::AssetKind::Music, s.clip))
+        clip(s.clip, making);
+    });
   follower_.update(e, *this);
 }
 
 void SourceFollower::update(eng::Engine& e, Voices& v) {
   for (auto& [k, f] : followed_) f.seen = false;
-  for (eng::AudioSource* s : e.scene().all<eng::AudioSource>()) {
-    if (!s->enabled) continue;
-    auto& f = followed_[{s->slot(), s->generation()}];
+  e.scene().forAll<eng::AudioSource>([&](eng::AudioSource& s) {
+    if (!s.enabled) return;
+    auto& f = followed_[{s.slot(), s.generation()}];
     f.seen = true;
-    if (s->playCount() != f.playCount) {
-      f.playCount = s->playCount();
+    if (s.playCount() != f.playCount) {
+      f.playCount = s.playCount();
       if (f.voice) v.stop(f.voice);  // a restart starts the sound over
-      f.voice = s->isPlaying() ? v.start(s->clip, s->loop, s->volume()) : 0;
-      f.loop = s->loop;
-    } else if (!s->isPlaying() && f.voice) {
+      f.voice = s.isPlaying() ? v.start(s.clip, s.loop, s.volume()) : 0;
+      f.loop = s.loop;
+    } else if (!s.isPlaying() && f.voice) {
       v.stop(f.voice);
       f.voice = 0;
     } else if (f.voice) {
-      v.setVolume(f.voice, s->volume(), s->loop);
-      f.loop = s->loop;
+      v.setVolume(f.voice, s.volume(), s.loop);
+      f.loop = s.loop;
     }
-  }
+  });
   for (auto it = followed_.begin(); it != followed_.end();) {
     if (it->second.seen) {
       ++it;

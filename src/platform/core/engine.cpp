@@ -210,30 +210,58 @@ ScreenRect Engine::rectOf(const Object& o) const {
 }
 
 namespace {
-void collectUI(Object* o, std::vector<Object*>& out) {
+// Appends o and its subtree in drawing order; siblings go through the cache's working list,
+// sorted there by order and then by their place among their parent's children.
+void collectUI(Object* o, UiOrderCache& c) {
   if (!o->activeSelf()) return;
-  if (o->get<UIRect>()) out.push_back(o);
-  std::vector<Object*> kids;
+  if (const UIRect* r = o->get<UIRect>()) {
+    c.order.push_back(o);
+    c.keys.push_back(r->order);
+  }
+  const size_t from = c.siblings.size();
+  uint32_t index = 0;
   for (auto& h : o->children())
-    if (Object* k = h.get()) kids.push_back(k);
-  std::stable_sort(kids.begin(), kids.end(), [](Object* a, Object* b) {
-    const UIRect* ra = a->get<UIRect>();
-    const UIRect* rb = b->get<UIRect>();
-    return (ra ? ra->order : 0) < (rb ? rb->order : 0);
-  });
-  for (Object* k : kids) collectUI(k, out);
+    if (Object* k = h.get()) {
+      const UIRect* r = k->get<UIRect>();
+      c.siblings.push_back({r ? r->order : 0, index++, k});
+    }
+  const size_t to = c.siblings.size();
+  std::sort(c.siblings.begin() + static_cast<long>(from), c.siblings.begin() + static_cast<long>(to),
+            [](const UiOrderCache::Sibling& a, const UiOrderCache::Sibling& b) {
+              return a.order != b.order ? a.order < b.order : a.index < b.index;
+            });
+  // By index: the walk below appends further siblings, which may move the list.
+  for (size_t i = from; i < to; ++i) collectUI(c.siblings[i].object, c);
+  c.siblings.resize(from);
+}
+
+// Whether the list was made since the last change it follows from.
+bool upToDate(const Scene& scene, const UiOrderCache& c) {
+  if (c.rectStamp != scene.uiRectStamp() || c.hierarchyStamp != Object::hierarchyStamp()) return false;
+  // A listed rect's order may have been written since; one not listed counts only once it is
+  // shown, which moves the hierarchy's stamp.
+  for (size_t i = 0; i < c.order.size(); ++i)
+    if (c.order[i]->get<UIRect>()->order != c.keys[i]) return false;
+  return true;
 }
 }  // namespace
 
-std::vector<Object*> uiDrawOrder(const Scene& scene) {
-  std::vector<Object*> ui;
+const std::vector<Object*>& uiDrawOrder(const Scene& scene) {
+  UiOrderCache& c = scene.uiOrderCache();
+  if (upToDate(scene, c)) return c.order;
+  c.order.clear();
+  c.keys.clear();
+  c.siblings.clear();
   for (auto& o : scene.objects())
-    if (!o->parent()) collectUI(o.get(), ui);
-  return ui;
+    if (!o->parent()) collectUI(o.get(), c);
+  c.rectStamp = scene.uiRectStamp();
+  c.hierarchyStamp = Object::hierarchyStamp();
+  ++c.builds;
+  return c.order;
 }
 
 Object* Engine::raycastUI(glm::vec2 p) const {
-  std::vector<Object*> ui = uiDrawOrder(*scene_);
+  const std::vector<Object*>& ui = uiDrawOrder(*scene_);
   for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
     Object* o = *it;
     const Graphic* g = o->get<Graphic>();

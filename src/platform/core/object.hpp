@@ -145,6 +145,9 @@ class Object : public Tracked {
     ++hierarchyStamp_;
   }
 
+  // Moves on whenever any object's activity or parent changes, or an object goes.
+  static uint64_t hierarchyStamp() { return hierarchyStamp_; }
+
   // --- hierarchy
   Object* parent() const { return parent_.get(); }
   const std::vector<Handle<Object>>& children() const { return children_; }

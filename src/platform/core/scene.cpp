@@ -4,8 +4,11 @@
 #include <unordered_map>
 
 #include "components.hpp"
+#include "ui.hpp"
 
 namespace eng {
+
+Scene::Scene(std::string name) : name_(std::move(name)), serial_(++serials_) {}
 
 Scene::~Scene() {
   lists_.clear();
@@ -54,7 +57,13 @@ const std::vector<Component*>& Scene::listOf(uint32_t query) const {
   return *slot;
 }
 
+UiOrderCache& Scene::uiOrderCache() const {
+  if (!uiOrder_) uiOrder_ = std::make_unique<UiOrderCache>();
+  return *uiOrder_;
+}
+
 void Scene::registerComponent(Component* c) {
+  if (c->is<UIRect>()) ++uiRects_;
   if (c->is<Behaviour>()) {
     auto* b = static_cast<Behaviour*>(c);
     b->eligibleFrame_ = eligibleFrame_;
@@ -338,6 +347,8 @@ void Scene::destroy(Component* c) {
   if (!c || c->pendingDestroy_) return;
   c->pendingDestroy_ = true;
   if (c->owner_) c->owner_->componentsChanged();
+  // Found no more from now on (get skips what is marked to go): the UI order changes now.
+  if (c->is<UIRect>()) ++uiRects_;
   destroyComponents_.push_back(c);
 }
 

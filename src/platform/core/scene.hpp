@@ -13,9 +13,11 @@
 
 namespace eng {
 
+struct UiOrderCache;
+
 class Scene {
  public:
-  explicit Scene(std::string name = "") : name_(std::move(name)), serial_(++serials_) {}
+  explicit Scene(std::string name = "");
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -65,6 +67,13 @@ class Scene {
       if (!c->pendingDestroy() && c->ownerPtr()->activeInHierarchy()) out.push_back(kinds::cast<T>(c));
     return out;
   }
+  // The components all<T>() lists, one at a time, without making the list: for what runs every
+  // frame. f must neither attach nor destroy components.
+  template <class T, class F>
+  void forAll(F&& f) const {
+    for (Component* c : listOf(kinds::query<T>()))
+      if (!c->pendingDestroy() && c->ownerPtr()->activeInHierarchy()) f(*kinds::cast<T>(c));
+  }
   // Every component of the scene's live objects that a query (kinds::query<T>()) matches, in
   // the order of their objects' creation and then of their attachment, active or not, with
   // those being destroyed until the end of the frame. Kept up to date from the first ask on;
@@ -86,6 +95,11 @@ class Scene {
   void prepareCopies();
   static constexpr size_t kPrepareFrames = 30;
   static constexpr size_t kSparesAhead = 2;
+
+  // For uiDrawOrder (ui.hpp): what it keeps for this scene, and a count that moves on whenever a
+  // UIRect is attached to a live object or marked to go.
+  UiOrderCache& uiOrderCache() const;
+  uint64_t uiRectStamp() const { return uiRects_; }
 
   // Runs awake on the components of a newly built or copied tree. The loader calls this once
   // every reference is resolved.
@@ -125,6 +139,8 @@ class Scene {
   // Component lists by query, built on the first ask (null until then).
   mutable std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
   PhysicsWorld physics_;
+  mutable std::unique_ptr<UiOrderCache> uiOrder_;
+  uint64_t uiRects_ = 1;
   uint64_t eligibleFrame_ = 0;
   uint64_t nextCreation_ = 1;
   uint64_t serial_;

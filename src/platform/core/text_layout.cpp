@@ -55,9 +55,14 @@ TextLayout layoutText(const Font& f, const std::string& text, float px, float mi
   return l;
 }
 
-TextLayout layoutText(const Engine& e, const Object& o, const Text& t) {
+LabelMetrics labelMetrics(const Engine& e, const Object& o, const Text& t) {
   float k = e.uiScale() * std::abs(o.localScale().y);
-  return layoutText(systemFont(t.bold), t.text, t.fontSize * k, t.minFontSize * k, e.rectOf(o), t.align);
+  return {t.fontSize * k, t.minFontSize * k, e.rectOf(o)};
+}
+
+TextLayout layoutText(const Engine& e, const Object& o, const Text& t) {
+  LabelMetrics m = labelMetrics(e, o, t);
+  return layoutText(systemFont(t.bold), t.text, m.px, m.minPx, m.box, t.align);
 }
 
 }  // namespace eng

@@ -39,6 +39,17 @@ struct TextLayout {
 TextLayout layoutText(const Font& f, const std::string& text, float px, float minPx, const ScreenRect& box,
                       const std::string& align);
 
+// What a label's layout on the screen follows from, besides its text, font and alignment: its
+// size and smallest size in screen pixels and its box.
+struct LabelMetrics {
+  float px = 0, minPx = 0;
+  ScreenRect box;
+  bool operator==(const LabelMetrics& o) const {
+    return px == o.px && minPx == o.minPx && box.min == o.box.min && box.max == o.box.max;
+  }
+};
+LabelMetrics labelMetrics(const Engine& e, const Object& o, const Text& t);
+
 // The layout of a label on the screen: its box, size and font.
 TextLayout layoutText(const Engine& e, const Object& o, const Text& t);
 

@@ -106,6 +106,25 @@ class Button : public Component {
 // The UI objects of a scene in drawing order: parents before their children, siblings by
 // order, then by creation; an inactive object hides its subtree. The renderer draws in this
 // order and the engine hit-tests in reverse, so what is drawn on top is what a tap reaches.
-std::vector<Object*> uiDrawOrder(const Scene& scene);
+// The scene keeps the list and makes it again only once something it follows from has changed
+// (an object's activity or parent, a UIRect attached to or destroyed on a live object, the
+// order of a UIRect listed), so a frame that asks for it pays a check, not a walk of the whole
+// scene, and allocates nothing. The list holds until the scene next changes.
+const std::vector<Object*>& uiDrawOrder(const Scene& scene);
+
+// What uiDrawOrder keeps for a scene between asks; the scene holds it.
+struct UiOrderCache {
+  std::vector<Object*> order;
+  std::vector<int> keys;  // each listed object's UIRect order when the list was made
+  struct Sibling {
+    int order;
+    uint32_t index;
+    Object* object;
+  };
+  std::vector<Sibling> siblings;  // the walk's working list
+  uint64_t hierarchyStamp = 0;    // Object::hierarchyStamp() when made
+  uint64_t rectStamp = 0;         // Scene::uiRectStamp() when made; 0: never made
+  uint64_t builds = 0;            // how many times it was made
+};
 
 }  // namespace eng

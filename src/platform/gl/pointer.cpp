@@ -15,7 +15,9 @@ void markHovered(eng::Engine& e, glm::vec2 mouse) {
   eng::Object* button = nullptr;
   for (eng::Object* o = over; o && !button; o = o->parent())
     if (auto* b = o->get<eng::Button>(); b && b->enabled && b->interactable) button = o;
-  for (eng::Button* b : e.scene().all<eng::Button>()) b->hovered = &b->object() == button;
+  // Every button of the scene, shown or not: one shown again starts from the pointer as it is.
+  for (eng::Component* c : e.scene().listOf<eng::Button>())
+    eng::kinds::cast<eng::Button>(c)->hovered = c->ownerPtr() == button;
 }
 
 }  // namespace gfx

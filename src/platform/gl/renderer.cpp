@@ -33,6 +33,46 @@ glm::vec4 clamped(const eng::Color& c) {
   return glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), glm::vec4(0.0f), glm::vec4(1.0f));
 }
 
+// A picture whose every pixel is grey keeps one channel of colour, and its alpha only where some
+// pixel is not opaque: a quarter or a half of the memory. The texture's swizzle hands every
+// sampler the same four values the RGBA texture would, so what is drawn is the same. 0 where
+// the picture has colour, and in the browser, whose WebGL2 has no swizzle.
+GLuint greyTexture(const eng::PictureImage& img) {
+#if defined(__EMSCRIPTEN__)
+  (void)img;
+  return 0;
+#else
+  bool opaque = true;
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    if (img.rgba[i] != img.rgba[i + 1] || img.rgba[i] != img.rgba[i + 2]) return 0;
+    opaque = opaque && img.rgba[i + 3] == 255;
+  }
+  const size_t pixels = img.rgba.size() / 4;
+  std::vector<uint8_t> packed(pixels * (opaque ? 1 : 2));
+  for (size_t p = 0; p < pixels; ++p) {
+    if (opaque) {
+      packed[p] = img.rgba[4 * p];
+    } else {
+      packed[2 * p] = img.rgba[4 * p];
+      packed[2 * p + 1] = img.rgba[4 * p + 3];
+    }
+  }
+  GLuint t;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, opaque ? GL_R8 : GL_RG8, img.width, img.height, 0, opaque ? GL_RED : GL_RG,
+               GL_UNSIGNED_BYTE, packed.data());
+  const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, opaque ? GL_ONE : GL_GREEN};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+#endif
+}
+
 GLuint makeTexture(int w, int h, GLenum format, const void* data) {
   GLuint t;
   glGenTextures(1, &t);
@@ -335,7 +375,7 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
 
   const SceneView v = lookThrough(*camObj, *cam, size);
   bool skyCleared = clearSkyByRows(v.viewProj, camObj->rotation(), v.eye, glm::vec3(bg), size);
-  SceneLights lights = gatherShapesAndLights(e, v, size);
+  const SceneLights& lights = gatherShapesAndLights(e, v, size);
   useMeshProgram(v, lights, *cam, glm::vec3(bg));
   drawShapes(v, glm::vec3(bg), skyCleared);
   drawParticles(e, dt, v.viewProj, v.camWorld);
@@ -371,8 +411,10 @@ Renderer::SceneView Renderer::lookThrough(const eng::Object& camObj, const eng::
 // Every shape in view goes into its mesh's list of instances (opaque or blended, mirrored or
 // not) at the level of detail its size on screen asks for; a picture in the scene is drawn at
 // once. The directional lights add up into one sun; the nearest point lights in reach count.
-Renderer::SceneLights Renderer::gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size) {
-  SceneLights lights;
+const Renderer::SceneLights& Renderer::gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size) {
+  SceneLights& lights = sceneLights_;
+  lights.sunDir = lights.sunColor = glm::vec3(0);
+  lights.points.clear();
   bool haveSun = false, anyLight = false;
   for (auto& [name, m] : meshes_)
     for (auto* l : {&m->opaque, &m->blended, &m->opaqueMirrored, &m->blendedMirrored}) l->clear();
@@ -559,7 +601,8 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
     return (rng_ >> 8) / 16777216.0f;
   };
   for (auto& [k, em] : emitters_) em->seen = false;
-  std::vector<float> inst;
+  std::vector<float>& inst = particleData_;
+  inst.clear();
   auto emitFrom = [&](eng::ParticleEmitter& pe, Emitter& em) {
     if (!pe.emitting || pe.rate <= 0 || dt <= 0) return;
     em.carry += pe.rate * dt;
@@ -575,14 +618,14 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
     }
     if (em.carry > 1) em.carry = 1;
   };
-  for (eng::ParticleEmitter* pe : e.scene().all<eng::ParticleEmitter>()) {
-    if (!pe->enabled) continue;
-    auto key = std::make_pair(pe->slot(), pe->generation());
+  e.scene().forAll<eng::ParticleEmitter>([&](eng::ParticleEmitter& pe) {
+    if (!pe.enabled) return;
+    auto key = std::make_pair(pe.slot(), pe.generation());
     auto& em = emitters_[key];
     if (!em) em = std::make_unique<Emitter>();
     em->seen = true;
-    emitFrom(*pe, *em);
-    glm::vec4 col = clamped(pe->color);
+    emitFrom(pe, *em);
+    glm::vec4 col = clamped(pe.color);
     for (auto& p : em->particles) {
       p.age += dt;
       p.vel.y -= 1.5f * dt;
@@ -595,7 +638,7 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
     em->particles.erase(std::remove_if(em->particles.begin(), em->particles.end(),
                                        [](const Emitter::Particle& p) { return p.age >= p.life; }),
                         em->particles.end());
-  }
+  });
   for (auto it = emitters_.begin(); it != emitters_.end();) it = it->second->seen ? std::next(it) : emitters_.erase(it);
   if (inst.empty()) return;
   glUseProgram(particleProgram_);
@@ -663,7 +706,8 @@ GLuint Renderer::pictureTexture(const std::string& name) {
     // Premultiplied for the UI's blending, so filtered edges never darken.
     for (size_t i = 0; i < img.rgba.size(); i += 4)
       for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
-    t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+    t = greyTexture(img);
+    if (!t) t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
   }
   pictures_[name] = t;
   return t;
@@ -727,25 +771,47 @@ void Renderer::text(const std::vector<uint32_t>& cps, bool bold, float px, glm::
 void Renderer::drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour,
                              glm::vec2 pivot, float angle) {
   if (!eng::systemFont(t.bold).loaded() || t.text.empty()) return;
-  eng::TextLayout layout = eng::layoutText(e, o, t);
+  const eng::TextLayout& layout = textLayout(e, o, t);
   if (layout.px <= 0.5f) return;
   glm::vec4 outline = clamped(t.outline);
   for (const eng::TextLine& line : layout.lines)
     text(line.text, t.bold, layout.px, line.pen, colour, outline, pivot, angle);
 }
 
+const eng::TextLayout& Renderer::textLayout(eng::Engine& e, const eng::Object& o, const eng::Text& t) {
+  eng::LabelMetrics m = eng::labelMetrics(e, o, t);
+  TextLayoutEntry& entry = textLayouts_[(static_cast<uint64_t>(t.slot()) << 32) | t.generation()];
+  entry.drawnAt = uiFrame_;
+  if (!entry.laidOut || !(entry.metrics == m) || entry.bold != t.bold || entry.text != t.text ||
+      entry.align != t.align) {
+    entry.laidOut = true;
+    entry.metrics = m;
+    entry.bold = t.bold;
+    entry.text = t.text;
+    entry.align = t.align;
+    entry.layout = eng::layoutText(eng::systemFont(t.bold), t.text, m.px, m.minPx, m.box, t.align);
+  }
+  return entry.layout;
+}
+
+void Renderer::forgetUndrawnTexts() {
+  for (auto it = textLayouts_.begin(); it != textLayouts_.end();)
+    it = it->second.drawnAt == uiFrame_ ? std::next(it) : textLayouts_.erase(it);
+  ++uiFrame_;
+}
+
 // A quad with a picture on it: its corners go through the view to the screen and the picture
 // is drawn there with the UI's batch, over the 3D view and under the UI. Pictured quads are
 // displays that face the camera, so neither depth nor perspective across them matters.
 void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size) {
-  PicturedQuad q{name, colour, {}};
+  PicturedQuad q{&name, colour, {}};
   const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
   for (int i = 0; i < 4; ++i) {
     glm::vec4 p = clip * glm::vec4(corners[i], 0, 1);
     if (p.w <= 0.001f) return;  // behind the camera
     q.screen[i] = (glm::vec2(p) / p.w * 0.5f + 0.5f) * glm::vec2(size);
   }
-  pictured_.push_back(std::move(q));
+  pictured_.push_back(q);
 }
 
 void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
@@ -753,7 +819,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const PicturedQuad& q : pictured_)
-    if (GLuint tex = pictureTexture(q.picture))
+    if (GLuint tex = pictureTexture(*q.picture))
       quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
@@ -784,15 +850,17 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
       drawTextBlock(e, *o, *t, col, pivot, angle);
       continue;
     }
-    std::string name;
-    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = im->sprite;
-    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = raw->texture.name;
-    GLuint tex = pictureTexture(name);
+    static const std::string kPlain;
+    const std::string* name = &kPlain;
+    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
+    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
+    GLuint tex = pictureTexture(*name);
     if (!tex) continue;
     quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
          rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
   }
   flushUI();
+  forgetUndrawnTexts();
 }
 
 void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {

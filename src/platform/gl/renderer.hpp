@@ -14,6 +14,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/font.hpp"
+#include "platform/core/text_layout.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/picture_worker.hpp"
 #include "platform/gl/view_feel.hpp"
@@ -94,7 +95,7 @@ class Renderer {
     std::vector<PointLight> points;  // the nearest in reach of the view, at most four
   };
   SceneView lookThrough(const eng::Object& camObj, const eng::Camera& cam, glm::ivec2 size) const;
-  SceneLights gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size);
+  const SceneLights& gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size);
   void useMeshProgram(const SceneView& v, const SceneLights& lights, const eng::Camera& cam, glm::vec3 bg);
   void drawShapes(const SceneView& v, glm::vec3 bg, bool skyCleared);
   void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
@@ -119,6 +120,10 @@ class Renderer {
   GLuint pictureTexture(const std::string& name);
   void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec4 outline,
             glm::vec2 pivot, float angle);
+  // A label's layout (eng::layoutText), made again only when what it follows from changed.
+  const eng::TextLayout& textLayout(eng::Engine& e, const eng::Object& o, const eng::Text& t);
+  // Lets go of the layouts of labels this frame did not draw.
+  void forgetUndrawnTexts();
   // A label laid out in its box (eng::layoutText), drawn in colour.
   void drawTextBlock(eng::Engine& e, const eng::Object& o, const eng::Text& t, glm::vec4 colour, glm::vec2 pivot,
                      float angle);
@@ -146,11 +151,23 @@ class Renderer {
   uint32_t rng_ = 12345;
   RenderStats stats_;
   struct PicturedQuad {
-    std::string picture;
+    const std::string* picture;  // the mesh renderer's own, which outlives the frame's drawing
     glm::vec4 colour;
     glm::vec2 screen[4];  // bottom left, bottom right, top right, top left
   };
   std::vector<PicturedQuad> pictured_;
+  // The frame's working lists, kept so that a steady frame allocates none.
+  SceneLights sceneLights_;  // filled again each frame, kept so that a frame makes no list
+  std::vector<float> particleData_;
+  struct TextLayoutEntry {
+    bool laidOut = false, bold = false;
+    eng::LabelMetrics metrics;
+    std::string text, align;
+    eng::TextLayout layout;
+    uint64_t drawnAt = 0;
+  };
+  std::unordered_map<uint64_t, TextLayoutEntry> textLayouts_;  // by the label's slot and generation
+  uint64_t uiFrame_ = 0;
   float sceneScale_ = 1;
   GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
   glm::ivec2 sceneTargetSize_{0, 0};

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <stb_image_write.h>
 
-#include <time.h>
-#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,6 +27,8 @@
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/browser.hpp"
 #include "platform/sdl/keys.hpp"
+#include "platform/sdl/process_stats.hpp"
+#include "platform/sdl/window_bench.hpp"
 
 namespace desktop {
 
@@ -35,10 +36,6 @@ namespace {
 
 using gfx::Renderer;
 using gfx::RenderStats;
-
-// Frames a bench leaves out at its start, while the software renderer compiles its shader
-// variants for the scene.
-constexpr long long kBenchWarmUp = 30;
 
 // Play never runs faster than this (240 frames a second).
 constexpr double kShortestFrameMs = 1000.0 / 240;
@@ -58,51 +55,6 @@ bool writePng(const std::string& path, glm::ivec2 size) {
                 rows.begin() + static_cast<long>(y * stride));
   for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
   return stbi_write_png(path.c_str(), size.x, size.y, 4, rows.data(), static_cast<int>(stride)) != 0;
-}
-
-// Milliseconds since the kernel started this process. It keeps the start in clock ticks since
-// boot (a hundredth of a second here), rounded down, so the figure may read up to a tick long,
-// never short. Negative where /proc cannot tell.
-double sinceProcessStartMs() {
-  FILE* f = std::fopen("/proc/self/stat", "r");
-  if (!f) return -1;
-  char buf[1024];
-  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  buf[n] = 0;
-  // The command name (field 2) may hold spaces and parentheses: count fields after the last ')'.
-  const char* p = std::strrchr(buf, ')');
-  if (!p) return -1;
-  unsigned long long ticks = 0;
-  int field = 2;
-  for (const char* q = p + 1; *q; ++q)
-    if (*q == ' ' && ++field == 22) {
-      ticks = std::strtoull(q + 1, nullptr, 10);
-      break;
-    }
-  timespec now{};
-  if (field != 22 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-  double startMs = static_cast<double>(ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
-}
-
-// The process's peak resident memory in megabytes (VmHWM), or -1.
-double peakResidentMb() {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return -1;
-  char line[256];
-  double mb = -1;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::strtod(line + 6, nullptr) / 1024.0;
-  std::fclose(f);
-  return mb;
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
-  return v[i];
 }
 
 // Controllers with a rumble motor shake when the runner is hit; the game reads no other input
@@ -323,62 +275,6 @@ class Events {
 using Clock = std::chrono::steady_clock;
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Frame times of a bench, in milliseconds.
-struct BenchTimes {
-  std::vector<double> frame, update, draw, swap;
-};
-
-// The floor a level's frames stand on: the same window, cleared and swapped with nothing drawn.
-std::vector<double> bareFrames(Window& w, Events& events, long long n, long long warmUp) {
-  std::vector<double> out;
-  for (long long i = 0; i < n + warmUp && !events.quit; ++i) {
-    auto t0 = Clock::now();
-    events.poll();
-    glm::ivec2 size = w.drawable();
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0.5f, 0.6f, 0.7f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(w.get());
-    glFinish();
-    if (i >= warmUp) out.push_back(ms(Clock::now() - t0));
-  }
-  return out;
-}
-
-// One "bench_name: value" a line, for scripts to grep.
-void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2 size, double firstFrameMs,
-                const RenderStats& s) {
-  double median = percentile(t.frame, 0.5), p99 = percentile(t.frame, 0.99);
-  double bareMedian = percentile(bare, 0.5);
-  std::printf("bench_frames: %zu\n", t.frame.size());
-  std::printf("bench_warm_up_frames: %lld\n", kBenchWarmUp);
-  std::printf("bench_size: %dx%d\n", size.x, size.y);
-  std::printf("bench_frame_median_ms: %.3f\n", median);
-  std::printf("bench_frame_p99_ms: %.3f\n", p99);
-  std::printf("bench_frame_p99_over_median: %.2f\n", p99 / std::max(median, 1e-6));
-  std::printf("bench_frame_fps_at_median: %.1f\n", 1000.0 / std::max(median, 1e-6));
-  std::printf("bench_game_median_ms: %.3f\n", percentile(t.update, 0.5));
-  std::printf("bench_game_p99_ms: %.3f\n", percentile(t.update, 0.99));
-  std::printf("bench_draw_median_ms: %.3f\n", percentile(t.draw, 0.5));
-  std::printf("bench_draw_p99_ms: %.3f\n", percentile(t.draw, 0.99));
-  std::printf("bench_swap_median_ms: %.3f\n", percentile(t.swap, 0.5));
-  std::printf("bench_swap_p99_ms: %.3f\n", percentile(t.swap, 0.99));
-  std::printf("bench_bare_frames: %zu\n", bare.size());
-  std::printf("bench_bare_median_ms: %.3f\n", bareMedian);
-  std::printf("bench_bare_p99_ms: %.3f\n", percentile(bare, 0.99));
-  std::printf("bench_frame_over_bare: %.2f\n", median / std::max(bareMedian, 1e-6));
-  std::printf("bench_first_frame_ms: %.1f\n", firstFrameMs);
-  std::printf("bench_peak_rss_mb: %.1f\n", peakResidentMb());
-  std::printf("bench_last_frame_mesh_draws: %d\n", s.meshDraws);
-  std::printf("bench_last_frame_instances: %d\n", s.instances);
-  std::printf("bench_last_frame_culled: %d\n", s.culled);
-  std::printf("bench_last_frame_triangles: %lld\n", s.triangles);
-  std::printf("bench_last_frame_ui_draws: %d\n", s.uiDraws);
-  std::printf("bench_last_frame_particles: %d\n", s.particles);
-  std::fflush(stdout);
-}
-
-
 // The desktop's part of each frame, for the shared frame loop: the window's drawable size, the
 // mixer and the button under the mouse after a frame, a controller's rumble, the renderer's
 // picture and the window's swap (or, at the frame asked for, the screenshot in its place).
@@ -386,29 +282,28 @@ void printBench(const BenchTimes& t, const std::vector<double>& bare, glm::ivec2
 class Surface : public eng::Backend {
  public:
   Surface(Window& w, Renderer& r, audio::Mixer& m, AudioDevice& speaker, Rumble& rumble, Events& events,
-          const Settings& o)
-      : window_(w), renderer_(r), mixer_(m), speaker_(speaker), rumble_(rumble), events_(events), o_(o) {}
+          const Settings& o, WindowBench* bench)
+      : window_(w), renderer_(r), mixer_(m), speaker_(speaker), rumble_(rumble), events_(events), o_(o), bench_(bench) {}
 
   glm::ivec2 frameSize() override {
     size_ = window_.drawable();
     return size_;
   }
   void frameRan(eng::Engine& e) override {
-    gameDone = Clock::now();
+    if (bench_) bench_->gameEnd();
     mixer_.update(e);
     gfx::markHovered(e, events_.mouse);
   }
   void feelHit(float strength) override { rumble_.feel(strength); }
   void draw(eng::Engine& e, float dt) override { renderer_.draw(e, size_, dt); }
   void present() override {
-    drawn = Clock::now();
     if (!o_.screenshot.empty() && frame_ == o_.atFrame) {
       shoot();
       return;
     }
+    if (bench_) bench_->drawEnd();
     SDL_GL_SwapWindow(window_.get());
-    if (o_.benchFrames > 0) glFinish();  // a bench times the drawing, not only its queueing
-    shown = Clock::now();
+    if (bench_) glFinish();  // a bench times the drawing, not only its queueing
   }
   void holdSound(bool held) override { speaker_.setPaused(held); }
 
@@ -417,8 +312,6 @@ class Surface : public eng::Backend {
   glm::ivec2 size() const { return size_; }
   // The screenshot was taken (or failed): the run ends with this exit code.
   int shotResult() const { return shot_; }
-
-  Clock::time_point gameDone, drawn, shown;
 
  private:
   void shoot() {
@@ -439,6 +332,7 @@ class Surface : public eng::Backend {
   Rumble& rumble_;
   Events& events_;
   const Settings& o_;
+  WindowBench* bench_;  // marks its frames' parts, when a bench runs
   glm::ivec2 size_{0, 0};
   long long frame_ = -1;
   int shot_ = -1;
@@ -459,43 +353,6 @@ eng::FrameDriver& openWhileBuilding(Window& window, Renderer& renderer, const Dr
   renderer.init();
   return d;
 }
-
-// Times a bench's frames after its warm-up and, once it has them all, prints its figures
-// beside those of bare frames; done() says so.
-class Bench {
- public:
-  Bench(const Settings& o, Window& window, Events& events, Renderer& renderer)
-      : o_(o), window_(window), events_(events), renderer_(renderer) {}
-  bool on() const { return o_.benchFrames > 0; }
-  // After the nth frame shown, started at t0 and handed to the game at turn.
-  void frameShown(long long n, Clock::time_point t0, Clock::time_point turn, const Surface& s) {
-    if (n == 1) {
-      firstFrameMs_ = sinceProcessStartMs();
-      // A bench measures the game, not the start-up: the pictures painted behind are all there.
-      renderer_.finishPictures();
-    }
-    if (n <= kBenchWarmUp) return;
-    times_.frame.push_back(ms(s.shown - t0));
-    times_.update.push_back(ms(s.gameDone - turn));
-    times_.draw.push_back(ms(s.drawn - s.gameDone));
-    times_.swap.push_back(ms(s.shown - s.drawn));
-    if (n < o_.benchFrames + kBenchWarmUp) return;
-    RenderStats last = renderer_.stats();
-    std::vector<double> bare = bareFrames(window_, events_, o_.benchFrames, kBenchWarmUp);
-    printBench(times_, bare, s.size(), firstFrameMs_, last);
-    done_ = true;
-  }
-  bool done() const { return done_; }
-
- private:
-  const Settings& o_;
-  Window& window_;
-  Events& events_;
-  Renderer& renderer_;
-  BenchTimes times_;
-  double firstFrameMs_ = -1;
-  bool done_ = false;
-};
 
 }  // namespace
 
@@ -545,17 +402,21 @@ int run(const DriverBuilder& build, const Settings& o) {
   e.setLinkOpener(std::make_unique<SystemBrowser>());
   e.setDragThreshold(kDragThresholdDp * window.density());
 
-  Surface surface(window, renderer, mixer, speaker, rumble, events, o);
+  std::optional<WindowBench> bench;
+  if (o.benchFrames > 0) bench.emplace(o.benchFrames);
+  Surface surface(window, renderer, mixer, speaker, rumble, events, o, bench ? &*bench : nullptr);
   eng::FrameLoop loop(surface, d, o.fixedStep ? o.dt : 0.0f);
-  Bench bench(o, window, events, renderer);
   const auto start = Clock::now();
+  double firstFrameMs = -1;
   long long shown = 0;
   for (;;) {
+    if (bench) bench->frameStart();
     const auto t0 = Clock::now();
     events.poll();
     if (events.quit) break;
     if (std::exchange(events.exposed, false)) loop.redrawHeld();
     surface.expectFrame(e.frameCount());
+    if (bench) bench->gameStart();
     const auto turn = Clock::now();
     const eng::FrameLoop::Turn t = loop.turn(std::chrono::duration<double>(turn - start).count(), events.pausedByWindow);
     if (t == eng::FrameLoop::Turn::Over) break;
@@ -567,10 +428,17 @@ int run(const DriverBuilder& build, const Settings& o) {
       e.settings().flush();
       return surface.shotResult();
     }
-    ++shown;
-    if (bench.on()) {
-      bench.frameShown(shown, t0, turn, surface);
-      if (bench.done()) break;
+    if (++shown == 1) {
+      firstFrameMs = sinceProcessStartMs();
+      // A bench measures the game, not the start-up: the pictures painted behind are all there.
+      if (bench) renderer.finishPictures();
+    }
+    if (bench) {
+      bench->frameEnd(window.get(), surface.size());
+      if (bench->done()) {
+        bench->print(surface.size(), firstFrameMs, renderer.stats());
+        break;
+      }
     }
     if (d.finished()) break;
     // Where the display does not hold frames back (no vsync, a virtual screen), play still
