@@ -1,5 +1,7 @@
 #include "runner/player.hpp"
 
+#include <algorithm>
+
 #include "platform/core/engine.hpp"
 #include "platform/core/physics.hpp"
 #include "state/state.hpp"
@@ -20,6 +22,13 @@ bool swipeLeft(glm::vec2 d) { return d.x < -kSwipe && d.x < d.y && d.x < -d.y; }
 bool swipeRight(glm::vec2 d) { return d.x > kSwipe && d.x > d.y && d.x > -d.y; }
 bool swipeDown(glm::vec2 d) { return d.y < -kSwipe && d.y < d.x && d.y < -d.x; }
 bool swipeUp(glm::vec2 d) { return d.y > kSwipe && d.y > d.x && d.y > -d.x; }
+
+// from moved towards to by at most step, never past it.
+float approach(float from, float to, float step) {
+  if (from < to) return std::min(from + step, to);
+  if (from > to) return std::max(from - step, to);
+  return from;
+}
 
 float drawCountdown() { return static_cast<float>(eng::randomRange(1, 7)); }
 }  // namespace
@@ -239,13 +248,13 @@ void player::update() {
   if (!sp::parede) {
     if (sp::posicao >= 1 && sp::posicao <= 3 && static_cast<size_t>(sp::posicao) < pontos.size()) {
       if (eng::Object* point = pontos[sp::posicao].get()) {
-        // No clamping: near the point the runner steps past it and back.
+        // Each step stops at the point: a step past it would put the runner (and where
+        // obstacles meet it) up to a frame's step away from its lane point, which on a slow
+        // device is a quarter of a second of street.
         glm::vec3 p = point->position();
         glm::vec3 pos = self.position();
-        if (pos.x < p.x) pos.x += sp::kSteerSpeed * t;
-        if (pos.x > p.x) pos.x -= sp::kSteerSpeed * t;
-        if (pos.z < p.z) pos.z += kSteerZ * t;
-        if (pos.z > p.z) pos.z -= kSteerZ * t;
+        pos.x = approach(pos.x, p.x, sp::kSteerSpeed * t);
+        pos.z = approach(pos.z, p.z, kSteerZ * t);
         self.setPosition(pos);
       }
     }

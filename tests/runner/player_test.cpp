@@ -192,17 +192,44 @@ TEST(PlayerLanes, KeysMoveBetweenTheLanesOfTwoAndThreeLaneLevels) {
   }
 }
 
-TEST(PlayerLanes, TheRunnerSteersToItsLanePointAndAnOddLaneLeavesItUnsteered) {
+// The lane point runs on as the street's movers carry it; at any frame rate the runner closes
+// in at 10 units a second sideways and 20 along the street, reaches the point and then keeps
+// to it, never a step past it.
+TEST(PlayerLanes, TheRunnerReachesItsLanePointAtAnyFrameRateWithoutSteppingPastIt) {
+  for (float dt : {1.0f / 15, 1.0f / 30, 1.0f / 60, 1.0f / 120}) {
+    SCOPED_TRACE(testing::Message() << "dt 1/" << 1 / dt);
+    RunnerLevel lv;
+    lv.body->setPosition({0, 0, -3});
+    lv.frame(dt);
+    lv.press("a");
+    eng::Object* point = lv.points[1].get();
+    float reachedAt = -1;
+    for (float t = 0; t < 2; t += dt) {
+      point->setPosition(point->position() + glm::vec3(0, 0, sp::kRunSpeed * dt));
+      const glm::vec3 p = point->position(), before = lv.body->position();
+      lv.frame(dt);
+      const glm::vec3 now = lv.body->position();
+      ASSERT_GE(now.x, p.x) << "past the lane point sideways at " << t << " s";
+      ASSERT_LE(now.z, p.z) << "past the lane point along the street at " << t << " s";
+      EXPECT_LE(before.x - now.x, sp::kSteerSpeed * dt * 1.0001f);
+      EXPECT_LE(now.z - before.z, 20 * dt * 1.0001f);
+      if (reachedAt < 0 && now.x == p.x && now.z == p.z) reachedAt = t;
+      if (reachedAt >= 0) {
+        ASSERT_EQ(now, p) << "left the lane point at " << t << " s";
+      }
+    }
+    // Two units sideways at 10 a second take the longest: reached in the frame that ends at
+    // 0.2 s or just past it.
+    EXPECT_GE(reachedAt + dt, 0.2f - 1e-4f);
+    EXPECT_LE(reachedAt, 0.2f + 1e-4f);
+    EXPECT_EQ(lv.body->position().y, 0);
+  }
+}
+
+TEST(PlayerLanes, AnOddLaneLeavesTheRunnerUnsteeredButTheLivesAreStillTested) {
   RunnerLevel lv;
   lv.body->setPosition({0, 0, -3});
   lv.frame();
-  lv.press("a");
-  for (int i = 0; i < 40; ++i) lv.frame();
-  // 10 units a second sideways, 20 along the street, hovering within a step of the point.
-  EXPECT_NEAR(lv.body->position().x, -RunnerLevel::kLaneX, 10 * RunnerLevel::kDt);
-  EXPECT_NEAR(lv.body->position().z, 0, 20 * RunnerLevel::kDt);
-  EXPECT_EQ(lv.body->position().y, 0);
-
   sp::posicao = 0;
   glm::vec3 held = lv.body->position();
   sp::vida = 0;
