@@ -78,7 +78,8 @@ def runner():
     return obj("jogador", ("${faixa2_x}", 0, START_Z), comps=[
         comp("player", seta="Canvas/toque", objSOM=["som_" + s for s in SOUNDS], pontos="${pontos}",
              tipo_FASE_3corredores="${tres_faixas}", fase_final="${fase_final}", atv_biba="${atv_biba}"),
-        comp("RigidBody", mass=1, useGravity=True),
+        # Steered across by its behaviour: the physics only lifts it and lets it fall.
+        comp("RigidBody", mass=1, useGravity=True, verticalOnly=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.4, height=1.8),
         comp("Animation", library="runner", defaultClip="correndo"),
     ], children=[

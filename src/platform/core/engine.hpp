@@ -26,6 +26,8 @@ class Engine {
  public:
   // The longest frame delta the game sees; a stall turns into slow motion, not a jump.
   static constexpr float kMaxDelta = 1.0f / 3.0f;
+  static_assert(PhysicsWorld::kMaxStepsPerFrame * PhysicsWorld::kFixedStep >= kMaxDelta,
+                "the longest frame must hold all of its physics steps");
   // A press turns into a drag once the pointer has moved this far, in screen pixels.
   static constexpr float kDefaultDragThreshold = 10.0f;
 
