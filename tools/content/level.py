@@ -197,15 +197,15 @@ def document():
         obj("Luz", rot=(50, -35, 0), comps=[comp("Light", lightType="directional", intensity=1.2,
                                                  color=[1, 0.96, 0.88, 1]), comp("sol")]),
         *[obj("faixa%d" % n, ("${faixa%d_x}" % n, 0, START_Z), comps=[comp("andando")]) for n in (1, 2, 3)],
-        # The cameras follow the runner, which steps after its lane point: they are drawn
-        # smoothed, the runner with them.
+        # The cameras follow the runner, which keeps to its lane point and so moves forward
+        # evenly every frame: they are drawn as the rules put them, with no smoothing.
         obj("camera", ("${faixa2_x}", 0, START_Z), comps=[comp("receber_localizacao", pivo="jogador")], children=[
             obj("Main Camera", "${camera_pos}", "${camera_rot}", comps=[
                 comp("Camera", fieldOfView=60, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
-                     fogEnd="${neblina_fim}", smoothMotion=True, subject="jogador")]),
+                     fogEnd="${neblina_fim}", subject="jogador")]),
             obj("camera_resultado", (1.0, 1.8, 4.4), (8, 203, 0), comps=[
                 comp("Camera", fieldOfView=55, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
-                     fogEnd="${neblina_fim}", smoothMotion=True, subject="jogador")]),
+                     fogEnd="${neblina_fim}", subject="jogador")]),
         ]),
         # Far below the street: a runner who drops off the end of the laid street (a slow
         # player outruns the street's clean-up after a few minutes) lands in a hole and loses,
