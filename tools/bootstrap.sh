@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build and the tests need, only those that are missing
+# (dpkg-dev, desktop-file-utils, appstream and man-db make and check the Debian package).
 # As root it installs them; otherwise it prints the one command to run.
 #   tools/bootstrap.sh          the desktop and headless builds and their tests
 #   tools/bootstrap.sh --web    also the web build (Emscripten) and its browser test (Chromium)
@@ -11,7 +12,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libstb-dev libgl-dev fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri libegl-mesa0
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 python3
+  dpkg-dev desktop-file-utils appstream man-db
 )
 if [ "${1:-}" = "--web" ]; then
   # Emscripten's tools run on Node.js and need acorn; the test drives Debian's Chromium from

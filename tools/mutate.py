@@ -36,6 +36,16 @@ import time
 import traceback
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def usable_cpus():
+    """The CPUs this process may run on (taskset, a container's cpuset), not the machine's count."""
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:  # a system without affinity masks
+        return os.cpu_count() or 2
+
+
 DATA = os.path.join(ROOT, "data")
 # The game's one-line notices on stderr, which are no fault: a click the data left without its
 # button, adverts turned off by a bad unit, a stored value set aside. A failed check of the
@@ -457,7 +467,7 @@ class Pass:
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--time", type=int, default=60, help="seconds (default 60)")
-    ap.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) - 1)))
+    ap.add_argument("--jobs", type=int, default=max(1, min(8, usable_cpus() - 1)))
     ap.add_argument("--bin", default=os.path.join(ROOT, "build-asan", "src", "lanerun"))
     ap.add_argument("--seed", type=int, default=int(time.time()))
     ap.add_argument("--frames", type=int, default=240, help="most frames a run plays (default 240)")

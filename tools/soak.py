@@ -30,6 +30,16 @@ import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def usable_cpus():
+    """The CPUs this process may run on (taskset, a container's cpuset), not the machine's count."""
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:  # a system without affinity masks
+        return os.cpu_count() or 2
+
+
 # Headless screens are the default window's size.
 WIDTH, HEIGHT = 1280, 720
 # What the game may say on stderr in play that is no fault: a click on a button the scene does
@@ -251,7 +261,7 @@ class Soak:
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--time", type=int, default=60, help="seconds (default 60)")
-    ap.add_argument("--jobs", type=int, default=max(1, min(12, (os.cpu_count() or 2) - 1)))
+    ap.add_argument("--jobs", type=int, default=max(1, min(12, usable_cpus() - 1)))
     ap.add_argument("--bin", default=os.path.join(ROOT, "build-asan", "src", "lanerun"))
     ap.add_argument("--seed", type=int, default=int(time.time()))
     ap.add_argument("--max-frames", type=int, default=300, help="longest of the short runs (default 300)")

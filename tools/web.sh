@@ -3,7 +3,8 @@
 # build-web/ and serves it on this machine's loopback, printing the address to open.
 #   tools/web.sh [--port N]   build and serve (port 8080 unless told; 0 takes any free one)
 #   tools/web.sh --build      build only: the page is build-web/site/
-#   tools/web.sh --test       build, then the browser test (headless Chromium, Playwright)
+#   tools/web.sh --test       build, then the browser test (headless Chromium, Playwright);
+#                             exits 3 when npm's registry cannot be reached for Playwright
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,8 +29,8 @@ if [ -d /usr/share/nodejs/acorn ]; then
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 fi
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-web -j"$(nproc)"
+emcmake cmake --preset web >/dev/null
+cmake --build --preset web -j"$(nproc)"
 
 # What a phone downloads: each file as built and as gzip sends it (the server compresses).
 site=build-web/site
@@ -47,8 +48,14 @@ case "$mode" in
   build) ;;
   test)
     if ! (cd tools/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null); then
-      echo "browser test skipped: npm could not install playwright-core (tools/web/package.json); is the npm registry reachable?"
-      exit 0
+      # Only a registry out of reach excuses the test (exit 3, which tools/test.sh reports as
+      # skipped); npm failing with the registry there is a failure.
+      if ! (cd tools/web && timeout 60 npm ping >/dev/null 2>&1); then
+        echo "browser test skipped: npm's registry is unreachable, so playwright-core (tools/web/package.json) cannot be installed"
+        exit 3
+      fi
+      echo "browser test: npm ci failed with the registry reachable (tools/web/package.json)"
+      exit 1
     fi
     node tools/web/browser_test.mjs "$site" --shots build-web/browser-test
     ;;

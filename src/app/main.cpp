@@ -7,8 +7,9 @@
 #include <string>
 
 #include "game/options.hpp"
+#include "game/rules_document.hpp"
 #include "game/run.hpp"
-#include "platform/core/loader.hpp"
+#include "platform/core/datafile.hpp"
 #include "platform/headless/headless.hpp"
 #ifdef LANERUN_HAS_DESKTOP
 #include "app/window.hpp"
@@ -124,6 +125,14 @@ int main(int argc, char** argv) {
     game::Options o = game::parseOptions(argc, argv);
     if (o.help) {
       std::fputs(game::usage(), stdout);
+      return 0;
+    }
+    if (o.printRules) {
+      std::fputs(game::rulesDocument().c_str(), stdout);
+      return 0;
+    }
+    if (o.version) {
+      std::printf("lanerun %s\n", game::version());
       return 0;
     }
     return runGame(o);

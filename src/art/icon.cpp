@@ -1,5 +1,6 @@
 #include "art/icon.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/canvas.hpp"
@@ -46,6 +47,18 @@ eng::PictureImage appIcon(int side) {
           vgrad({1.0f, 0.95f, 0.45f, 1}, {1.0f, 0.60f, 0.05f, 1}, mark.y - px * 0.4f, mark.y + px * 0.4f),
           vec4(0, 0, 0, 0), 0);
   return cv.finish();
+}
+
+eng::PictureImage desktopIcon(int side) {
+  eng::PictureImage img = appIcon(side);
+  const float S = static_cast<float>(side), margin = std::max(0.5f, 0.03f * S);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      float d = roundRect(vec2(x + 0.5f, y + 0.5f), vec2(S / 2), vec2(S / 2 - margin), 0.2f * S);
+      uint8_t& a = img.rgba[(static_cast<size_t>(y) * side + x) * 4 + 3];
+      a = static_cast<uint8_t>(a * std::clamp(0.5f - d, 0.0f, 1.0f) + 0.5f);
+    }
+  return img;
 }
 
 }  // namespace art

@@ -10,5 +10,8 @@ namespace art {
 
 // The icon side x side pixels, straight alpha, opaque.
 eng::PictureImage appIcon(int side);
+// The same cut to a rounded tile with a pixel or so of margin, as a desktop's menu shows icons
+// as they are (the icon theme's sizes, 16 to 512).
+eng::PictureImage desktopIcon(int side);
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "bot/autoplayer.hpp"
 
 #include "bot/fields.hpp"
+#include "bot/margins.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "platform/core/physics.hpp"
 #include "platform/core/registry.hpp"
+#include "state/names.hpp"
 #include "state/state.hpp"
 
 namespace bot {
@@ -16,41 +18,14 @@ namespace {
 
 namespace sp = state::player;
 
-// How the runner moves, as the level's rules make it move.
-constexpr float kRun = sp::kRunSpeed;
-constexpr float kSteer = sp::kSteerSpeed;
-// A high obstacle acts once the straight-line distance to the runner's feet is below this.
-constexpr float kHighRange = 1.3f;
-// A jump started this far before a low obstacle meets it in the jump's first half second,
-// which lets the runner pass (or carries the runner clear over it), and lands well past it:
-// a jump from further away comes down on it.
-constexpr float kJumpFrom = 1.9f, kJumpTo = 1.0f;
-// A slide started this far before a high obstacle is still on when the obstacle acts.
-constexpr float kSlideFrom = 3.2f, kSlideTo = 1.45f;
-constexpr float kSlide = sp::kSlideWindow;
-constexpr float kJump = sp::kJumpWindow;
-// Planning grid along the street.
-constexpr float kStep = 0.5f;
-constexpr int kSteps = 40;
-constexpr float kInf = 1e9f;
-constexpr float kBehind = 1.0f;  // things this far behind the feet still matter
-constexpr float kBelow = 5.0f;   // colliders whose top lies this far under the feet are not on the street
-constexpr float kDelay = 0.15f;  // cost of putting a lane change off by one step
-// A striking snake catches in its lane from this age, and holds it until the next.
-constexpr float kCatchFrom = 1.85f, kHoldEnds = 3.05f;
-// A warned lane is kept clear of over this stretch ahead, and what standing in it costs a step.
-constexpr float kWarnedFrom = 12.0f, kWarnedTo = 40.0f, kWarnedCost = 3.0f;
-// The striking snake comes out this long after its lane's warning was made.
-constexpr float kWarnedLead = 5.0f;
-
 // The kind of a registered class, 0 (no component's) when there is none of that name.
 uint32_t kindNamed(const char* name) {
   const eng::ClassInfo* info = eng::Registry::instance().find(name);
   return info ? eng::kinds::of(info->type) : 0;
 }
 
-bool armed(eng::Component& c) {
-  const bool* atv = fieldOf<bool>(c, "atv", eng::FieldKind::Bool);
+bool armed(eng::Component& c, const Field& atvField) {
+  const bool* atv = fieldOf<bool>(c, atvField);
   return !atv || *atv;
 }
 
@@ -65,8 +40,8 @@ void Autoplayer::press(eng::Engine& e, const char* key) {
 
 void Autoplayer::refreshIndex(eng::Scene& scene) {
   if (!kindsKnown_) {
-    kinds_ = {kindNamed("player"),        kindNamed("fase"), kindNamed("manga"),     kindNamed("obstaculoBAIXO"),
-              kindNamed("obstaculoALTO"), kindNamed("Sofa"), kindNamed("placaAÇAÍ"), kindNamed("cobra_atacando")};
+    kinds_ = {kindNamed(kRunnerClass), kindNamed(kLevelClass), kindNamed(kItemClass), kindNamed(kLowClass),
+              kindNamed(kHighClass),   kindNamed(kSofaClass),  kindNamed(kSignClass), kindNamed(kStrikerClass)};
     kindsKnown_ = true;
   }
   if (scene.serial() != indexedScene_) {
@@ -81,10 +56,10 @@ void Autoplayer::refreshIndex(eng::Scene& scene) {
   while (first > 0 && objects[first - 1]->creationIndex() > indexedUpTo_) --first;
   for (size_t i = first; i < objects.size(); ++i) {
     eng::Object& o = *objects[i];
-    const Watched::Named named = o.name == "parede"        ? Watched::Wall
-                                 : o.name == "buraco"      ? Watched::Hole
-                                 : o.name == "faixa_aviso" ? Watched::Warning
-                                                           : Watched::Other;
+    const Watched::Named named = o.name == names::kWall          ? Watched::Wall
+                                 : o.name == names::kHole        ? Watched::Hole
+                                 : o.name == names::kLaneWarning ? Watched::Warning
+                                                                 : Watched::Other;
     bool watch = named != Watched::Other;
     for (auto& c : o.components()) {
       uint32_t k = c->kind();
@@ -138,7 +113,7 @@ void Autoplayer::resultScreen(eng::Engine& e) {
   if (state::fase::atv) return;
   // Continue once its button has faded in, as a player would; press again until it is taken.
   for (auto& o : e.scene().objects()) {
-    if (o->name != "botaoCONTINUAR" || !o->activeInHierarchy() || !o->get<eng::Button>()) continue;
+    if (o->name != names::kContinueButton || !o->activeInHierarchy() || !o->get<eng::Button>()) continue;
     auto* g = o->get<eng::Graphic>();
     bool shown = !g || g->color.a >= 1.0f;
     if (shown && (resultFrames_ - lastClick_ > 30)) {
@@ -154,8 +129,8 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
   eng::Component* brain = runner.getKind(kinds_.player);
   std::vector<float>& laneX = laneX_;
   laneX.clear();
-  if (auto* pts = fieldOf<std::vector<eng::Handle<eng::Object>>>(*brain, "pontos", eng::FieldKind::ObjectRefList)) {
-    const bool* three = fieldOf<bool>(*brain, "tipo_FASE_3corredores", eng::FieldKind::Bool);
+  if (auto* pts = fieldOf<std::vector<eng::Handle<eng::Object>>>(*brain, kLanePoints)) {
+    const bool* three = fieldOf<bool>(*brain, kThreeLanes);
     size_t lanes = (three && *three) ? 3 : 2;
     for (size_t n = 1; n <= lanes && n < pts->size(); ++n)
       if (eng::Object* p = (*pts)[n].get()) laneX.push_back(p->position().x);
@@ -186,8 +161,8 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
       // A warned lane. Its striking snake comes out a fixed time after the warning, so the
       // warning's age says when the strike falls: keep out of the lane over the stretch the
       // runner covers then, as for a snake already out, from well before it is out.
-      eng::Component* clock = o.parent() ? findComponent(*o.parent(), "autoDESTROY") : nullptr;
-      const float* age = clock ? fieldOf<float>(*clock, "tempo", eng::FieldKind::Float) : nullptr;
+      eng::Component* clock = o.parent() ? findComponent(*o.parent(), kRemoverClass) : nullptr;
+      const float* age = clock ? fieldOf<float>(*clock, kRemoverClock) : nullptr;
       if (age) {
         float snakeAge = *age - kWarnedLead;
         float from = std::max(kCatchFrom - snakeAge, 0.0f), to = kHoldEnds - snakeAge;
@@ -201,8 +176,8 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
     if (eng::Component* snake = o.getKind(kinds_.snake)) {
       // Its catch comes at a fixed age, in its lane: be out of that lane over the stretch of
       // street the runner covers from just before the catch to the end of the hold.
-      const int* lane = fieldOf<int>(*snake, "dir", eng::FieldKind::Int);
-      const float* age = fieldOf<float>(*snake, "tempo", eng::FieldKind::Float);
+      const int* lane = fieldOf<int>(*snake, kStrikerLane);
+      const float* age = fieldOf<float>(*snake, kStrikerClock);
       if (lane && age && *lane >= 1 && *lane <= static_cast<int>(laneX.size()) && *age < kHoldEnds) {
         float x = laneX[*lane - 1];
         float from = std::max(kCatchFrom - *age, 0.0f), to = kHoldEnds - *age;
@@ -218,16 +193,15 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
       if (t == kinds_.manga)
         things_.push_back({Thing::Item, p.x, p.x, p.z, p.z, p.y, true});
       else if (t == kinds_.low)
-        things_.push_back({Thing::Low, p.x, p.x, p.z, p.z, p.y, armed(c)});
+        things_.push_back({Thing::Low, p.x, p.x, p.z, p.z, p.y, armed(c, kLowArmed)});
       else if (t == kinds_.high)
-        things_.push_back({Thing::High, p.x, p.x, p.z, p.z, p.y, armed(c)});
+        things_.push_back({Thing::High, p.x, p.x, p.z, p.z, p.y, armed(c, kHighArmed)});
       else if (t == kinds_.sofa)
         things_.push_back({Thing::Sofa, p.x, p.x, p.z, p.z, p.y, true});
       else if (t == kinds_.sign) {
         glm::vec3 q = p;
-        if (auto* pv = fieldOf<eng::Handle<eng::Object>>(c, "pivo", eng::FieldKind::ObjectRef); pv && pv->get())
-          q = pv->get()->position();
-        things_.push_back({Thing::Sign, q.x, q.x, q.z, q.z, q.y, armed(c)});
+        if (auto* pv = fieldOf<eng::Handle<eng::Object>>(c, kSignPivot); pv && pv->get()) q = pv->get()->position();
+        things_.push_back({Thing::Sign, q.x, q.x, q.z, q.z, q.y, armed(c, kSignArmed)});
       }
     }
   }
@@ -264,7 +238,7 @@ void Autoplayer::playLevel(eng::Engine& e, eng::Object& runner, eng::Component&)
     for (const Thing& t : things_) {
       if (t.kind != Thing::Sign || !t.armed) continue;
       float dz = t.z0 - zr;
-      if (dz > 1.7f || dz < 0.8f || std::fabs(t.x0 - feet.x) > 1.0f) continue;
+      if (dz > kSignReach || dz < 0.8f || std::fabs(t.x0 - feet.x) > 1.0f) continue;
       bool clear = true;
       for (const Thing& u : things_)
         if (u.kind != Thing::Sign && u.kind != Thing::Sofa && u.z1 > zr - 0.5f && u.z0 < zr + 5.5f &&
@@ -313,16 +287,17 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
       switch (t.kind) {
         case Thing::Wall:
         case Thing::Hole:
-          if (inLane(t.x0, t.x1, l, 0.45f)) mark(blocked[l], t.z0 - 1.0f, t.z1 + 0.5f, kInf);
+          if (inLane(t.x0, t.x1, l, 0.45f)) mark(blocked[l], t.z0 - kWallBefore, t.z1 + kWallAfter, kInf);
           break;
         case Thing::Sofa:
-          if (inLane(t.x0, t.x1, l, 1.0f)) mark(risk[l], t.z0 - 1.2f, t.z0 + 1.2f, 200.0f);
+          if (inLane(t.x0, t.x1, l, 1.0f)) mark(risk[l], t.z0 - kSofaReach, t.z0 + kSofaReach, 200.0f);
           break;
         case Thing::Low:
           if (t.armed && inLane(t.x0, t.x1, l, 1.0f)) {
             mark(risk[l], t.z0, t.z0, 2.0f);
             // The jump that clears it holds the lane from its start to half a second later.
-            int a = std::max(stepOf(t.z0 - kJumpFrom - 0.3f), 0), b = std::min(stepOf(t.z0 + 1.2f), kSteps + 7);
+            int a = std::max(stepOf(t.z0 - kJumpFrom - kJumpLockBefore), 0),
+                b = std::min(stepOf(t.z0 + kJumpLockAfter), kSteps + 7);
             for (int i = a; i <= b; ++i) locked[l][i] = true;
           }
           break;
@@ -354,7 +329,7 @@ int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float
           if (std::fabs(u.z0 - t.z0) < 1.0f) overLow = true;
           if (t.z0 > u.z0 - kJumpFrom && t.z0 < u.z0 + 2.2f) inJump = true;
         }
-      bool takeable = t.y > 1.0f ? overLow : !inJump;
+      bool takeable = t.y > kPickupReach ? overLow : !inJump;
       if (takeable) gain[l][i] += miss;
     }
     items[i] += miss;

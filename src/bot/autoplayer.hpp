@@ -13,6 +13,8 @@
 
 namespace bot {
 
+struct Field;  // fields.hpp
+
 class Autoplayer {
  public:
   // character: the one it picks on the character select (1 negao .. 4 malaco).
@@ -41,7 +43,7 @@ class Autoplayer {
   // scene is none of them.
   bool playMenus(eng::Engine& e);
   // Clicks the button a field of a screen's behaviour names, at most every few frames.
-  void clickField(eng::Engine& e, eng::Component& screen, const char* field);
+  void clickField(eng::Engine& e, eng::Component& screen, const Field& field);
   void resultScreen(eng::Engine& e);
   void press(eng::Engine& e, const char* key);
   // The lane to head for next: -1 left, +1 right, 0 stay.

@@ -7,6 +7,7 @@
 #include "bot/fields.hpp"
 #include "platform/core/components.hpp"
 #include "platform/core/engine.hpp"
+#include "state/keys.hpp"
 
 namespace bot {
 
@@ -14,7 +15,7 @@ namespace {
 // A person takes a moment between presses; a press that was not taken is tried again.
 constexpr long long kBetweenClicks = 20;  // frames
 // Stored progress of a level: 1 open, 2..4 won with 1..3 stars.
-constexpr int kOpen = 1, kThreeStars = 4;
+constexpr int kOpen = keys::kOpen, kThreeStars = keys::kWonThreeStars;
 
 // The active behaviour of that class in the scene, or null.
 eng::Component* screenOf(eng::Engine& e, const char* type) {
@@ -25,29 +26,25 @@ eng::Component* screenOf(eng::Engine& e, const char* type) {
 }
 
 template <class T>
-T valueOf(eng::Component& c, const char* field, eng::FieldKind kind, T otherwise) {
-  const T* v = fieldOf<T>(c, field, kind);
+T valueOf(eng::Component& c, const Field& field, T otherwise) {
+  const T* v = fieldOf<T>(c, field);
   return v ? *v : otherwise;
 }
 
 // The character the select screen shows, read off its face display as a person reads it:
 // 1..4, or 0 while it shows none of the four faces.
 int shownCharacter(eng::Component& select) {
-  auto* display = dynamic_cast<eng::MeshRenderer*>(referenceOf(select, "rosto"));
+  auto* display = dynamic_cast<eng::MeshRenderer*>(referenceOf(select, kSelectFace));
   if (!display) return 0;
-  const char* faces[] = {"rosto_negao", "rosto_doida", "rosto_biba", "rosto_malaco"};
+  const Field* faces[] = {&kSelectFaceNegao, &kSelectFaceDoida, &kSelectFaceBiba, &kSelectFaceMalaco};
   for (int n = 0; n < 4; ++n)
-    if (const auto* m = fieldOf<eng::Material>(select, faces[n], eng::FieldKind::Material);
-        m && *m == display->material())
-      return n + 1;
+    if (const auto* m = fieldOf<eng::Material>(select, *faces[n]); m && *m == display->material()) return n + 1;
   return 0;
 }
 
-bool leaving(eng::Component& screen) { return valueOf<bool>(screen, "atv", eng::FieldKind::Bool, false); }
-float clock(eng::Component& screen) { return valueOf<float>(screen, "tempo", eng::FieldKind::Float, 0.0f); }
 }  // namespace
 
-void Autoplayer::clickField(eng::Engine& e, eng::Component& screen, const char* field) {
+void Autoplayer::clickField(eng::Engine& e, eng::Component& screen, const Field& field) {
   if (sceneFrames_ - lastClick_ < kBetweenClicks) return;
   eng::Component* b = referenceOf(screen, field);
   if (!b || !b->ownerPtr() || !b->object().activeInHierarchy()) return;
@@ -56,36 +53,38 @@ void Autoplayer::clickField(eng::Engine& e, eng::Component& screen, const char* 
 }
 
 bool Autoplayer::playMenus(eng::Engine& e) {
-  if (eng::Component* menu = screenOf(e, "começar")) {
+  // A press that the screen no longer takes (start pressed again while the menu leaves) does
+  // nothing: the screens' handlers ignore it.
+  if (eng::Component* menu = screenOf(e, kMenuClass)) {
     // Start once the cover has gone, as the menu opens to a person.
-    const eng::Color* cover = fieldOf<eng::Color>(*menu, "cor2", eng::FieldKind::Color);
-    if (!leaving(*menu) && cover && cover->a <= 0) clickField(e, *menu, "comecar");
+    const eng::Color* cover = fieldOf<eng::Color>(*menu, kMenuCover);
+    if (cover && cover->a <= 0) clickField(e, *menu, kMenuStart);
     return true;
   }
-  if (eng::Component* select = screenOf(e, "selectPERSON")) {
-    if (leaving(*select) || clock(*select) <= 1) return true;
+  if (eng::Component* select = screenOf(e, kCharacterSelectClass)) {
+    if (valueOf<float>(*select, kSelectClock, 0.0f) <= 1) return true;
     int shown = shownCharacter(*select);
-    if (shown) clickField(e, *select, shown == character_ ? "select" : "direito");
+    if (shown) clickField(e, *select, shown == character_ ? kSelectPick : kSelectNext);
     return true;
   }
-  if (eng::Component* levels = screenOf(e, "cameraSELECTfase")) {
-    if (clock(*levels) <= 1) return true;
+  if (eng::Component* levels = screenOf(e, kLevelSelectClass)) {
+    if (valueOf<float>(*levels, kLevelsClock, 0.0f) <= 1) return true;
     // The first open level not won; failing that, the first won with fewer than three stars.
     eng::Component* open = nullptr;
     eng::Component* better = nullptr;
     bool chosen = false;
     for (auto& o : e.scene().objects()) {
       if (!o->activeInHierarchy()) continue;
-      eng::Component* b = findComponent(*o, "botaoFASE");
+      eng::Component* b = findComponent(*o, kLevelButtonClass);
       if (!b) continue;
-      if (valueOf<bool>(*b, "atv", eng::FieldKind::Bool, false)) chosen = true;
-      if (valueOf<bool>(*b, "bloqueio", eng::FieldKind::Bool, true)) continue;
-      const std::string* key = fieldOf<std::string>(*b, "fase", eng::FieldKind::String);
+      if (valueOf<bool>(*b, kLevelChosen, false)) chosen = true;
+      if (valueOf<bool>(*b, kLevelLocked, true)) continue;
+      const std::string* key = fieldOf<std::string>(*b, kLevelKey);
       int stored = key ? e.settings().getInt(*key) : 0;
       if (!open && stored == kOpen) open = b;
       if (!better && stored > kOpen && stored < kThreeStars) better = b;
     }
-    if (eng::Component* pick = open ? open : better; pick && !chosen) clickField(e, *pick, "botao");
+    if (eng::Component* pick = open ? open : better; pick && !chosen) clickField(e, *pick, kLevelPress);
     return true;
   }
   return false;

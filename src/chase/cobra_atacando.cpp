@@ -1,14 +1,15 @@
 #include "chase/cobra_atacando.hpp"
 
 #include "platform/core/engine.hpp"
+#include "state/names.hpp"
 #include "state/state.hpp"
 
 namespace chase {
 
 namespace {
-constexpr double kCatchFrom = 1.9;  // the strike's tenth of a second before the mark (double)
-constexpr float kStrike = 2.0f;
-constexpr float kHoldUntil = 3.0f;  // a runner entering the lane this second is stopped too
+using state::cobra_atacando::kCatchFrom;  // the strike's tenth of a second before the mark (double)
+using state::cobra_atacando::kHoldUntil;  // a runner entering the lane this second is stopped too
+using state::cobra_atacando::kStrike;
 // Per frame, not per second: the slide is tied to the frame rate.
 constexpr float kSlidePerFrame = 0.2f;
 }  // namespace
@@ -22,7 +23,7 @@ void cobra_atacando::describe(eng::ClassDef<cobra_atacando>& d) {
       .field("dir", &cobra_atacando::dir);
 }
 
-void cobra_atacando::start() { corpo = eng::findWithTag("Player"); }
+void cobra_atacando::start() { corpo = eng::findWithTag(names::kRunnerTag); }
 
 void cobra_atacando::update() {
   // 1.

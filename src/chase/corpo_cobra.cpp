@@ -6,15 +6,15 @@
 namespace chase {
 
 namespace {
-constexpr float kSpeed = 5.0f;         // closing in and falling back, units per second
-constexpr float kRestBehind = 15.0f;   // the resting depth lies this far past the strike position
-constexpr float kCloseInFor = 13.0f;   // seconds after the calm
-constexpr float kWarnFrom = 2.0f;      // the lane warning's one-second window opens here
-constexpr float kRearmFrom = 4.0f;     // creation is armed again in a one-second window
-constexpr float kStrikeAfter = 7.0f;   // the striking snake leaves after this
-constexpr float kCycleAfter = 16.0f;   // and the cycle starts again after this
-constexpr float kStrikeAhead = 43.0f;  // the striking snake starts this far ahead of the body
-constexpr double kFreezeBody = 1.4;    // seconds into the swallow (compared in double)
+using state::corpo_cobra::kCloseInFor;
+using state::corpo_cobra::kCycleAfter;
+using state::corpo_cobra::kRearmFrom;
+using state::corpo_cobra::kRestBehind;
+using state::corpo_cobra::kSpeed;
+using state::corpo_cobra::kStrikeAfter;
+using state::corpo_cobra::kStrikeAhead;
+using state::corpo_cobra::kWarnFrom;
+constexpr double kFreezeBody = 1.4;  // seconds into the swallow (compared in double)
 constexpr double kFreezeSecond = 0.6;
 // The variants drawn, 1..3: the upper bound of the draw is excluded.
 constexpr int kFirstVariant = 1;

@@ -3,6 +3,7 @@
 #include "platform/core/engine.hpp"
 #include "state/catalogue.hpp"
 #include "state/keys.hpp"
+#include "state/names.hpp"
 #include "state/state.hpp"
 
 namespace chase {
@@ -30,7 +31,7 @@ void instaciar_ulmacobra::describe(eng::ClassDef<instaciar_ulmacobra>& d) {
 }
 
 void instaciar_ulmacobra::start() {
-  personagem = eng::findWithTag("Player");
+  personagem = eng::findWithTag(names::kRunnerTag);
   atv_volta = false;
 }
 
@@ -75,7 +76,7 @@ void instaciar_ulmacobra::update() {
   if (tempo > kWarning) state::fase::atv_aviso_boto = true;
   if (tempo > kFinished) state::instaciar_ulmacobra::zerou = true;
   if (tempo > kLeave) {
-    const std::string ending = catalogue::familyMember("final5", eng::settings().getInt(keys::personagem));
+    const std::string ending = catalogue::familyMember("final5", keys::character());
     if (!ending.empty()) eng::loadScene(ending);
   }
 }

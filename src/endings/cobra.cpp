@@ -42,8 +42,7 @@ void cobra::update() {
   }
 
   // 4. to 7.
-  runTimeline(kTimeline, tempo, cor, musica,
-              catalogue::familyMember("final2", eng::settings().getInt(keys::personagem)));
+  runTimeline(kTimeline, tempo, cor, musica, catalogue::familyMember("final2", keys::character()));
 }
 
 }  // namespace endings

@@ -68,8 +68,7 @@ void personagem_final::update() {
   }
 
   // 4. to 7.
-  runTimeline(kTimeline, tempo, cor, musica,
-              catalogue::familyMember("final4", eng::settings().getInt(keys::personagem)));
+  runTimeline(kTimeline, tempo, cor, musica, catalogue::familyMember("final4", keys::character()));
 }
 
 }  // namespace endings

@@ -32,7 +32,7 @@ void zeramento::describe(eng::ClassDef<zeramento>& d) {
 void zeramento::start() {
   eng::setTimeScale(1);
   // Characters 1 and 2 pick a figure; the others keep the figures the scene shows.
-  const int p = eng::settings().getInt(keys::personagem);
+  const int p = keys::character();
   if (personagens.size() < 2) return;
   if (p == 2) {
     setActive(personagens[0], true);

@@ -83,10 +83,10 @@ void botaoFASE::update() {
   else
     tempo -= eng::deltaTime();
 
-  // 2. The stored character chooses the scene; any other value loads nothing.
+  // 2. The stored character chooses the scene.
   if (atv && tempo < -kLeaveTime) {
     const std::string* scenes[] = {&fase_negao, &fase_doida, &fase_biba, &fase_malaco};
-    const int p = eng::settings().getInt(keys::personagem);
+    const int p = keys::character();
     if (p >= 1 && p <= 4) eng::loadScene(*scenes[p - 1]);
   }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/datafile.hpp"
@@ -25,6 +26,7 @@ const char* usage() {
          "  --record FILE         write the inputs of this run as a replay script\n"
          "  --trace FILE          write one JSON line per frame with the shared run state\n"
          "  --print-settings      print every stored setting as JSON after the run\n"
+         "  --print-rules         print the rule numbers and object names the content is made for (data/rules.json)\n"
          "  --autoplay            a built-in player plays the game\n"
          "  --bot-character N     the character the built-in player picks (1 negao .. 4 malaco; default 1)\n"
          "  --window WxH          window size (default 1280x720)\n"
@@ -32,7 +34,9 @@ const char* usage() {
          "  --screenshot FILE     write a PNG of the frame given by --at-frame, then exit\n"
          "  --at-frame N          frame of the screenshot\n"
          "  --bench-frames N      run N frames in the window and print frame-time figures\n"
-         "  --help                this text\n";
+         "  --version             the version of the game\n"
+         "  --help                this text\n"
+         "Every option that takes a value also takes it as --option=value.\n";
 }
 
 namespace {
@@ -62,11 +66,22 @@ std::pair<std::string, std::string> keyValue(const std::string& opt, const std::
 }
 }  // namespace
 
+const char* version() { return LANERUN_VERSION; }
+
 Options parseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // --option=value is --option value; the value may hold '=' itself (--set=KEY=VALUE).
+    std::optional<std::string> inlineValue;
+    if (auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+      inlineValue = a.substr(eq + 1);
+      a.resize(eq);
+    }
+    bool took = false;
     auto value = [&]() -> std::string {
+      took = true;
+      if (inlineValue) return *inlineValue;
       if (i + 1 >= argc) throw std::invalid_argument(a + ": needs a value");
       // An empty value is no value: "--data-dir ''" must not mean the user's own store.
       if (!*argv[i + 1]) throw std::invalid_argument(a + ": needs a value, found an empty one");
@@ -74,6 +89,8 @@ Options parseOptions(int argc, char** argv) {
     };
     if (a == "--help" || a == "-h")
       o.help = true;
+    else if (a == "--version")
+      o.version = true;
     else if (a == "--headless")
       o.headless = true;
     else if (a == "--scene")
@@ -109,6 +126,8 @@ Options parseOptions(int argc, char** argv) {
       o.trace = value();
     else if (a == "--print-settings")
       o.printSettings = true;
+    else if (a == "--print-rules")
+      o.printRules = true;
     else if (a == "--autoplay")
       o.autoplay = true;
     else if (a == "--bot-character") {
@@ -131,6 +150,7 @@ Options parseOptions(int argc, char** argv) {
       o.benchFrames = integer(a, value(), 1);
     else
       throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
+    if (inlineValue && !took) throw std::invalid_argument(a + ": takes no value, found \"" + *inlineValue + "\"");
   }
   if (!o.screenshot.empty() && o.atFrame < 0) throw std::invalid_argument("--screenshot needs --at-frame N");
   return o;

@@ -11,6 +11,7 @@ namespace game {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::string scene = "slogan";
   long long frames = -1;  // -1: until the program is closed
   float dt = 1.0f / 60.0f;
@@ -22,6 +23,7 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> configSets;
   std::string input, record, trace;
   bool printSettings = false;
+  bool printRules = false;  // print the rule numbers the content is made for (data/rules.json) and exit
   bool autoplay = false;
   int botCharacter = 1;  // the character the autoplayer picks on the character select
   // window backends
@@ -35,5 +37,7 @@ struct Options {
 // Parses argv; throws std::invalid_argument with the one line to print.
 Options parseOptions(int argc, char** argv);
 const char* usage();
+// The game's version, as the project declares it ("1.0.0").
+const char* version();
 
 }  // namespace game

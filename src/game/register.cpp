@@ -1,7 +1,7 @@
 #include "platform/core/registry.hpp"
 
 #include "art/art.hpp"
-#include "game/content.hpp"
+#include "game/register.hpp"
 
 #ifdef LANERUN_HAS_ADS
 #include "ads/register.hpp"

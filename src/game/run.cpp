@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "game/content.hpp"
+#include "platform/core/datafile.hpp"
 #include "state/catalogue.hpp"
 #include "state/state.hpp"
 #ifdef LANERUN_HAS_BOT
@@ -145,7 +147,7 @@ void Run::end() {
   if (recorder_) recorder_->finish(e.frameCount());
   if (trace_) trace_->close();
   if (failure_.empty()) failure_ = writeFailure();
-  e.settings().flush();
+  e.settings().flushBeforeExit();
   if (options_.printSettings) printSettings(e);
 }
 

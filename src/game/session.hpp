@@ -5,14 +5,28 @@
 #include <memory>
 #include <string>
 
-#include "game/content.hpp"
+#include "game/config.hpp"
 #include "game/options.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
 
-// The game's data directory: --content, then $LANERUN_DATA, then the one the build knows.
-std::string contentDir(const Options& o);
+class Content;
+
+// Where the game's data may be when no --content or $LANERUN_DATA names it: the installed
+// layout beside the binary, then, for a binary in its build folder, the source tree.
+struct ContentSearch {
+  std::string exe;         // the running binary; empty when it cannot be told
+  std::string besideExe;   // the data folder relative to the binary's folder ("../share/lanerun")
+  std::string buildDir;    // the build folder the binary was made in
+  std::string sourceData;  // the source tree's data folder
+};
+// This binary's search, as the build configured it.
+ContentSearch contentSearch();
+// The game's data directory: --content, then $LANERUN_DATA, then the first folder of the
+// search that exists. Throws eng::DataError, one line naming every folder looked in, when
+// none does.
+std::string contentDir(const Options& o, const ContentSearch& search = contentSearch());
 // The settings file: --data-dir, then $XDG_DATA_HOME/lanerun, then ~/.local/share/lanerun.
 std::string settingsPath(const Options& o);
 

@@ -16,13 +16,12 @@ constexpr glm::vec2 kArrowSwipe[] = {{-FixedTouchField::kTapSwipe, 0},
 
 void FixedTouchField::describe(eng::ClassDef<FixedTouchField>& d) { d.field("setas", &FixedTouchField::setas); }
 
-void FixedTouchField::update() {
-  if (lol && lol->dragging)
-    TouchDist = lol->delta;
-  else
-    TouchDist = tap_;
-  // A tap's swipe lasts one frame, whichever of the runner's and this frame the runner reads.
-  tap_ = glm::vec2(0.0f);
+// The record is the engine's: it starts each frame still and adds up the frame's movement as
+// the pointer events are dispatched, before any behaviour updates. A tap's swipe is the
+// movement of the frame it was lifted in, and of no other.
+glm::vec2 FixedTouchField::dragThisFrame() const {
+  if (lol && lol->dragging) return lol->delta;
+  return tapFrame_ == eng::frameCount() ? tap_ : glm::vec2(0.0f);
 }
 
 int FixedTouchField::arrowAt(glm::vec2 p) const {
@@ -37,7 +36,12 @@ int FixedTouchField::arrowAt(glm::vec2 p) const {
   return -1;
 }
 
-void FixedTouchField::onDrag(const eng::PointerEvent& e) { lol = e.record; }
+void FixedTouchField::update() { TouchDist = dragThisFrame(); }
+
+void FixedTouchField::onDrag(const eng::PointerEvent& e) {
+  lol = e.record;
+  TouchDist = dragThisFrame();
+}
 
 void FixedTouchField::onPointerDown(const eng::PointerEvent& e) {
   Pressed = true;
@@ -51,7 +55,10 @@ void FixedTouchField::onPointerUp(const eng::PointerEvent&) {
   // within the drag threshold of where it went down (a replay's release carries no place).
   if (!lol) {
     int at = arrowAt(PointerOld);
-    if (at >= 0) tap_ = kArrowSwipe[at];
+    if (at >= 0) {
+      tap_ = kArrowSwipe[at];
+      tapFrame_ = eng::frameCount();
+    }
   }
   lol.reset();
   Pressed = false;

@@ -3,6 +3,7 @@
 // this frame. The runner decides what the movement means. A tap on one of the arrows drawn
 // over it (a press there that never became a drag) counts as a swipe that way.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -21,10 +22,17 @@ class FixedTouchField : public eng::Behaviour {
   void onPointerUp(const eng::PointerEvent& e) override;
   void onDrag(const eng::PointerEvent& e) override;
 
+  // The movement of this frame while a drag is in progress (or a tapped arrow's swipe in the
+  // frame it was lifted), (0, 0) otherwise, as measured while the engine dispatched this
+  // frame's pointer events. What the runner reads: the
+  // same answer whether it updates before or after this field, so a quick flick (moved in one
+  // frame, lifted in the next) is never lost to the order of the two.
+  glm::vec2 dragThisFrame() const;
+
   glm::vec2 PointerOld{0.0f};  // where the current press began; kept for debugging
   int PointerId = 0;
   bool Pressed = false;
-  glm::vec2 TouchDist{0.0f};  // movement during this frame while dragging
+  glm::vec2 TouchDist{0.0f};  // dragThisFrame() as of the latest drag event or update
   // The live drag record of the latest drag; the engine keeps it up to date every frame.
   std::shared_ptr<eng::PointerRecord> lol;
   // The arrows drawn over the field, left, right, up and down; any may be absent.
@@ -36,7 +44,8 @@ class FixedTouchField : public eng::Behaviour {
  private:
   // The arrow shown at a screen point, as an index into setas, or -1.
   int arrowAt(glm::vec2 p) const;
-  glm::vec2 tap_{0.0f};  // a tapped arrow's swipe, measured as this frame's movement
+  glm::vec2 tap_{0.0f};  // a tapped arrow's swipe, the movement of the frame it was lifted in
+  uint64_t tapFrame_ = UINT64_MAX;
 };
 
 }  // namespace runner

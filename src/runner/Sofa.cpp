@@ -7,7 +7,6 @@
 namespace runner {
 
 namespace {
-constexpr float kReach = 1.2f;
 }
 
 // Where sofas stand is scene data; nothing else is set by it.
@@ -17,7 +16,7 @@ void Sofa::start() { distancia = 20.0f; }
 
 void Sofa::update() {
   distancia = glm::distance(object().position(), state::player::posicao_player);
-  if (distancia < kReach) {
+  if (distancia < state::Sofa::kReach) {
     // No slide survives this close to a sofa.
     state::player::tempo_animacao_derrapando = 1.0f;
     // Disarm the reaction sound: the launch has a sound of its own.

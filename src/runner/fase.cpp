@@ -37,7 +37,7 @@ void addVolume(const eng::Handle<eng::AudioSource>& s, float dv) {
   if (eng::AudioSource* a = s.get()) a->setVolume(a->volume() + dv);
 }
 
-int personagem() { return eng::settings().getInt(keys::personagem); }
+int personagem() { return keys::character(); }
 }  // namespace
 
 void fase::describe(eng::ClassDef<fase>& d) {

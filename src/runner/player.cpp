@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/physics.hpp"
+#include "state/names.hpp"
 #include "state/state.hpp"
 
 namespace runner {
@@ -177,7 +178,7 @@ void player::update() {
   if (!field || !field->Pressed) sp::atvTOQUE = true;
 
   // A swipe counts only while the latch is open; each test reads it as the tests before left it.
-  const glm::vec2 d = field ? field->TouchDist : glm::vec2(0.0f);
+  const glm::vec2 d = field ? field->dragThisFrame() : glm::vec2(0.0f);
   auto left = [&] { return eng::keyDown("a") || (sp::atvTOQUE && swipeLeft(d)); };
   auto right = [&] { return eng::keyDown("d") || (sp::atvTOQUE && swipeRight(d)); };
   auto down = [&] { return eng::keyDown("s") || (sp::atvTOQUE && swipeDown(d)); };
@@ -335,12 +336,12 @@ void player::feelHits() {
 void player::onContactBegin(const eng::Contact& c) {
   if (!c.other) return;
   const std::string& n = c.other->name;
-  if (n == "parede") {
+  if (n == names::kWall) {
     sp::parede = true;
     sp::vida = 1;
     state::rastro::atv = false;
   }
-  if (n == "buraco") {
+  if (n == names::kHole) {
     // Without its capsule the runner falls through the street; the trail keeps its state.
     if (auto* cap = object().get<eng::CapsuleCollider>()) eng::destroy(cap);
     giro = true;
@@ -348,7 +349,7 @@ void player::onContactBegin(const eng::Contact& c) {
     sp::vida = 1;
   }
   // Once a chase level is won the snake no longer stops the runner.
-  if (n == "parede_cobra" && !state::fase::atvVITORIA_FINAL) {
+  if (n == names::kSnakeWall && !state::fase::atvVITORIA_FINAL) {
     if (auto* cap = object().get<eng::CapsuleCollider>()) eng::destroy(cap);
     sp::parede = true;
     sp::vida = 1;

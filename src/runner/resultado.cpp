@@ -62,7 +62,7 @@ void resultado::update() {
 // faster than it (or the first win) replaces.
 void resultado::compose(bool won) {
   composto = true;
-  const int personagem = eng::settings().getInt(keys::personagem);
+  const int personagem = keys::character();
   const char* prefix = itemPrefix(personagem);
   const std::string key = keys::recorde(FASE, personagem);
   const int best = eng::settings().getInt(key);

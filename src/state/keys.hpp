@@ -6,12 +6,21 @@
 
 namespace keys {
 
-inline constexpr const char* personagem = "personagem";        // character 1..4
+inline constexpr const char* personagem = "personagem";        // character 1..4: read with character()
 inline constexpr const char* musica = "musica";                // 2 on, 1 off
 inline constexpr const char* som = "som";                      // 2 on, 1 off
 inline constexpr const char* atvADS = "atvADS";                // 0 after a level started: adverts may show
 inline constexpr const char* aviso = "aviso";                  // 2 once the notice was shown
 inline constexpr const char* FASEescolhida = "FASEescolhida";  // text: the level chosen last
+
+// Characters, as stored under "personagem".
+inline constexpr int kFirstCharacter = 1;  // negao
+inline constexpr int kLastCharacter = 4;   // malaco
+
+// The stored character, 1..4. Any other stored value (a damaged store, a mistyped --set)
+// reads as the first character, said once on stderr, so that no screen waits for ever on a
+// character it has no scene for; absent (nothing chosen yet) reads as the first too.
+int character();
 
 // The player's conveniences, beside what the rules store.
 inline constexpr const char* dica = "dica";  // 2 once the first-run hint has done its work

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/object.hpp"
+#include "state/rules.hpp"
 
 // Every field, once: owner, name, type, in each owner's declaration order. The fields, the
 // reset and the visit that the trace writes are all made from this one list, so a field
@@ -57,23 +58,8 @@ namespace state {
 LANERUN_STATE_FIELDS(LANERUN_DECLARE_FIELD)
 #undef LANERUN_DECLARE_FIELD
 
-// The rule numbers that several behaviours and the autoplayer share, beside the state they
-// are read against.
-namespace player {
-// The runner counts as jumping while tempo_animacao is below this, and as sliding while
-// tempo_animacao_derrapando is below kSlideWindow.
-inline constexpr float kJumpWindow = 0.5f;
-inline constexpr float kSlideWindow = 0.8f;
-// Forward speed of the lane points that carry the runner, and its sideways steering speed,
-// in units per second.
-inline constexpr float kRunSpeed = 5.5f;
-inline constexpr float kSteerSpeed = 10.0f;
-}  // namespace player
-
 namespace fase {
-// Track motion and the level's opening wait until fase.tempo passes this, which only the
-// first level after program start ever sees.
-inline constexpr float kStartGate = 1.0f;
+// Track motion and the level's opening wait for the start gate.
 inline bool started() { return tempo > kStartGate; }
 }  // namespace fase
 

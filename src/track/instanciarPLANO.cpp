@@ -6,8 +6,8 @@
 namespace track {
 
 namespace {
-constexpr int kSpacing = 30;       // units between segments along z
-constexpr float kInterval = 5.4f;  // seconds between segments
+constexpr int kSpacing = state::instanciarPLANO::kSegmentLength;  // units between segments along z
+constexpr float kInterval = state::instanciarPLANO::kSegmentInterval;
 }  // namespace
 
 void instanciarPLANO::describe(eng::ClassDef<instanciarPLANO>& d) {

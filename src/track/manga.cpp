@@ -11,7 +11,6 @@ namespace track {
 namespace sp = state::player;
 
 namespace {
-constexpr float kPickup = 1.0f;
 constexpr float kNear = 5.0f;     // the runner has seen it
 constexpr float kPassed = 15.0f;  // a seen item this far away was let pass
 
@@ -37,7 +36,7 @@ void manga::start() {
 
 void manga::update() {
   // The character is read afresh: a test or a menu may change it while the item lives.
-  int c = eng::settings().getInt(keys::personagem);
+  int c = keys::character();
   if (c >= 1 && c <= 4) {
     show(objManga, c == 1);
     show(objPilula, c == 2);
@@ -47,7 +46,7 @@ void manga::update() {
   object().rotate({0, rotacao * eng::deltaTime(), 0});
   distancia = glm::distance(object().position(), sp::posicao_player);
   // Collected; the removal waits for the end of the frame, so the tests below still run.
-  if (distancia < kPickup) {
+  if (distancia < state::manga::kReach) {
     sp::mangas += 1;
     if (c >= 1 && c <= 4 && static_cast<size_t>(c) < obj.size()) eng::instantiate(obj[c], object().position(), lol);
     eng::destroy(&object());

@@ -9,7 +9,6 @@ namespace track {
 namespace sp = state::player;
 
 namespace {
-constexpr float kReach = 1.3f;
 constexpr float kReaction = 0.6f;  // seconds of the runner's "danoALTO" reaction
 }  // namespace
 
@@ -17,7 +16,7 @@ void obstaculoALTO::describe(eng::ClassDef<obstaculoALTO>& d) { d.field("atv", &
 
 void obstaculoALTO::update() {
   distancia = glm::distance(object().position(), sp::posicao_player);
-  if (distancia < kReach && atv) {
+  if (distancia < state::obstaculoALTO::kReach && atv) {
     // Not sliding: the runner runs into it.
     if (sp::tempo_animacao_derrapando > sp::kSlideWindow) {
       sp::tempo_animacao_danoALTO = kReaction;

@@ -9,7 +9,6 @@ namespace track {
 namespace sp = state::player;
 
 namespace {
-constexpr float kReach = 1.2f;
 constexpr float kReaction = 0.6f;  // seconds of the runner's "danoBAIXO" reaction
 }  // namespace
 
@@ -17,7 +16,7 @@ void obstaculoBAIXO::describe(eng::ClassDef<obstaculoBAIXO>& d) { d.field("atv",
 
 void obstaculoBAIXO::update() {
   distancia = glm::distance(object().position(), sp::posicao_player);
-  if (distancia < kReach && atv) {
+  if (distancia < state::obstaculoBAIXO::kReach && atv) {
     // Not in the first half second of a jump: the runner trips over it.
     if (sp::tempo_animacao > sp::kJumpWindow) {
       sp::tempo_animacao_danoBAIXO = kReaction;

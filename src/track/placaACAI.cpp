@@ -10,7 +10,6 @@ namespace track {
 namespace sp = state::player;
 
 namespace {
-constexpr float kReach = 1.7f;
 constexpr int kMaxLives = 3;
 constexpr float kEffectRise = 2.0f;  // the effect shows above the sign, not inside it
 constexpr float kSpin = 300.0f;      // degrees per second
@@ -32,7 +31,7 @@ void placaACAI::update() {
   float dt = eng::deltaTime();
   distancia = glm::distance(pivo->position(), sp::posicao_player);
   // Only a jumping runner grabs it; one who runs past leaves it armed.
-  if (distancia < kReach && atv && sp::tempo_animacao < sp::kJumpWindow) {
+  if (distancia < state::placaACAI::kReach && atv && sp::tempo_animacao < sp::kJumpWindow) {
     if (sp::vida <= kMaxLives - 1) sp::vida += 1;
     glm::vec3 at = pivo->position();
     eng::instantiate(obj, {at.x, at.y + kEffectRise, at.z}, object().rotation());

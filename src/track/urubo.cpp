@@ -8,7 +8,6 @@
 namespace track {
 
 namespace {
-constexpr float kReach = 5.0f;
 constexpr float kSpeed = 3.0f;    // units per second along its own forward axis
 constexpr float kFlight = 10.0f;  // seconds in the air before it goes
 
@@ -34,7 +33,7 @@ void urubo::update() {
   float dt = eng::deltaTime();
   distancia = glm::distance(object().position(), state::player::posicao_player);
   // The first frame only arms it, so a vulture never takes off before it was seen standing.
-  if (distancia < kReach && atv2)
+  if (distancia < state::urubo::kReach && atv2)
     atv = true;
   else
     atv2 = true;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/autoplayer.hpp"
+#include "game/content.hpp"
 #include "game/levels.hpp"
 #include "game/session.hpp"
 #include "state/catalogue.hpp"

@@ -107,22 +107,15 @@ TEST_F(ChaseDirector, TheSnakeComesOutFreezesTheWorldTurnsBackAndTheFinaleEndsBy
   }
 }
 
-TEST_F(ChaseDirector, LoadsTheStoredCharactersEndingAndNothingForAnyOtherValue) {
-  const char* endings[] = {nullptr, "final5_1", "final5_2", "final5_3", "final5_4", nullptr};
+// Any other stored value reads as the first character: the finale never stays on its cover.
+TEST_F(ChaseDirector, LoadsTheStoredCharactersEndingAndTheFirstCharactersForAnyOtherValue) {
+  const char* endings[] = {"final5_1", "final5_1", "final5_2", "final5_3", "final5_4", "final5_1"};
   for (int p = 0; p <= 5; ++p) {
     SCOPED_TRACE(testing::Message() << "character " << p);
     state::resetAll();
     Finale f(60, 2, p);
     f.s.framesUntilLoad(chase_test::framesIn(30));
-    if (endings[p]) {
-      EXPECT_EQ(f.s.loads, std::vector<std::string>{endings[p]});
-    } else {
-      // The finale stays on its closed cover with every flag raised.
-      EXPECT_TRUE(f.s.loads.empty());
-      EXPECT_TRUE(state::fase::atv_aviso_boto);
-      EXPECT_TRUE(state::instaciar_ulmacobra::zerou);
-      EXPECT_TRUE(state::instaciar_ulmacobra::pausa);
-    }
+    EXPECT_EQ(f.s.loads, std::vector<std::string>{endings[p]});
   }
 }
 

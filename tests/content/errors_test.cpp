@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content.hpp"
+#include "game/register.hpp"
 #include "support/run.hpp"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content.hpp"
+#include "game/register.hpp"
 #include "state/catalogue.hpp"
 #include "support/run.hpp"
 

@@ -145,13 +145,13 @@ TEST_F(Cutscene, EveryEndingLoadsItsSceneInTheFirstFramePastItsTime) {
     EXPECT_GT(elapsed, l.seconds);
     EXPECT_LE(elapsed, l.seconds + kDt);
     if (!l.byCharacter) continue;
-    // Any other stored character loads nothing: covered and silent, the clock running on.
-    Ending lost(7);
-    l.build(lost);
-    EXPECT_EQ(lost.framesUntilLoad(framesIn(l.seconds + 2)), framesIn(l.seconds + 2));
-    EXPECT_TRUE(lost.loads.empty());
-    EXPECT_GE(lost.picture->color.a, 1);
-    EXPECT_EQ(lost.music->volume(), 0);
+    // Any other stored character reads as the first: its scene loads at the same moment.
+    Ending other(7);
+    l.build(other);
+    const float otherElapsed = other.framesUntilLoad(framesIn(l.seconds + 1)) * kDt;
+    const std::string scene(l.scene);
+    EXPECT_EQ(other.loads, std::vector<std::string>{scene.substr(0, scene.size() - 1) + "1"});
+    EXPECT_EQ(otherElapsed, elapsed);
   }
 }
 

@@ -188,7 +188,13 @@ TEST(BotaoFASE, AChosenLevelLoadsTheStoredCharactersSceneTwoAndAHalfSecondsAfter
   struct Case {
     int personagem;
     std::string scene;
-  } cases[] = {{1, "fase03_1"}, {2, "fase03_2"}, {3, "fase03_3"}, {4, "fase03_4"}, {0, ""}, {5, ""}};
+  } cases[] = {{1, "fase03_1"},
+               {2, "fase03_2"},
+               {3, "fase03_3"},
+               {4, "fase03_4"},
+               // Any other character reads as the first: the chosen level loads, never nothing.
+               {0, "fase03_1"},
+               {5, "fase03_1"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "personagem " << k.personagem);
     LevelSelect lv;

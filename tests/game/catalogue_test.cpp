@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/content.hpp"
+#include "game/register.hpp"
 #include "state/catalogue.hpp"
 #include "support/run.hpp"
 

@@ -119,6 +119,33 @@ TEST(CommandLine, HostileOptionsAndFilesAreRefusedInOneLine) {
   EXPECT_EQ(r.out, "{}\n");
 }
 
+// --option=value is --option value; an option without a value refuses one.
+TEST(CommandLine, OptionsTakeTheirValueAfterAnEqualsSignToo) {
+  auto dir = testing_support::tempDir("cli-equals");
+  auto r = runLanerun(
+      "--headless --frames=2 --scene=slogan --set=nome=a=b --set personagem=3 --print-settings "
+      "--data-dir=" +
+      dir.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "{\"nome\":\"a=b\",\"personagem\":3}\n");
+  struct Case {
+    const char* args;
+    const char* line;
+  } refused[] = {
+      {"--headless=yes", "lanerun: --headless: takes no value, found \"yes\"\n"},
+      {"--frames=-1", "lanerun: --frames: expected a whole number of at least 0, found \"-1\"\n"},
+      {"--bogus=1", "lanerun: unknown option \"--bogus\" (see --help)\n"},
+  };
+  for (const auto& c : refused) {
+    r = runLanerun(std::string("--data-dir ") + dir.string() + " " + c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_EQ(r.out, c.line) << c.args;
+  }
+  r = runLanerun("--version");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, std::string("lanerun ") + LANERUN_VERSION + "\n");
+}
+
 TEST(CommandLine, AMalformedAdvertUnitTurnsAdvertsOffAndTheGameGoesOn) {
   auto dir = testing_support::tempDir("cli-ads");
   auto r = runLanerun("--headless --frames 3 --config-set ad_unit_id=ca-app-pub-123/456 --data-dir " + dir.string());

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/loader.hpp"
 #include "state/state.hpp"
 #include "support/probe.hpp"
 

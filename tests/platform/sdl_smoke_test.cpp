@@ -204,7 +204,9 @@ TEST(DesktopModule, AProgramWithoutItsWindowModuleSaysSoAndPlaysHeadless) {
   const fs::path lonely = dir / "lanerun";
   fs::copy_file(LANERUN_BINARY, lonely);
   auto run = [&](const std::string& args) {
-    std::string cmd = "DISPLAY=:99 '" + lonely.string() + "' --data-dir '" + (dir / "store").string() + "' " + args;
+    // Out of its build folder the binary finds no data of its own: it is named.
+    std::string cmd = "DISPLAY=:99 '" + lonely.string() + "' --content '" + LANERUN_DATA_DIR + "' --data-dir '" +
+                      (dir / "store").string() + "' " + args;
     std::string out;
     int code = runCommand(cmd, out);
     return std::make_pair(code, out);

@@ -303,7 +303,7 @@ TEST(Fase, AChaseLevelWonLoadsTheCharactersEndingAndStoresItsResult) {
     bool num_fase1;
     int personagem;
     const char* scene;
-  } cases[] = {{true, 2, "final3_2"}, {false, 4, "final5_4"}, {true, 1, "final3_1"}, {false, 0, nullptr}};
+  } cases[] = {{true, 2, "final3_2"}, {false, 4, "final5_4"}, {true, 1, "final3_1"}, {false, 0, "final5_1"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "character " << k.personagem);
     levelStart();
@@ -334,12 +334,13 @@ TEST(Fase, AChaseLevelWonLoadsTheCharactersEndingAndStoresItsResult) {
 }
 
 TEST(Fase, TheLastLevelStartsTheFinaleAndWarnsInTheCharactersWords) {
-  const char* warnings[] = {"",
+  // Any other stored character reads as the first.
+  const char* warnings[] = {"deixe o negão em paz, volte para o lugar de onde você veio!",
                             "deixe o negão em paz, volte para o lugar de onde você veio!",
                             "deixe a doida em paz, volte para o lugar de onde você veio!",
                             "deixe a biba em paz, volte para o lugar de onde você veio!",
                             "deixe o malaco em paz, volte para o lugar de onde você veio!",
-                            ""};
+                            "deixe o negão em paz, volte para o lugar de onde você veio!"};
   for (int p = 0; p <= 5; ++p) {
     SCOPED_TRACE(testing::Message() << "character " << p);
     levelStart();
@@ -416,11 +417,12 @@ TEST(Fase, CounterAndLifeIconFollowTheRunAndTheCharacter) {
     lv.frame();
     EXPECT_EQ(lv.c->vida->texture.name, "vida2");
   }
+  // Any other stored character reads as the first.
   levelStart();
   LevelController other(7);
   other.c->texto->text = "?";
   other.frame();
-  EXPECT_EQ(other.c->texto->text, "?");
+  EXPECT_EQ(other.c->texto->text, "MANGAS: 0 / 10");
 }
 
 TEST(Fase, TheStartGateHoldsOnlyTheFirstLevelOfAProgramRun) {

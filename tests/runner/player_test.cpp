@@ -47,6 +47,36 @@ TEST(PlayerSwipe, AMoveCountsWhenItsMainComponentPassesFiveAndOutweighsTheOther)
   }
 }
 
+// A quick flick: the finger moves in one frame and is lifted in the next. The runner sees the
+// move in the frame it happens, whichever of the runner and the field updates first, and the
+// lift takes nothing back.
+TEST(PlayerSwipe, AQuickFlickCountsWhicheverOfRunnerAndFieldUpdatesFirst) {
+  enum Act { kLeft, kRight, kSlide, kJump };
+  struct Case {
+    glm::vec2 d;
+    Act act;
+  } cases[] = {{{-240, 0}, kLeft}, {{240, 0}, kRight}, {{0, -240}, kSlide}, {{0, 240}, kJump}};
+  for (auto made : {RunnerLevel::Made::RunnerFirst, RunnerLevel::Made::FieldFirst}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (made == RunnerLevel::Made::RunnerFirst ? "runner first" : "field first")
+                                      << ", flick (" << c.d.x << ", " << c.d.y << ")");
+      RunnerLevel lv(made);
+      lv.runner->tipo_FASE_3corredores = true;
+      lv.fingerDown();
+      lv.frame();
+      lv.fingerMove(c.d);
+      lv.frame();
+      lv.fingerUp();
+      lv.frame();
+      EXPECT_EQ(sp::posicao, c.act == kLeft ? 1 : c.act == kRight ? 3 : 2);
+      EXPECT_EQ(sp::tempo_animacao_derrapando < 0.1f, c.act == kSlide);
+      EXPECT_EQ(sp::tempo_animacao < 0.1f, c.act == kJump);
+      EXPECT_FALSE(lv.field->Pressed);
+      EXPECT_EQ(lv.field->dragThisFrame(), glm::vec2(0));
+    }
+  }
+}
+
 // The arrows drawn in the level's corners: a tap on one is the swipe that way, whichever of the
 // runner and the field runs first in a frame; a swipe that starts on one is the swipe it makes.
 TEST(PlayerSwipe, ATapOnAnArrowIsItsSwipeAndASwipeFromOneIsStillTheSwipe) {
@@ -72,19 +102,9 @@ TEST(PlayerSwipe, ATapOnAnArrowIsItsSwipeAndASwipeFromOneIsStillTheSwipe) {
   for (bool fieldFirst : {true, false})
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.what << (fieldFirst ? "" : ", the field after the runner"));
-      RunnerLevel lv;
+      RunnerLevel lv(fieldFirst ? RunnerLevel::Made::FieldFirst : RunnerLevel::Made::RunnerFirst);
       lv.runner->tipo_FASE_3corredores = true;
       runner::FixedTouchField* field = lv.field;
-      if (!fieldFirst) {
-        // A second swipe field made after the runner, on top of the first.
-        eng::Object* canvas = lv.e.scene().create("Canvas2");
-        eng::Object* toque = lv.e.scene().create("toque", canvas);
-        auto* r = toque->add<eng::UIRect>();
-        r->anchorMin = {0, 0}, r->anchorMax = {1, 1}, r->size = {0, 0};
-        toque->add<eng::Image>();
-        field = toque->add<runner::FixedTouchField>();
-        lv.runner->seta = field;
-      }
       for (int i = 0; i < 4; ++i) {
         eng::Object* a = lv.e.scene().create(names[i], field->object().parent());
         auto* r = a->add<eng::UIRect>();

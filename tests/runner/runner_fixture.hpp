@@ -1,6 +1,8 @@
 #pragma once
-// The smallest level that shows the runner's rules: a swipe field over the screen, three lane
-// points, seven sound templates and the runner with an animation component.
+// The smallest level that shows the runner's rules: three lane points, seven sound templates,
+// the runner with an animation component and a swipe field over the screen, made in the order
+// of the shipped level scenes (the runner's behaviour before the field's; a test holds the two
+// orders together).
 
 #include <string>
 
@@ -24,20 +26,14 @@ class RunnerLevel {
   static constexpr float kLaneX = 2.0f;  // lane n stands at x = (n - 2) * kLaneX
   static constexpr float kDt = 0.02f;    // one physics step per frame
 
-  RunnerLevel() {
+  // The order the level's objects are made in: the shipped scenes make the runner first.
+  enum class Made { RunnerFirst, FieldFirst };
+
+  explicit RunnerLevel(Made made = Made::RunnerFirst) {
     registerRunner();
     state::resetAll();
     // Every movement of a held finger counts as a drag, so a frame's swipe is exact.
     e.setDragThreshold(0.0f);
-
-    eng::Object* canvas = e.scene().create("Canvas");
-    eng::Object* toque = e.scene().create("toque", canvas);
-    auto* rect = toque->add<eng::UIRect>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->size = {0, 0};
-    toque->add<eng::Image>();
-    field = toque->add<runner::FixedTouchField>();
 
     for (int n = 0; n <= 3; ++n) {
       eng::Object* p = e.scene().create("ponto" + std::to_string(n));
@@ -46,12 +42,33 @@ class RunnerLevel {
     }
     for (int n = 0; n < 7; ++n) sounds.push_back(eng::Prefab{e.scene().createTemplate("som" + std::to_string(n))});
 
+    if (made == Made::FieldFirst) makeField();
     body = e.scene().create("player");
     body->add<eng::Animation>();
     runner = body->add<runner::player>();
-    runner->seta = field;
     runner->pontos = points;
     runner->objSOM = sounds;
+    if (made == Made::RunnerFirst) makeField();
+    runner->seta = field;
+  }
+
+  void makeField() {
+    eng::Object* canvas = e.scene().create("Canvas");
+    eng::Object* toque = e.scene().create("toque", canvas);
+    auto* rect = toque->add<eng::UIRect>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->size = {0, 0};
+    toque->add<eng::Image>();
+    field = toque->add<runner::FixedTouchField>();
+  }
+
+  // Where a behaviour stands in the order the frame updates them.
+  size_t updateOrder(const eng::Behaviour* b) const {
+    const auto& list = const_cast<eng::Engine&>(e).scene().behaviours();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].get() == b) return i;
+    return list.size();
   }
 
   // A key that goes down (and up again) in the next frame.

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "game/trace.hpp"
+#include "platform/core/engine.hpp"
+#include "state/keys.hpp"
 #include "state/state.hpp"
 
 namespace {
@@ -122,6 +125,48 @@ TEST(RunState, TraceLinesReadAsTheDocumentWouldDump) {
   state::balao_aviso::texto = "\xff\xfe";  // not UTF-8: refused as the document refuses it
   EXPECT_THROW(f.line(e), nlohmann::json::type_error);
   state::resetAll();
+}
+
+}  // namespace
+
+namespace {
+
+// The stored character as every screen reads it: 1..4 as stored; anything else (a damaged
+// store, a mistyped --set) as the first character, said once however often it is read.
+TEST(StoredCharacter, AnyValueOutsideOneToFourReadsAsTheFirstWithOneWarning) {
+  struct Case {
+    const char* what;
+    std::optional<eng::SettingValue> stored;
+    int reads;
+    bool warns;
+  } cases[] = {
+      {"absent: nothing chosen yet", std::nullopt, 1, false},
+      {"the first", 1, 1, false},
+      {"the last", 4, 4, false},
+      {"zero", 0, 1, true},
+      {"past the last", 5, 1, true},
+      {"far past", 7, 1, true},
+      {"negative", -1, 1, true},
+      {"a text", std::string("doida"), 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Engine e;
+    if (c.stored) {
+      if (auto* i = std::get_if<int>(&*c.stored))
+        e.settings().setInt(keys::personagem, *i);
+      else
+        e.settings().setString(keys::personagem, std::get<std::string>(*c.stored));
+    }
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(keys::character(), c.reads);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.warns ? 1 : 0) << said;
+    if (c.warns) {
+      EXPECT_NE(said.find("is not one of 1..4; playing as character 1"), std::string::npos) << said;
+    }
+    EXPECT_EQ(e.settings().has(keys::personagem), c.stored.has_value()) << "read, not written";
+  }
 }
 
 }  // namespace

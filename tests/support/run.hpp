@@ -16,9 +16,9 @@ struct Result {
   std::string out;  // stdout and stderr together
 };
 
-// `prefix` goes before the binary, for a command such as `env -u DISPLAY`.
-inline Result runLanerun(const std::string& args, const std::string& prefix = "") {
-  std::string cmd = prefix + std::string(LANERUN_BINARY) + " " + args + " 2>&1";
+// Runs a shell command line, its stderr with its stdout.
+inline Result runShell(const std::string& command) {
+  std::string cmd = command + " 2>&1";
   Result r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -28,6 +28,11 @@ inline Result runLanerun(const std::string& args, const std::string& prefix = ""
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// `prefix` goes before the binary, for a command such as `env -u DISPLAY`.
+inline Result runLanerun(const std::string& args, const std::string& prefix = "") {
+  return runShell(prefix + std::string(LANERUN_BINARY) + " " + args);
 }
 
 inline std::string readFile(const std::filesystem::path& p) {

@@ -43,13 +43,14 @@ class ItemTest : public TrackTest {
   std::vector<eng::Prefab> effects;
 };
 
-TEST_F(ItemTest, ShowsOnlyTheCharactersModelAndLeavesThemAloneForAnyOtherValue) {
+// Any other stored character reads as the first.
+TEST_F(ItemTest, ShowsOnlyTheCharactersModelAndTheFirstCharactersForAnyOtherValue) {
   struct Case {
     int personagem;
     bool manga, pilula, latinha, celular;
   };
   const Case cases[] = {{1, true, false, false, false}, {2, false, true, false, false}, {3, false, false, true, false},
-                        {4, false, false, false, true}, {0, true, true, true, true},    {5, true, true, true, true}};
+                        {4, false, false, false, true}, {0, true, false, false, false}, {5, true, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "character " << c.personagem);
     e.settings().setInt(keys::personagem, c.personagem);
@@ -109,13 +110,13 @@ TEST_F(ItemTest, OnlyARunnerCloserThanOneUnitPicksItUp) {
   }
 }
 
-TEST_F(ItemTest, AnUnknownCharacterStillCountsButSpawnsNoEffect) {
+TEST_F(ItemTest, AnUnknownCharacterCountsAndSpawnsTheFirstCharactersEffect) {
   e.settings().setInt(keys::personagem, 9);
   item({0, 0, 10});
   sp::posicao_player = {0, 0, 10};
   e.frame(kDt);
   EXPECT_EQ(sp::mangas, 1);
-  for (int c = 0; c <= 4; ++c) EXPECT_EQ(count("efeito" + std::to_string(c)), 0);
+  for (int c = 0; c <= 4; ++c) EXPECT_EQ(count("efeito" + std::to_string(c)), c == 1 ? 1 : 0) << c;
 }
 
 TEST_F(ItemTest, MissedItemsCostOneStarInAll) {

@@ -26,6 +26,7 @@ import characters  # noqa: E402
 import chase  # noqa: E402
 import endings  # noqa: E402
 import frontend  # noqa: E402
+import layout_route  # noqa: E402
 import level  # noqa: E402
 import showcase  # noqa: E402
 from common import MARK, generated, write  # noqa: E402
@@ -47,6 +48,16 @@ def districts(table_path):
         yield "districts/%s.json" % name, name
 
 
+def tuning():
+    """data/tuning.json: the figures the content is made to, worked out from the game's rules
+    (data/rules.json), for the tests that hold them against the game."""
+    return {"about": "What the content is tuned to, worked out from data/rules.json: the snake body's calm "
+                     "(intervalo), which makes an attack cycle last whole segments of running, the strike "
+                     "ground, where in a segment every strike falls, and the reaches the route check of "
+                     "the layouts works with.",
+            "chase": chase.tuning(), "route": layout_route.tuning()}
+
+
 def outputs(table_path):
     """(path under data/, the Python it comes from, the document) for every generated file."""
     yield "templates/level.json", "level.py", level.document()
@@ -54,6 +65,7 @@ def outputs(table_path):
     yield "characters/characters.json", "characters.py", characters.document()
     yield "characters/corredor.json", "level.py", level.runner_document()
     yield "templates/perseguicao.json", "chase.py", chase.document()
+    yield "tuning.json", "chase.py and layout_route.py", tuning()
     for n in range(1, 5):
         yield "characters/personagem%d.json" % n, "level.py", level.character_vars(n)
     for rel, name in districts(table_path):

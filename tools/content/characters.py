@@ -5,6 +5,7 @@ parts (tronco, cabeca, bracoE, bracoD, pernaE, pernaD) are pivots at the joints,
 runner's clips can swing them. The runner's feet are at the origin; the body is 1.8 tall.
 """
 
+import rules
 from common import obj, mesh
 
 SKIN_DARK = (0.36, 0.22, 0.13, 1)
@@ -29,7 +30,7 @@ def body(tpl, skin, top, bottom, shoes, head_extra, torso_extra=(), arm_top=None
     arm_col = arm_top or skin
     return obj(
         tpl,
-        tag="Player",
+        tag=rules.RUNNER_TAG,
         children=[
             obj("tronco", (0, 0.95, 0), children=[
                 mesh("peito", "box", top, (0, 0.3, 0), (0.46 * w, 0.6, 0.26)),

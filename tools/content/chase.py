@@ -13,6 +13,7 @@ its lane's x itself (${faixaN_x}). A striking snake faces the runner: its model,
 lane, turns half round under the root that runs it.
 """
 
+import rules
 from common import obj, comp, mesh
 from creatures import head, segment, snake, STEP
 from animations import SNAKE_SEGMENTS
@@ -20,15 +21,15 @@ from level import START_Z
 
 LANES = (1, 2, 3)
 
-# The director's clock as src/chase/ runs it: a cycle lasts intervalo + 16 s, its striking
-# snake comes out 7 s after the calm and catches a runner in its lane from 1.9 s to 3 s after
-# that (the warning goes up 5 s before the snake comes out).
-CYCLE_AFTER_CALM = 16.0
-STRIKE_AFTER_CALM = 7.0
-CATCH_FROM, HOLD_UNTIL = 1.9, 3.0
-RUN_SPEED = 5.5  # the runner, units per second
-START_GATE = 1.0  # seconds a level entered fresh holds the runner at the start
-SEGMENT = 30  # the spawner lays a segment every 30 units
+# The body's clock as the game runs it (data/rules.json): a cycle lasts intervalo + 16 s, its
+# striking snake comes out 7 s after the calm and catches a runner in its lane from 1.9 s to 3 s
+# after that (the warning goes up 5 s before the snake comes out).
+CYCLE_AFTER_CALM = rules.rule("corpo_cobra", "cycle_after")
+STRIKE_AFTER_CALM = rules.rule("corpo_cobra", "strike_after")
+CATCH_FROM, HOLD_UNTIL = rules.rule("cobra_atacando", "catch_from"), rules.rule("cobra_atacando", "hold_until")
+RUN_SPEED = rules.RUN_SPEED  # the runner, units per second
+START_GATE = rules.START_GATE  # seconds a level entered fresh holds the runner at the start
+SEGMENT = rules.SEGMENT_LENGTH  # the spawner lays a segment every 30 units
 # Four segments to a cycle, so that every strike falls at the same place of whatever segment
 # is under the runner then: the layouts keep that stretch, the strike ground, open enough to
 # leave the struck lane. A hair under the exact 5.82 s: a cycle ends in the frame after its
@@ -46,6 +47,14 @@ def strike_ground():
     hold = RUN_SPEED * (HOLD_UNTIL - CATCH_FROM)
     lo = catch % SEGMENT
     return lo, lo + RUN_SPEED * START_GATE + hold
+
+
+def tuning():
+    """What the chase is tuned to, as data/tuning.json records it for the tests that hold it
+    against the game's rules and its play."""
+    lo, hi = strike_ground()
+    return {"intervalo": INTERVALO, "segments_per_cycle": SEGMENTS_PER_CYCLE, "start_z": START_Z,
+            "strike_ground": [round(lo, 3), round(hi, 3)]}
 RIG_BEHIND = -5  # where the body rests, from the runner
 STRIKE_BEHIND = -20  # pos_cobra: the body rests 15 units ahead of it
 WARNING = (0.95, 0.12, 0.1, 0.55)
@@ -56,7 +65,7 @@ def warning(lane):
     x = "${faixa%d_x}" % lane
     # In short pieces: the window fogs a shape by its corners, and one long stripe would take
     # the haze of its far end.
-    stripe = obj("faixa_aviso", (x, 0.04, 20), children=[
+    stripe = obj(rules.LANE_WARNING, (x, 0.04, 20), children=[
         obj("trecho%d" % i, (0, 0, 2.5 + 5 * i), scale=(2.4, 0.02, 4.2), comps=[
             comp("MeshRenderer", mesh="box", color=list(WARNING))]) for i in range(10)])
     signs = [obj("placa%d" % i, (x, 0, 25 + 18 * i), children=[
@@ -100,7 +109,7 @@ def tongue():
 
 
 def body():
-    wall = obj("parede_cobra", (0, 1.0, 1.0), comps=[comp("BoxCollider", center=[0, 0, 0], size=[1.2, 1.4, 1.4])])
+    wall = obj(rules.SNAKE_WALL, (0, 1.0, 1.0), comps=[comp("BoxCollider", center=[0, 0, 0], size=[1.2, 1.4, 1.4])])
     return snake("corpo_cobra", (0, 0, RIG_BEHIND), scale=1.6, clip="cobra_andando", comps=[
         comp("corpo_cobra", anim2="perseguicao/corpo_cobra/lingua", tempo2=0, pos_2="perseguicao/pos_cobra",
              cobra1="cobra_faixa1", cobra2="cobra_faixa2", cobra3="cobra_faixa3",

@@ -4,12 +4,15 @@ them, so a layout that breaks the street's rules stops the build with the segmen
 place instead of showing up as a lost star in a long test run.
 
 The model is the autoplayer's (src/bot/autoplayer.cpp) at the grain of a quarter unit, with
-the slack it shows in play. A wall or a hole shuts its lane from 1 before it to 0.5 after it,
-a sofa from 1.5 before to 1.5 after. A lane change needs the lane it leaves open for the
-first 1.5 and the lane it enters from 0.5 on; the runner is settled in the new lane 2.75
-after the change starts (2 for the change, 0.75 for the late start it shows in play, which two
-changes in a row need room for); a change may not start while a jump over a low obstacle
-holds the lane, nor run into or out of a low or high obstacle. Every item must be taken, so an
+the slack it shows in play; the rules' numbers and the autoplayer's margins come from
+data/rules.json. A wall or a hole shuts its lane from 1 before it to 0.5 after it (the
+autoplayer's margins), a sofa from 1.5 before to 1.5 after (its reach and a margin). A lane
+change needs the lane it leaves open for the first 1.5 and the lane it enters from 0.5 on (the
+first three and the second step of the autoplayer's plan); the runner is settled in the new
+lane 2.75 after the change starts (2 for the change, which the autoplayer rounds up to its
+plan's steps, 0.75 for the late start it shows in play, which two changes in a row need room
+for); a change may not start while a jump over a low obstacle holds the lane, nor run into or
+out of a low or high obstacle. Every item must be taken, so an
 item pins the route to its lane. The street's segments are laid in any order, so the route
 is sought through every pair of segments (the first entered from any lane, as off the
 runway), which covers the segment test's repeats too.
@@ -17,18 +20,53 @@ runway), which covers the segment test's repeats too.
     python3 tools/content/layout_route.py bosque doca     # each segment's route and what it asks
 """
 
+import math
 import sys
 
 sys.dont_write_bytecode = True  # run from build.py and the tests: no compiled files in the tree
 
-from street import BLOCK, BLOCKS  # noqa: E402
+import rules  # noqa: E402
+from street import BLOCK, BLOCKS, LANE_WIDTH  # noqa: E402
 
 LENGTH = BLOCK * BLOCKS
 STEP = 0.25
-CHANGE = 2.0  # along the street, one lane change (the autoplayer's four grid steps)
+PLAN_STEP = rules.margin("plan_step")  # the autoplayer plans its lane on steps this long
+
+
+def change_length(spacing=LANE_WIDTH):
+    """Along the street, one lane change between lanes this far apart: the runner steers
+    sideways at its steering speed while it runs on, and the autoplayer counts the change in
+    whole steps of its plan."""
+    steps = spacing / rules.STEER_SPEED * rules.RUN_SPEED / PLAN_STEP
+    return max(1, math.ceil(round(steps, 6))) * PLAN_STEP
+
+
+CHANGE = change_length()
 SLACK = 0.75  # how much later than it could a change starts in play
 RUNWAY = 6.0  # clear street before the first segment, where any lane will do
 KINDS = set("mMbawhspu")
+# A wall or a hole shuts its lane on the autoplayer's plan from this far before it to this far
+# after it; a sofa, which launches a runner within its reach, a little further.
+WALL_BEFORE, WALL_AFTER = rules.margin("wall_before"), rules.margin("wall_after")
+SOFA_SHUT = round(rules.rule("Sofa", "reach") + 0.3, 6)
+# The jump over a low obstacle holds its lane from a little before the furthest the autoplayer
+# starts it, to where the jump's first half second, in which the rules refuse a lane change,
+# ends for the nearest start, and a twentieth more.
+LOW_HELD_BEFORE = round(rules.margin("jump_from") + rules.margin("jump_lock_before"), 6)
+LOW_HELD_AFTER = round(rules.JUMP_WINDOW * rules.RUN_SPEED - rules.margin("jump_to") + 0.05, 6)
+# A lane change leaves its lane over the first three steps of the autoplayer's plan and is in
+# the new lane from the second on.
+LEAVE_OPEN = 3 * PLAN_STEP
+ENTER_FROM = PLAN_STEP
+
+
+def tuning():
+    """The reaches this model works with, as data/tuning.json records them for the tests that
+    hold them against the game's rules."""
+    return {"lane_width": LANE_WIDTH, "plan_step": PLAN_STEP, "lane_change": CHANGE, "slack": SLACK,
+            "wall_before": WALL_BEFORE, "wall_after": WALL_AFTER, "sofa": SOFA_SHUT,
+            "low_held_before": LOW_HELD_BEFORE, "low_held_after": LOW_HELD_AFTER,
+            "leave_open": LEAVE_OPEN, "enter_from": ENTER_FROM}
 
 
 class LayoutError(ValueError):
@@ -59,13 +97,13 @@ class Course:
         self.items = {}
         for z, lane, kind, length in self.events:
             if kind in "wh":
-                self.shut[lane].append((z - 1.0, z + length + 0.5))
+                self.shut[lane].append((z - WALL_BEFORE, z + length + WALL_AFTER))
             elif kind == "s":
-                self.shut[lane].append((z - 1.5, z + 1.5))
+                self.shut[lane].append((z - SOFA_SHUT, z + SOFA_SHUT))
             elif kind in "ba":
                 self.obstacles[lane].append(z)
                 if kind == "b":
-                    self.held[lane].append((z - 2.2, z + 1.8))
+                    self.held[lane].append((z - LOW_HELD_BEFORE, z + LOW_HELD_AFTER))
             elif kind in "mM":
                 self.items.setdefault(self.step(z), set()).add(lane)
 
@@ -82,7 +120,7 @@ class Course:
         # The autoplayer's own test: the lane left open for the first 1.5, the lane entered
         # from 0.5 on (both with margins of their own); the runner is settled in the new
         # lane only SLACK after the change would end.
-        if not (self.open(lane, z, z + 1.5) and self.open(to, z + 0.5, z + CHANGE + SLACK)):
+        if not (self.open(lane, z, z + LEAVE_OPEN) and self.open(to, z + ENTER_FROM, z + CHANGE + SLACK)):
             return False
         if any(lo <= z <= hi for lo, hi in self.held[lane]):
             return False

@@ -7,6 +7,7 @@ item, the pickup effects, the açaí sign, the vulture and the sound objects. A 
 z -10..30), trecho0..trecho9 and trecho_final, each 30 long from its origin along +z.
 """
 
+import rules
 from common import obj, mesh, comp, rect, ui
 from overlays import pause_screen
 
@@ -158,7 +159,7 @@ def canvas():
                         comp("Text", text="", fontSize=28, bold=True, color=[1, 1, 1, 1], raycastTarget=False))]),
         ui("botaoREINICIAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-190, -200), (320, 110), 5),
            comp("Image", sprite="botao_reiniciar", color=clear, raycastTarget=True), comp("Button")),
-        ui("botaoCONTINUAR", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, -200), (320, 110), 5),
+        ui(rules.CONTINUE_BUTTON, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, -200), (320, 110), 5),
            comp("Image", sprite="botao_continuar", color=clear, raycastTarget=True), comp("Button")),
         ui("aviso_boto", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (1000, 200), 6),
            comp("Image", color=[0, 0, 0, 0], raycastTarget=False)),
@@ -180,8 +181,9 @@ def controller():
              corTEXTO2=[0.55, 0.8, 1, 1], corTEXTO3=[1, 0.55, 0.85, 1], corTEXTO4=[0.45, 1, 0.55, 1],
              corVIDA=[1, 1, 1, 0], vitoria="Canvas/vitoria", derrota="Canvas/derrota", tempoVITORIA=0,
              estrela1="Canvas/estrela1", estrela2="Canvas/estrela2", estrela3="Canvas/estrela3",
-             corBOTOES=[1, 1, 1, 0], botaoREINICIAR="Canvas/botaoREINICIAR", botaoCONTINUAR="Canvas/botaoCONTINUAR",
-             imagemBOTAO="Canvas/botaoREINICIAR", imagemBOTAO2="Canvas/botaoCONTINUAR", tempo2=0, tempo3=0,
+             corBOTOES=[1, 1, 1, 0], botaoREINICIAR="Canvas/botaoREINICIAR",
+             botaoCONTINUAR="Canvas/" + rules.CONTINUE_BUTTON, imagemBOTAO="Canvas/botaoREINICIAR",
+             imagemBOTAO2="Canvas/" + rules.CONTINUE_BUTTON, tempo2=0, tempo3=0,
              deveu="Canvas/deveu", vida="Canvas/vida", vida1="vida1", vida2="vida2", vida3="vida3",
              botoes_de_controle=["Canvas/" + name for name, _, _ in ARROWS],
              musica="musica", fase_final="${fase_final}", num_fase1="${num_fase1}", fase_negao="${scene1}",
@@ -210,7 +212,7 @@ def document():
         # Far below the street: a runner who drops off the end of the laid street (a slow
         # player outruns the street's clean-up after a few minutes) lands in a hole and loses,
         # instead of falling for ever in a run that never ends.
-        obj("buraco", (0, -40, 3000), comps=[comp("BoxCollider", size=[400, 4, 6400])]),
+        obj(rules.HOLE, (0, -40, 3000), comps=[comp("BoxCollider", size=[400, 4, 6400])]),
         obj("pista", comps=[comp("instanciarPLANO", tempo=0,
                                  obstaculo=["trecho%d" % i for i in range(10)] + ["trecho_final"])]),
         {"use": "trecho_inicio", "name": "rua_inicial"},

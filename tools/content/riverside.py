@@ -35,7 +35,7 @@ def lane_changes_only(page, layouts):
 
 # Room the runner needs to leave a lane before a strike: a lane change (2, and the late start
 # play shows) and the autoplayer's margin in front of the catch.
-LEAVE = 2.75
+LEAVE = layout_route.CHANGE + layout_route.SLACK
 MARGIN = 1.6
 GROUND_LANE = 1  # the one lane of the strike ground that walls and holes may shut
 

@@ -12,10 +12,11 @@ landmarks and the ten layouts.
 
 import random
 
+import rules
 from common import comp, mesh, num, obj
 
-BLOCK = 10.0  # a segment is three blocks
 BLOCKS = 3
+BLOCK = rules.SEGMENT_LENGTH / BLOCKS  # the spawner's segment, in three blocks
 SEGMENTS = 10  # trecho0 .. trecho9, the spawner's ordinary segments
 LANE_WIDTH = 3.0
 
@@ -243,7 +244,7 @@ class District:
             return use(self.prop(piece["name"], make), (x, 0, dz))
         if kind in ("w", "h"):
             length = ev[3]
-            rule = "parede" if kind == "w" else "buraco"
+            rule = rules.WALL if kind == "w" else rules.HOLE
             tpl = self.prop("%s_%g" % (rule, length), lambda: self.wall_or_hole(kind, length))
             return use(tpl, (x, 0, round(z + length / 2 - cz, 3)), name=rule)
         if kind == "s":
@@ -262,8 +263,9 @@ class District:
         w = self.street.lane_width
         if kind == "w":
             collider = comp("BoxCollider", center=[0, 1.1, 0], size=[round(w - 0.4, 3), 2.2, length])
-            return obj("parede_%g" % length, comps=[collider], children=self.wall(length))
-        return obj("buraco_%g" % length, comps=[comp("BoxCollider", center=[0, -0.5, 0], size=[w, 1.0, length])],
+            return obj("%s_%g" % (rules.WALL, length), comps=[collider], children=self.wall(length))
+        return obj("%s_%g" % (rules.HOLE, length),
+                   comps=[comp("BoxCollider", center=[0, -0.5, 0], size=[w, 1.0, length])],
                    children=self.hole(length))
 
     def block(self, k, seed, events, segment):

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/content.hpp"
+#include "game/config.hpp"
 #include "platform/core/datafile.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

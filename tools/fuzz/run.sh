@@ -16,14 +16,17 @@ jobs=$(nproc)
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --time) seconds=$2; shift 2 ;;
-    --jobs) jobs=$2; shift 2 ;;
+    --time) seconds=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
+    --time=*) seconds=${1#*=}; shift ;;
+    --jobs) jobs=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
+    --jobs=*) jobs=${1#*=}; shift ;;
     scene|levels|config|replay) targets+=("$1"); shift ;;
     *) echo "tools/fuzz/run.sh: unknown argument $1 (--time SECONDS, --jobs N, scene, levels, config, replay)" >&2; exit 2 ;;
   esac
 done
 [ ${#targets[@]} -gt 0 ] || targets=(scene levels config replay)
 case "$seconds" in ''|*[!0-9]*) echo "tools/fuzz/run.sh: --time takes whole seconds, not $seconds" >&2; exit 2 ;; esac
+case "$jobs" in ''|0|*[!0-9]*) echo "tools/fuzz/run.sh: --jobs takes a whole number of at least 1, not $jobs" >&2; exit 2 ;; esac
 
 if ! why=$(bash tools/bootstrap.sh --fuzz 2>&1); then
   echo "fuzz pass skipped: clang and libFuzzer cannot be installed here:"
@@ -41,9 +44,8 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { r
   exit 3
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANERUN_FUZZ=ON \
-  -DLANERUN_TESTS=OFF -DLANERUN_DESKTOP=OFF >/dev/null
-if ! cmake --build build-fuzz -j"$jobs" $(printf -- '--target fuzz_%s ' "${targets[@]}") >build-fuzz/build.log 2>&1; then
+cmake --preset fuzz >/dev/null
+if ! cmake --build --preset fuzz -j"$jobs" $(printf -- '--target fuzz_%s ' "${targets[@]}") >build-fuzz/build.log 2>&1; then
   tail -40 build-fuzz/build.log
   exit 1
 fi
@@ -106,6 +108,16 @@ for i in "${!targets[@]}"; do
     status=1
     echo "fuzz $t: FINDING; see build-fuzz/findings/$t.log:"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "build-fuzz/findings/$t.log" | sed 's/^/  /'
+    # The input itself, into the log: a CI machine's findings folder is thrown away with it.
+    # Base64 of its first 4 KiB; the fuzz target reads it back from a file with
+    # base64 -d >input && build-fuzz/tools/fuzz/fuzz_$t input.
+    sed -n 's/.*Test unit written to //p' "build-fuzz/findings/$t.log" | while read -r unit; do
+      f=build-fuzz/findings/$t/$unit
+      [ -f "$f" ] || continue
+      size=$(stat -c %s "$f")
+      echo "  input $unit, $size bytes$([ "$size" -le 4096 ] || echo ", the first 4096 of them"), base64:"
+      head -c 4096 "$f" | base64 -w 76 | sed 's/^/    /'
+    done
   fi
 done
 exit $status

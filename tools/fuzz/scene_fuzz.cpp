@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/content.hpp"
+#include "game/register.hpp"
 #include "platform/core/datafile.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/loader.hpp"

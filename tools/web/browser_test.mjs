@@ -5,9 +5,11 @@
 // the runner from lane to lane, hides the page, turns the phone upright and loses the WebGL
 // context, each time seeing the game stop and go on, draws the 3D view at half size, reloads
 // and finds the stored settings kept, finds a damaged stored document set aside with one
-// warning, plays levels further on, and plays a second visit with the server gone and picks
-// up a new version at the visit after it was published. Sizes and times (the longest tasks of
-// the page's thread among them) are measured and printed, not judged.
+// warning (and left where it is when the storage is full), one bad value refused alone, two
+// tabs that write at once keeping every win, plays levels further on, and plays a second visit
+// with the server gone and picks up a new version at the visit after it was published. Sizes
+// and times (the longest tasks of the page's thread among them) are measured and printed, not
+// judged.
 //
 //   node tools/web/browser_test.mjs build-web/site [--shots DIR]
 //
@@ -468,6 +470,153 @@ async function main() {
       expect(kept.includes(damaged), "the damaged document was not kept aside");
       return warnings[0];
     });
+    // The page's storage as a test sets it, away from the game (which writes its settings as
+    // it goes): on the size file of the same site.
+    const setStorage = async (items) => {
+      await page.goto(server.url + "lanerun.files.json");
+      await page.evaluate((all) => {
+        window.localStorage.clear();
+        for (const [k, v] of Object.entries(all)) window.localStorage.setItem(k, v);
+      }, items);
+    };
+    const startGame = async (p, query = "") => {
+      await p.goto(server.url + query);
+      await p.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+      await p.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+      await p.waitForFunction(() => window.lanerunFrames() >= 5, null, { timeout: kWait });
+    };
+    const stored = (p) => p.evaluate(() => JSON.parse(window.localStorage.getItem("lanerun.settings") || "{}"));
+    const asideCopies = (p) => p.evaluate(() => Object.keys(window.localStorage).filter((k) => k.startsWith("lanerun.settings.damaged-")));
+
+    await check("one value of the wrong kind reads as absent with one warning, the rest of the document kept", async () => {
+      await setStorage({ "lanerun.settings": '{"ICOARACI": 4, "aviso": 2, "musica": 4.0, "FASEescolhida": "DOCA"}' });
+      warnings.length = 0;
+      await startGame(page);
+      const held = await page.evaluate(() => window.lanerunSettings());
+      expect(warnings.length === 1, `${warnings.length} warnings: ${warnings.join(" | ")}`);
+      expect(/the value of "musica" is 4\.0/.test(warnings[0]), "the warning says: " + warnings[0]);
+      expect(held.ICOARACI === 4 && held.aviso === 2 && held.FASEescolhida === "DOCA", "the game holds " + JSON.stringify(held));
+      expect((await asideCopies(page)).length === 0, "the document was set aside for one value");
+      await page.waitForTimeout(1500);  // a flush or two
+      const now = await stored(page);
+      expect(now.ICOARACI === 4, "the stored document now holds " + JSON.stringify(now));
+      return warnings[0];
+    });
+
+    await check("a damaged document in a full storage stays where it is; the game plays on defaults with one warning", async () => {
+      const damaged = '{"ICOARACI": 4, "som';
+      await setStorage({ "lanerun.settings": damaged });
+      // Filled to the last character the browser takes, in halving pieces.
+      const fillers = await page.evaluate(() => {
+        let n = 0;
+        for (let size = 1 << 21; size >= 1; size >>= 1) {
+          for (;;) {
+            try {
+              window.localStorage.setItem("filler" + n, "x".repeat(size));
+              ++n;
+            } catch (e) {
+              break;
+            }
+          }
+        }
+        return n;
+      });
+      warnings.length = 0;
+      try {
+        await startGame(page);
+        await waitFor(page, "the opening to run on", (t) => t.frame >= 60);
+        expect(warnings.length === 1, `${warnings.length} warnings: ${warnings.join(" | ")}`);
+        expect(/damaged \(not JSON\) and cannot be kept aside .*it is left as it is/.test(warnings[0]), "the warning says: " + warnings[0]);
+        const now = await page.evaluate(() => window.localStorage.getItem("lanerun.settings"));
+        expect(now === damaged, "the damaged document became " + now);
+        expect((await asideCopies(page)).length === 0, "a copy was kept in a full storage");
+      } finally {
+        await page.evaluate(() => {
+          for (const k of Object.keys(window.localStorage)) if (k.startsWith("filler")) window.localStorage.removeItem(k);
+        });
+      }
+      return `${fillers} fillers; ${warnings[0]}`;
+    });
+
+    await check("two tabs on one storage: no win lost in 20 rounds, and the other tab's level select shows them", async () => {
+      const table = new URL("../../data/levels.json", import.meta.url);
+      const levels = JSON.parse(fs.readFileSync(table, "utf8")).levels.map((l) => l.key);
+      await setStorage({ "lanerun.settings": '{"aviso": 2}' });
+      // Tab a wins levels; tab b, opened on the character select, toggles the music and never
+      // sees a win of its own.
+      const b = await context.newPage();
+      const said = [];
+      b.on("console", (m) => {
+        if (m.type() === "warning" && m.text().startsWith("lanerun:")) said.push(m.text());
+      });
+      try {
+        await startGame(page, "?scene=inicioINTRO");
+        await startGame(b, "?scene=selectPERSON&set=personagem=1");
+        const best = {};
+        // As when the player turns away: the page writes its settings at once.
+        const flush = (p) =>
+          p.evaluate(() => {
+            Object.defineProperty(document, "hidden", { value: true, configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
+            Object.defineProperty(document, "hidden", { value: false, configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
+          });
+        // Each tab's storage reaches the other a moment after a write.
+        const settled = async () => {
+          let last = null;
+          for (let same = 0, end = Date.now() + 10_000; Date.now() < end; await page.waitForTimeout(100)) {
+            const [x, y] = await Promise.all([page, b].map((p) => p.evaluate(() => window.localStorage.getItem("lanerun.settings"))));
+            same = x === y && x === last ? same + 1 : 0;
+            last = x;
+            if (same >= 5) return JSON.parse(x);
+          }
+          throw new Error("the two tabs never saw the same settings for half a second");
+        };
+        let lost = [];
+        for (let round = 0; round < 20; ++round) {
+          const key = levels[round % levels.length];
+          const value = 2 + (round % 3);
+          best[key] = Math.max(best[key] || 0, value);
+          const musica = round % 2 ? 1 : 2;
+          await Promise.all([page.evaluate(([k, v]) => window.lanerunSet(k, v), [key, value]), b.evaluate((m) => window.lanerunSet("musica", m), musica)]);
+          // Both tabs at the same moment, each reading the document before the other's write
+          // reaches it; or one after the other (once the first write has reached the second
+          // tab), in either order.
+          const together = round % 2 === 0;
+          if (together) {
+            await Promise.all([flush(page), flush(b)]);
+          } else {
+            const [first, second] = round % 4 === 1 ? [page, b] : [b, page];
+            await flush(first);
+            await settled();  // the first write has reached the second tab
+            await flush(second);
+          }
+          // A tab whose win another overwrote from an old view hears of it and writes it again;
+          // the round is over once both tabs see one document for a while.
+          const now = await settled();
+          lost = Object.entries(best).filter(([k, v]) => !(now[k] >= v));
+          expect(!lost.length, `round ${round + 1}: ${lost.map(([k, v]) => `${k} (${v}) stored as ${now[k]}`).join(", ")}`);
+          // Only what a tab changed is written: a win in one does not undo the other's switch.
+          if (!together) expect(now.musica === musica, `round ${round + 1}: tab b's music switch is stored as ${now.musica}, not ${musica}`);
+        }
+        // Tab b goes on to its level select: every level tab a won is shown won there, and the
+        // levels they open are open.
+        await page.waitForTimeout(1500);
+        const scene = await tapUntilSceneLeaves(b, "Canvas/select", "selectPERSON");
+        expect(scene === "selectFASE", `the character's select led to ${scene}`);
+        await waitFor(b, "the level select's first frames", (t) => t.scene === "selectFASE" && t.frame > 0);
+        await b.waitForTimeout(500);
+        const seen = await b.evaluate(() => window.lanerunSettings());
+        const unseen = Object.entries(best).filter(([k, v]) => !(seen[k] >= v));
+        expect(!unseen.length, "tab b's level select does not show " + unseen.map(([k]) => k).join(", "));
+        expect(said.length === 0, "tab b warned: " + said.join(" | "));
+        const final = await stored(page);
+        return `${Object.keys(best).length} levels won in tab a, all stored (${levels.map((k) => final[k] || 0).join(" ")}), music by tab b`;
+      } finally {
+        await b.close();
+      }
+    });
+
     await check("a storage switched off leaves the game on defaults with one warning, the stored document untouched", async () => {
       // As a browser that blocks the site's storage with its cookies: reading it throws.
       const blocked = await context.newPage();
@@ -568,10 +717,15 @@ async function main() {
         await visit.reload();
         await ready();
         await visit.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
-        await waitFor(visit, "frames with the server gone", (t) => t.frame >= 60);
-        const png = await visit.screenshot({ path: path.join(shots, "offline.png") });
-        const colours = await coloursIn(context, png);
-        expect(colours > 100, `the offline frame has ${colours} colours`);
+        await waitFor(visit, "frames with the server gone", (t) => t.frame >= 20);
+        // Frames pass at the software renderer's pace, so a frame may fall in a scene's fade
+        // from black: the game drawing its screens is what counts, looked at for a while.
+        let colours = 0;
+        for (let look = 0; look < 20 && colours <= 100; ++look) {
+          if (look > 0) await visit.waitForTimeout(500);
+          colours = await coloursIn(context, await visit.screenshot({ path: path.join(shots, "offline.png") }));
+        }
+        expect(colours > 100, `every offline frame looked at has ${colours} colours or fewer`);
         const offline = await pageState(visit);
         expect(offline.madeOnPage.length === 0 && offline.madeByWorker.length > 0, "the worker did not start offline");
 

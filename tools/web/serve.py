@@ -20,6 +20,7 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".png": "image/png",
+    ".txt": "text/plain; charset=utf-8",
     ".webmanifest": "application/manifest+json",
 }
 COMPRESSED = {".html", ".js", ".json", ".wasm", ".data", ".webmanifest"}

@@ -179,7 +179,8 @@ void Engine::endPhase() {
   if (!pendingLoad_.empty()) {
     std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();
-    settings_.flush();
+    // Written, and what other copies of the game stored read, before the next scene starts.
+    settings_.sync();
     replaceScene(name, frame_ + 1);
   }
 }
@@ -418,6 +419,7 @@ Object* Engine::activeCamera() const {
 // ---- the rules' view
 
 float deltaTime() { return Engine::current().deltaTime(); }
+uint64_t frameCount() { return Engine::current().frameCount(); }
 float unscaledDeltaTime() { return Engine::current().unscaledDelta(); }
 void setTimeScale(float s) { Engine::current().setTimeScale(s); }
 float timeScale() { return Engine::current().timeScale(); }

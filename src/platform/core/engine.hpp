@@ -210,6 +210,8 @@ class Engine {
 
 // ---- the rules' view of the engine ----
 float deltaTime();
+// The number of the frame running, for a value that holds for the one frame it was measured in.
+uint64_t frameCount();
 // The frame's real time, before the time scale (and 0 while paused or under an advert too,
 // as deltaTime is): for what a person waits for, not for the game's rules.
 float unscaledDeltaTime();

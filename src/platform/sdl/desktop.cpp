@@ -459,7 +459,10 @@ int run(const DriverBuilder& build, const Settings& o) {
       glm::ivec2 size = window.drawable();
       renderer.draw(e, size, 0);
       SDL_GL_SwapWindow(window.get());
-      last = Clock::now();  // resuming starts from a fresh clock, not with the time away
+      // Writes a held lock kept back are tried again while the game waits, once a second.
+      auto now = Clock::now();
+      e.settings().tick(std::chrono::duration<double>(now - last).count());
+      last = now;  // resuming starts from a fresh clock, not with the time away
       continue;
     }
     glm::ivec2 size = window.drawable();

@@ -567,6 +567,21 @@ void start(std::function<Game()> make) {
       return r ? JSON.parse(r) : null;
     };
     window.lanerunSettings = function() { return JSON.parse(UTF8ToString(_lanerun_settings())); };
+    // Sets one setting as the game's own rules do (a level's result only goes up), written at
+    // the game's next flush: a test's way to stand for a win in a tab.
+    window.lanerunSet = function(key, value) {
+      var isText = typeof value == "string";
+      var text = isText ? value : "";
+      var n = lengthBytesUTF8(key) + 1;
+      var m = lengthBytesUTF8(text) + 1;
+      var k = _malloc(n);
+      var t = _malloc(m);
+      stringToUTF8(key, k, n);
+      stringToUTF8(text, t, m);
+      _lanerun_set(k, isText ? 0 : 1, isText ? 0 : value | 0, t);
+      _free(k);
+      _free(t);
+    };
     window.lanerunAudio = function() {
       try {
         return AL.currentCtx ? AL.currentCtx.audioCtx.state : "none";
@@ -603,6 +618,13 @@ EMSCRIPTEN_KEEPALIVE const char* lanerun_settings() {
   static std::string settings;
   settings = web::gPage ? web::gPage->settings() : std::string("{}");
   return settings.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void lanerun_set(const char* key, int isInt, int value, const char* text) {
+  if (!eng::Engine::hasCurrent()) return;
+  if (isInt)
+    eng::Engine::current().settings().setInt(key, value);
+  else
+    eng::Engine::current().settings().setString(key, text);
 }
 EMSCRIPTEN_KEEPALIVE const char* lanerun_page() {
   static std::string state;
