@@ -43,7 +43,7 @@ Rise riseOver(float speed, float length, float from, float to) {
   return {climbed(b) - climbed(a), b - a};
 }
 
-float drawCountdown() { return static_cast<float>(eng::randomRange(1, 7)); }
+float drawCountdown() { return static_cast<float>(eng::randomRange(eng::Draw::Running, 1, 7)); }
 }  // namespace
 
 void player::describe(eng::ClassDef<player>& d) {

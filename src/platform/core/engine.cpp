@@ -433,7 +433,7 @@ void resumeGame() { Engine::current().pauseOn(nullptr); }
 bool gamePaused() { return Engine::current().paused(); }
 bool touchScreen() { return Engine::current().touchScreen(); }
 Settings& settings() { return Engine::current().settings(); }
-int randomRange(int low, int high) { return Engine::current().random().range(low, high); }
+int randomRange(Draw purpose, int low, int high) { return Engine::current().random().range(purpose, low, high); }
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
   return Engine::current().scene().instantiate(prefab, position, rotation);
 }

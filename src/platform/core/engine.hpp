@@ -231,7 +231,8 @@ bool gamePaused();
 // Whether the game is played with fingers (Engine::setTouchScreen).
 bool touchScreen();
 Settings& settings();
-int randomRange(int low, int high);
+// A draw in [low, high) from the stream of its purpose.
+int randomRange(Draw purpose, int low, int high);
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);
 void destroy(Object* o);
 void destroy(Component* c);
