@@ -77,7 +77,8 @@ void Engine::frame(float realDelta) {
   // Looked up once a frame: destroys wait for the frame's end.
   pausedOn_ = pauseScreen_.get();
   const bool pausedNow = pausedOn_ != nullptr;
-  unscaledDelta_ = pausedNow ? 0.0f : std::min(realDelta, kMaxDelta);
+  const float frameDelta = std::min(realDelta, kMaxDelta);
+  unscaledDelta_ = pausedNow ? 0.0f : frameDelta;
   delta_ = unscaledDelta_ * timeScale_;
   scene_->setEligibleFrame(frame_ + 1);
 
@@ -92,9 +93,11 @@ void Engine::frame(float realDelta) {
     endPhase();
   } catch (...) {
     ++frame_;  // the frame ran; only the scene it asked for failed
+    played_ += frameDelta;
     throw;
   }
   ++frame_;
+  played_ += frameDelta;
 }
 
 void Engine::startPhase() {

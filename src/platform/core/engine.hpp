@@ -87,6 +87,10 @@ class Engine {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   uint64_t frameCount() const { return frame_; }
+  // Seconds of play before this frame: the sum of the deltas of the frames run so far (each
+  // cut at kMaxDelta, paused frames and slow motion counted whole, time under an advert not at
+  // all). A replay timed in seconds plays by it at any frame rate.
+  double playedSeconds() const { return played_; }
   // Requests a scene load after this frame; a name outside the catalogue is refused.
   void requestLoad(const std::string& name);
   const std::string& pendingLoad() const { return pendingLoad_; }
@@ -187,6 +191,7 @@ class Engine {
   glm::vec2 screen_{kReferenceWidth, kReferenceHeight};
   float dragThreshold_ = kDefaultDragThreshold;
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  double played_ = 0;
   uint64_t frame_ = 0;
   bool frameRan_ = false;
   bool touch_ = false;
