@@ -85,7 +85,7 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
         s.events_[frame].push_back(std::move(ev));
     };
     std::string verb;
-    if (!(in >> verb)) throw std::runtime_error(where + ": expected an event after the frame number");
+    if (!(in >> verb)) throw std::runtime_error(where + ": expected an event after the line's time");
     ReplayEvent ev{};
     if (verb == "key" || verb == "hold") {
       std::string key;
@@ -194,8 +194,15 @@ void ReplayScript::feed(eng::Engine& e) {
     const double now = e.playedSeconds() + kEarly;
     for (; nextTimed_ < timed_.size() && timed_[nextTimed_].first <= now; ++nextTimed_) {
       const ReplayEvent& ev = timed_[nextTimed_].second;
-      due_.push_back(ev);
-      // A key pressed goes up in the next frame, whatever the rate.
+      // A key goes up in a later frame than it went down in, whatever the rate: a key
+      // pressed in the next one, a hold shorter than this rate's frame there too.
+      const bool downNow = std::any_of(due_.begin(), due_.end(), [&](const ReplayEvent& d) {
+        return d.type == ReplayEvent::Type::KeyDown && d.text == ev.text;
+      });
+      if (ev.type == ReplayEvent::Type::KeyUp && downNow)
+        events_[frame + 1].push_back(ev);
+      else
+        due_.push_back(ev);
       if (ev.tap) events_[frame + 1].push_back({ReplayEvent::Type::KeyUp, ev.text});
     }
   }
