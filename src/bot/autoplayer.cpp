@@ -83,8 +83,7 @@ void Autoplayer::frame(eng::Engine& e) {
   if (e.scene().name() != scene_) {
     scene_ = e.scene().name();
     sceneFrames_ = 0;
-    resultFrames_ = 0;
-    lastClick_ = -1000;
+    lastClick_ = -kNeverClicked;
   }
   ++sceneFrames_;
 
@@ -109,16 +108,15 @@ void Autoplayer::frame(eng::Engine& e) {
 }
 
 void Autoplayer::resultScreen(eng::Engine& e) {
-  ++resultFrames_;
   if (state::fase::atv) return;
   // Continue once its button has faded in, as a player would; press again until it is taken.
   for (auto& o : e.scene().objects()) {
     if (o->name != names::kContinueButton || !o->activeInHierarchy() || !o->get<eng::Button>()) continue;
     auto* g = o->get<eng::Graphic>();
     bool shown = !g || g->color.a >= 1.0f;
-    if (shown && (resultFrames_ - lastClick_ > 30)) {
+    if (shown && (e.playedSeconds() - lastClick_ > kBetweenResultClicks)) {
       e.queueClick(o->path());
-      lastClick_ = resultFrames_;
+      lastClick_ = e.playedSeconds();
     }
     return;
   }

@@ -98,9 +98,11 @@ class Autoplayer {
   };
   mutable Grids grids_;
   std::string scene_;
+  // Frames of the scene (its start routines run in the first ones); when the last click was
+  // queued, in seconds of play, so that the bot waits as long between clicks at any rate.
   long long sceneFrames_ = 0;
-  long long resultFrames_ = 0;
-  long long lastClick_ = -1000;
+  static constexpr double kNeverClicked = 1e9, kBetweenResultClicks = 0.5;
+  double lastClick_ = -kNeverClicked;
   long long presses_ = 0;
 };
 

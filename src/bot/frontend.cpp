@@ -14,7 +14,7 @@ namespace bot {
 
 namespace {
 // A person takes a moment between presses; a press that was not taken is tried again.
-constexpr long long kBetweenClicks = 20;  // frames
+constexpr double kBetweenClicks = 1.0 / 3;  // seconds of play, at any frame rate
 // Stored progress of a level: 1 open, 2..4 won with 1..3 stars.
 constexpr int kOpen = keys::kOpen, kThreeStars = keys::kWonThreeStars;
 
@@ -47,11 +47,11 @@ int shownCharacter(eng::Component& select) {
 }  // namespace
 
 void Autoplayer::clickField(eng::Engine& e, eng::Component& screen, const Field& field) {
-  if (sceneFrames_ - lastClick_ < kBetweenClicks) return;
+  if (e.playedSeconds() - lastClick_ < kBetweenClicks) return;
   eng::Component* b = referenceOf(screen, field);
   if (!b || !b->ownerPtr() || !b->object().activeInHierarchy()) return;
   e.queueClick(b->object().path());
-  lastClick_ = sceneFrames_;
+  lastClick_ = e.playedSeconds();
 }
 
 bool Autoplayer::playMenus(eng::Engine& e) {

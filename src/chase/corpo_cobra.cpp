@@ -51,7 +51,7 @@ void corpo_cobra::describe(eng::ClassDef<corpo_cobra>& d) {
 void corpo_cobra::start() {
   eng::setTimeScale(1);
   anim = object().get<eng::Animation>();
-  sorteio = eng::randomRange(kFirstVariant, kPastLastVariant);
+  sorteio = eng::randomRange(eng::Draw::Snake, kFirstVariant, kPastLastVariant);
 }
 
 // Crosswise: the warning of variant 3 is ind_cobra1, its striking snake cobra3.
@@ -127,7 +127,7 @@ void corpo_cobra::update() {
 
   // A new cycle with a new variant.
   if (tempo2 > I + kCycleAfter) {
-    sorteio = eng::randomRange(kFirstVariant, kPastLastVariant);
+    sorteio = eng::randomRange(eng::Draw::Snake, kFirstVariant, kPastLastVariant);
     atv_inst = true;
     tempo2 = 0;
   }

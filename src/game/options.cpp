@@ -25,6 +25,7 @@ const char* usage() {
          "  --set KEY=VALUE       store a setting before the first frame (integer or text)\n"
          "  --input FILE          replay a script of timed inputs\n"
          "  --record FILE         write the inputs of this run as a replay script\n"
+         "  --record-seconds      time the recorded lines in seconds of play, to replay at any frame rate\n"
          "  --trace FILE          write one JSON line per frame with the shared run state\n"
          "  --print-settings      print every stored setting as JSON after the run\n"
          "  --print-rules         print the rule numbers and object names the content is made for (data/rules.json)\n"
@@ -123,6 +124,8 @@ Options parseOptions(int argc, char** argv) {
       o.input = value();
     else if (a == "--record")
       o.record = value();
+    else if (a == "--record-seconds")
+      o.recordSeconds = true;
     else if (a == "--trace")
       o.trace = value();
     else if (a == "--print-settings")

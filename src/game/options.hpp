@@ -22,6 +22,7 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> sets;
   std::vector<std::pair<std::string, std::string>> configSets;
   std::string input, record, trace;
+  bool recordSeconds = false;  // --record times its lines in seconds of play, not frames
   bool printSettings = false;
   bool printRules = false;  // print the rule numbers the content is made for (data/rules.json) and exit
   bool autoplay = false;

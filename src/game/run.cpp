@@ -43,7 +43,7 @@ Run::Run(const Options& o, bool story, std::unique_ptr<eng::SettingsStore> store
     e.endOfFrame = [this] { trace_->write(session_.engine()); };
   }
   if (!o.record.empty()) {
-    recorder_ = std::make_unique<eng::Recorder>(o.record);
+    recorder_ = std::make_unique<eng::Recorder>(o.record, o.recordSeconds);
     if (!recorder_->ok()) throw std::invalid_argument("--record: cannot write " + o.record + ": " + recorder_->error());
     recorder_->attach(e);
   }
@@ -136,7 +136,7 @@ std::string Run::writeFailure() const {
 
 void Run::end() {
   eng::Engine& e = session_.engine();
-  if (recorder_) recorder_->finish(e.frameCount());
+  if (recorder_) recorder_->finish(e);
   if (trace_) trace_->close();
   if (failure_.empty()) failure_ = writeFailure();
   e.settings().flushBeforeExit();

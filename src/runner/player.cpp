@@ -1,5 +1,7 @@
 #include "runner/player.hpp"
 
+#include <algorithm>
+
 #include "platform/core/engine.hpp"
 #include "platform/core/physics.hpp"
 #include "state/names.hpp"
@@ -22,7 +24,26 @@ bool swipeRight(glm::vec2 d) { return d.x > kSwipe && d.x > d.y && d.x > -d.y; }
 bool swipeDown(glm::vec2 d) { return d.y < -kSwipe && d.y < d.x && d.y < -d.x; }
 bool swipeUp(glm::vec2 d) { return d.y > kSwipe && d.y > d.x && d.y > -d.x; }
 
-float drawCountdown() { return static_cast<float>(eng::randomRange(1, 7)); }
+// from moved towards to by at most step, never past it.
+float approach(float from, float to, float step) {
+  if (from < to) return std::min(from + step, to);
+  if (from > to) return std::max(from - step, to);
+  return from;
+}
+
+// How far a rise whose speed falls linearly from speed to 0 over length seconds climbs between
+// from and to seconds into it, and how much of that time lies within the rise.
+struct Rise {
+  float height = 0, seconds = 0;
+};
+Rise riseOver(float speed, float length, float from, float to) {
+  if (!(length > 0)) return {};
+  auto climbed = [&](float s) { return speed * (s - s * s / (2 * length)); };
+  const float a = std::clamp(from, 0.0f, length), b = std::clamp(to, 0.0f, length);
+  return {climbed(b) - climbed(a), b - a};
+}
+
+float drawCountdown() { return static_cast<float>(eng::randomRange(eng::Draw::Running, 1, 7)); }
 }  // namespace
 
 void player::describe(eng::ClassDef<player>& d) {
@@ -201,52 +222,30 @@ void player::update() {
     sp::atvTOQUE = false;
   }
 
-  // Jump rise: speed falls linearly to 0 over the rise.
-  if (pulo) {
-    tempo += t;
-    velocidade = velocidadeLimite - velocidadeLimite * (tempo / tempoLimite);
-  }
+  // The jump's rise goes with the physics steps (fixedUpdate).
 
   // Sofas read the airborne flag through this copy.
   state::Sofa::ar = ar;
 
-  // Sofa launch, overriding a jump's speed.
-  if (sp::sofa) {
-    tempo2 += t;
-    velocidade = velocidadeLimite2 - velocidadeLimite2 * (tempo2 / tempoLimite2);
-    if (sp::atv_dano_sofa) {
-      som(kSomPulo);
-      sp::atv_dano_sofa = false;
-    }
+  // A sofa launch (its rise goes with the physics steps) makes its sound once.
+  if (sp::sofa && sp::atv_dano_sofa) {
+    som(kSomPulo);
+    sp::atv_dano_sofa = false;
   }
 
-  // Ends of the rises (fixed lengths, not tempoLimite / tempoLimite2).
-  if (tempo > 0.5f) {
-    tempo = 0;
-    pulo = false;
-  }
-  if (tempo2 > 1.0f) {
-    tempo2 = 0;
-    sp::sofa = false;
-  }
-
-  // Vertical move; the way down is the body's gravity plus a little extra.
-  if (velocidade > 0)
-    self.translate({0, velocidade * t, 0});
-  else if (ar)
-    self.translate({0, -kFall * t, 0});
+  // The ends of the rises and the vertical move go with the physics steps.
 
   // Steering towards the lane point, and lives.
   if (!sp::parede) {
     if (sp::posicao >= 1 && sp::posicao <= 3 && static_cast<size_t>(sp::posicao) < pontos.size()) {
       if (eng::Object* point = pontos[sp::posicao].get()) {
-        // No clamping: near the point the runner steps past it and back.
+        // Each step stops at the point: a step past it would put the runner (and where
+        // obstacles meet it) up to a frame's step away from its lane point, which on a slow
+        // device is a quarter of a second of street.
         glm::vec3 p = point->position();
         glm::vec3 pos = self.position();
-        if (pos.x < p.x) pos.x += sp::kSteerSpeed * t;
-        if (pos.x > p.x) pos.x -= sp::kSteerSpeed * t;
-        if (pos.z < p.z) pos.z += kSteerZ * t;
-        if (pos.z > p.z) pos.z -= kSteerZ * t;
+        pos.x = approach(pos.x, p.x, sp::kSteerSpeed * t);
+        pos.z = approach(pos.z, p.z, kSteerZ * t);
         self.setPosition(pos);
       }
     }
@@ -279,6 +278,47 @@ void player::update() {
   if (!sp::parede) state::rastro::atv = !ar;
 
   feelHits();
+}
+
+// The runner's vertical move, step by step with the physics: the body's gravity and contacts
+// meet it at every step, so that a jump, a launch and a fall take the same course whatever the
+// frame rate. A rise begins with the first step after the frame that started it, when the
+// jump's timers read 0.
+void player::fixedUpdate(float step) {
+  eng::Object& self = object();
+
+  // Jump rise: speed falls linearly to 0 over the rise.
+  Rise rise;
+  if (pulo) {
+    const float from = tempo;
+    tempo += step;
+    velocidade = velocidadeLimite - velocidadeLimite * (tempo / tempoLimite);
+    rise = riseOver(static_cast<float>(velocidadeLimite), tempoLimite, from, tempo);
+  }
+
+  // Sofa launch, overriding a jump's speed.
+  if (sp::sofa) {
+    const float from = tempo2;
+    tempo2 += step;
+    velocidade = velocidadeLimite2 - velocidadeLimite2 * (tempo2 / tempoLimite2);
+    rise = riseOver(static_cast<float>(velocidadeLimite2), tempoLimite2, from, tempo2);
+  }
+
+  // Ends of the rises (fixed lengths, not tempoLimite / tempoLimite2).
+  if (tempo > 0.5f) {
+    tempo = 0;
+    pulo = false;
+  }
+  if (tempo2 > 1.0f) {
+    tempo2 = 0;
+    sp::sofa = false;
+  }
+
+  // Vertical move; the way down is the body's gravity plus a little extra. The rise is
+  // the speed's integral over the step's share of the rise, so that a jump climbs 3 units and
+  // a launch 10; the extra fall takes the rest of the step.
+  if (rise.height > 0) self.translate({0, rise.height, 0});
+  if (const float falling = step - rise.seconds; ar && falling > 1e-6f) self.translate({0, -kFall * falling, 0});
 }
 
 // Obstacles, walls, holes and the snake all hit through the shared state, in their own frames

@@ -1,6 +1,6 @@
 #pragma once
 // The running character: publishes its position, reads keys and swipes, changes lane, jumps,
-// slides, picks its clip every frame, reacts to walls, holes and the snake wall by contact,
+// slides, picks its clip every frame, rises and falls with the physics steps, reacts to walls, holes and the snake wall by contact,
 // and turns a stopped run into a lost level.
 
 #include <vector>
@@ -11,7 +11,7 @@
 
 namespace runner {
 
-class player : public eng::Behaviour {
+class player : public eng::Behaviour, public eng::FixedUpdater {
  public:
   static void describe(eng::ClassDef<player>& d);
 
@@ -29,6 +29,8 @@ class player : public eng::Behaviour {
 
   void start() override;
   void update() override;
+  // The vertical move: the rises, their ends and the extra fall, with each physics step.
+  void fixedUpdate(float step) override;
   void onContactBegin(const eng::Contact& c) override;
   void onContactStay(const eng::Contact& c) override;
   void onContactEnd(const eng::Contact& c) override;

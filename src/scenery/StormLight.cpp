@@ -13,7 +13,7 @@ constexpr float kFlash = 3.0f;
 constexpr float kFlashes[][2] = {{0.75f, 0.85f}, {0.45f, 0.55f}, {0.15f, 0.25f}};
 
 // Whole seconds 5 to 11.
-float drawInterval() { return static_cast<float>(eng::randomRange(5, 12)); }
+float drawInterval() { return static_cast<float>(eng::randomRange(eng::Draw::Lights, 5, 12)); }
 }  // namespace
 
 void StormLight::start() {

@@ -10,7 +10,7 @@ void instanciarObj::describe(eng::ClassDef<instanciarObj>& d) {
 }
 
 // The first interval is 1 to 5 seconds.
-void instanciarObj::start() { aleatorio = eng::randomRange(1, 6); }
+void instanciarObj::start() { aleatorio = eng::randomRange(eng::Draw::Droppers, 1, 6); }
 
 void instanciarObj::update() {
   tempo += eng::deltaTime();
@@ -19,7 +19,7 @@ void instanciarObj::update() {
     eng::instantiate(obstaculo, object().position(), object().rotation());
     tempo = 0;
     // Every later interval is 1 to 6 seconds.
-    aleatorio = eng::randomRange(1, 7);
+    aleatorio = eng::randomRange(eng::Draw::Droppers, 1, 7);
   }
 }
 

@@ -18,7 +18,7 @@ void instanciarPLANO::start() {
   state::instanciarPLANO::atv_final = false;
   posicao = 0;
   limite = 0;
-  ale = eng::randomRange(0, kOrdinary);
+  ale = eng::randomRange(eng::Draw::Street, 0, kOrdinary);
   atv = true;
 }
 
@@ -36,7 +36,7 @@ void instanciarPLANO::update() {
   } else if (ale >= 0 && static_cast<size_t>(ale) < obstaculo.size()) {
     eng::instantiate(obstaculo[ale], at, object().rotation());
   }
-  ale = eng::randomRange(0, kOrdinary);
+  ale = eng::randomRange(eng::Draw::Street, 0, kOrdinary);
   posicao += kSpacing;
   tempo = 0;
   limite = kInterval;

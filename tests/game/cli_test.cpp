@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/input.hpp"
 #include "support/run.hpp"
@@ -204,6 +205,12 @@ TEST(CommandLine, BadReplayLinesNameTheFileAndLine) {
       {"x key a\n", "replay.txt:1: expected a frame number"},
       {"3 jump\n", "replay.txt:1: unknown event \"jump\""},
       {"3 down 10\n", "replay.txt:1: expected X and Y"},
+      {"1.5s key a\n2 key d\n", "replay.txt:2: this script times its lines in seconds, this line in the other"},
+      {"2 key d\n1.5s key a\n", "replay.txt:2: this script times its lines in frames, this line in the other"},
+      {"-1.5s key a\n", "replay.txt:1: expected seconds of play such as 1.250s, found \"-1.5s\""},
+      {"1.5xs key a\n", "replay.txt:1: expected seconds of play"},
+      {"1.5s hold a 30\n", "replay.txt:1: expected how many seconds to hold the key"},
+      {"1.5s hold a 0s\n", "replay.txt:1: a key is held for more than 0 seconds"},
   };
   for (const Case& c : cases) {
     testing_support::writeFile(dir / "replay.txt", c.text);
@@ -257,6 +264,54 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameTrace) {
 }  // namespace
 
 namespace {
+
+// A won level recorded in seconds of play at 60 frames a second gives the same outcome
+// replayed at 30, 60 and 120: won, the same lives, the same stars, at about the same time.
+TEST(CommandLine, ARecordingInSecondsReplaysToTheSameOutcomeAtAnyFrameRate) {
+  auto dir = testing_support::tempDir("cli-record-seconds");
+  auto rec = dir / "played.txt";
+  struct Outcome {
+    bool won = false;
+    int lives = -1, stars = -1;
+    double seconds = 0;
+  };
+  auto play = [&](const std::string& name, int rate, const std::string& how) {
+    auto trace = dir / (name + ".jsonl");
+    auto r = runLanerun("--headless --scene fase01_1 --set personagem=3 --seed 2 --dt " + std::to_string(1.0 / rate) +
+                        " --frames " + std::to_string(100 * rate) + " --data-dir " + (dir / name).string() +
+                        " --trace " + trace.string() + " " + how);
+    EXPECT_EQ(r.code, 0) << r.out;
+    Outcome o;
+    std::istringstream lines(testing_support::readFile(trace));
+    int frames = 0;
+    for (std::string l; std::getline(lines, l);) {
+      auto d = nlohmann::json::parse(l);
+      if (d["scene"] != "fase01_1") continue;
+      ++frames;
+      // The first frames still show the scene before's flags.
+      if (frames > 2 && (d["fase.atvVITORIA"] || d["fase.atvDERROTA"])) {
+        o.won = d["fase.atvVITORIA"];
+        o.lives = d["player.vida"];
+        o.stars = d["player.pontuacao"];
+        o.seconds = static_cast<double>(frames) / rate;
+        break;
+      }
+    }
+    return o;
+  };
+  const Outcome played = play("bot", 60, "--autoplay --record " + rec.string() + " --record-seconds");
+  ASSERT_TRUE(played.won);
+  const std::string script = testing_support::readFile(rec);
+  ASSERT_NE(script.find("s key "), std::string::npos) << "timed in seconds:\n" << script;
+  for (int rate : {30, 60, 120}) {
+    SCOPED_TRACE(testing::Message() << rate << " frames a second");
+    const Outcome o = play("replay" + std::to_string(rate), rate, "--input " + rec.string());
+    EXPECT_TRUE(o.won);
+    EXPECT_EQ(o.lives, played.lives);
+    EXPECT_EQ(o.stars, played.stars);
+    EXPECT_NEAR(o.seconds, played.seconds, 0.1);
+  }
+}
 
 // Bad data found only when the run gets there: the level select after a won level.
 TEST(CommandLine, ASceneThatFailsToBuildDuringPlayEndsTheRunWithItsOneLineError) {

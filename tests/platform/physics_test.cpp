@@ -124,9 +124,12 @@ TEST_F(PhysicsTest, StepsFollowScaledTime) {
       {"0.2 s of scaled time", 0.2f, {{10, 0.1f}}, 10},
       // 0.9 s in steps of 0.02 s: the last step falls due just as rounding leaves it short.
       {"frames of 9 ms", 1, {{100, 0.009f}}, 45},
-      // The long frame runs the most steps a frame may and drops the rest of its time but a
-      // step's worth: the short frame after it runs one step, not another eight.
-      {"a long frame and a short one", 1, {{1, 1.0f}, {1, 1.0f / 60}}, 8 + 1},
+      // The longest frame the engine passes on (1/3 s) runs all of its 16 steps, and the short
+      // frame after it the one then due.
+      {"a long frame and a short one", 1, {{1, 1.0f}, {1, 1.0f / 60}}, 16 + 1},
+      // Twice as fast, the long frame is due 33 steps: it runs the most a frame may and drops
+      // the rest of its time but a step's worth, so the short frame after it runs two, not 16.
+      {"a long frame at double speed and a short one", 2, {{1, 1.0f}, {1, 1.0f / 60}}, 17 + 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

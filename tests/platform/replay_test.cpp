@@ -53,7 +53,7 @@ std::map<uint64_t, std::string> play(eng::ReplayScript* script, eng::Recorder* r
     else
       EXPECT_EQ(line, "") << "nothing reaches the field under the advert";
   }
-  if (recorder) recorder->finish(e.frameCount());
+  if (recorder) recorder->finish(e);
   return seen;
 }
 
@@ -130,7 +130,7 @@ std::vector<std::string> playPointers(eng::ReplayScript* script, eng::Recorder* 
     calls().clear();
     seen.push_back(line);
   }
-  if (recorder) recorder->finish(e.frameCount());
+  if (recorder) recorder->finish(e);
   return seen;
 }
 
@@ -204,6 +204,37 @@ TEST(Replay, AnUpWithoutAPositionLetsGoWhereThePointerWas) {
   EXPECT_EQ(seen[4], " campo.down");
   EXPECT_EQ(seen[5], " campo.drag");
   EXPECT_EQ(seen[6], "") << "the mouse is not down, and its up does not let go of finger 1";
+}
+
+}  // namespace
+
+namespace {
+
+// A script timed in seconds goes in the first frame that starts at its time or later, at
+// every rate: a key for that frame alone, a hold until the first frame past its length.
+TEST(Replay, LinesTimedInSecondsFallInTheSameMomentAtEveryRate) {
+  // The hold of s is shorter than a frame at 30 and 60 a second: it lasts the one frame.
+  auto script = eng::ReplayScript::parse("0.5s key a\n1.000s hold d 0.25s\n1.5s hold s 0.01s\n", "seconds.txt");
+  struct Case {
+    int rate;
+    uint64_t aFrame, dFrom, dTo;  // a is down in aFrame; d is held in frames [dFrom, dTo)
+    uint64_t sFrom, sTo;
+  };
+  // At 45 a second 0.5 s falls between frames 22 and 23: the next frame takes it.
+  for (const Case& c : {Case{30, 15, 30, 38, 45, 46}, Case{60, 30, 60, 75, 90, 91}, Case{120, 60, 120, 150, 180, 182},
+                        Case{45, 23, 45, 57, 68, 69}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " frames a second");
+    auto s = script;
+    eng::Engine e;
+    for (uint64_t f = 0; f < c.sTo + 3; ++f) {
+      ASSERT_EQ(e.frameCount(), f);
+      s.feed(e);
+      e.frame(1.0f / static_cast<float>(c.rate));
+      EXPECT_EQ(e.input().keyDown("a"), f == c.aFrame) << "frame " << f;
+      EXPECT_EQ(e.input().keyHeld("d"), f >= c.dFrom && f < c.dTo) << "frame " << f;
+      EXPECT_EQ(e.input().keyHeld("s"), f >= c.sFrom && f < c.sTo) << "frame " << f;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/engine.hpp"
@@ -64,14 +66,38 @@ TEST(Random, DrawsStayInTheHalfOpenRangeAndRepeatForASeed) {
   b.seed(42);
   std::vector<int> seen(6, 0);
   for (int i = 0; i < 600; ++i) {
-    int v = a.range(1, 7);
+    int v = a.range(eng::Draw::Street, 1, 7);
     ASSERT_GE(v, 1);
     ASSERT_LT(v, 7);
     ++seen[v - 1];
-    EXPECT_EQ(v, b.range(1, 7));
+    EXPECT_EQ(v, b.range(eng::Draw::Street, 1, 7));
   }
   for (int n : seen) EXPECT_GT(n, 50) << "every value comes up";
-  EXPECT_EQ(a.range(5, 5), 5);
+  EXPECT_EQ(a.range(eng::Draw::Street, 5, 5), 5);
+}
+
+// Each purpose draws from its own stream: what the others draw in between, and how often,
+// leaves its draws as they are; and the streams of one seed are not copies of each other.
+TEST(Random, APurposesDrawsDoNotDependOnTheOthers) {
+  const eng::Draw purposes[] = {eng::Draw::Street, eng::Draw::Droppers, eng::Draw::Running, eng::Draw::Lights,
+                                eng::Draw::Snake};
+  for (eng::Draw mine : purposes) {
+    SCOPED_TRACE(static_cast<int>(mine));
+    eng::Random alone, busy;
+    alone.seed(3);
+    busy.seed(3);
+    for (int i = 0; i < 50; ++i) {
+      for (eng::Draw other : purposes)
+        for (int n = 0; other != mine && n < i % 4; ++n) busy.range(other, 0, 1000);
+      ASSERT_EQ(alone.range(mine, 0, 1000), busy.range(mine, 0, 1000)) << "draw " << i;
+    }
+  }
+  eng::Random r;
+  r.seed(3);
+  std::vector<uint64_t> firsts;
+  for (eng::Draw p : purposes) firsts.push_back(r.next(p));
+  std::sort(firsts.begin(), firsts.end());
+  EXPECT_EQ(std::adjacent_find(firsts.begin(), firsts.end()), firsts.end()) << "every stream its own";
 }
 
 }  // namespace

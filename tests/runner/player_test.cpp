@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/physics.hpp"
@@ -212,17 +214,44 @@ TEST(PlayerLanes, KeysMoveBetweenTheLanesOfTwoAndThreeLaneLevels) {
   }
 }
 
-TEST(PlayerLanes, TheRunnerSteersToItsLanePointAndAnOddLaneLeavesItUnsteered) {
+// The lane point runs on as the street's movers carry it; at any frame rate the runner closes
+// in at 10 units a second sideways and 20 along the street, reaches the point and then keeps
+// to it, never a step past it.
+TEST(PlayerLanes, TheRunnerReachesItsLanePointAtAnyFrameRateWithoutSteppingPastIt) {
+  for (float dt : {1.0f / 15, 1.0f / 30, 1.0f / 60, 1.0f / 120}) {
+    SCOPED_TRACE(testing::Message() << "dt 1/" << 1 / dt);
+    RunnerLevel lv;
+    lv.body->setPosition({0, 0, -3});
+    lv.frame(dt);
+    lv.press("a");
+    eng::Object* point = lv.points[1].get();
+    float reachedAt = -1;
+    for (float t = 0; t < 2; t += dt) {
+      point->setPosition(point->position() + glm::vec3(0, 0, sp::kRunSpeed * dt));
+      const glm::vec3 p = point->position(), before = lv.body->position();
+      lv.frame(dt);
+      const glm::vec3 now = lv.body->position();
+      ASSERT_GE(now.x, p.x) << "past the lane point sideways at " << t << " s";
+      ASSERT_LE(now.z, p.z) << "past the lane point along the street at " << t << " s";
+      EXPECT_LE(before.x - now.x, sp::kSteerSpeed * dt * 1.0001f);
+      EXPECT_LE(now.z - before.z, 20 * dt * 1.0001f);
+      if (reachedAt < 0 && now.x == p.x && now.z == p.z) reachedAt = t;
+      if (reachedAt >= 0) {
+        ASSERT_EQ(now, p) << "left the lane point at " << t << " s";
+      }
+    }
+    // Two units sideways at 10 a second take the longest: reached in the frame that ends at
+    // 0.2 s or just past it.
+    EXPECT_GE(reachedAt + dt, 0.2f - 1e-4f);
+    EXPECT_LE(reachedAt, 0.2f + 1e-4f);
+    EXPECT_EQ(lv.body->position().y, 0);
+  }
+}
+
+TEST(PlayerLanes, AnOddLaneLeavesTheRunnerUnsteeredButTheLivesAreStillTested) {
   RunnerLevel lv;
   lv.body->setPosition({0, 0, -3});
   lv.frame();
-  lv.press("a");
-  for (int i = 0; i < 40; ++i) lv.frame();
-  // 10 units a second sideways, 20 along the street, hovering within a step of the point.
-  EXPECT_NEAR(lv.body->position().x, -RunnerLevel::kLaneX, 10 * RunnerLevel::kDt);
-  EXPECT_NEAR(lv.body->position().z, 0, 20 * RunnerLevel::kDt);
-  EXPECT_EQ(lv.body->position().y, 0);
-
   sp::posicao = 0;
   glm::vec3 held = lv.body->position();
   sp::vida = 0;
@@ -264,24 +293,88 @@ TEST(PlayerMoves, LaneChangesSlidesAndJumpsAreRefusedOnlyWhereTheRunnerCannotMov
   }
 }
 
-TEST(PlayerMoves, AJumpRisesThreeUnitsAndASlideInTheAirShowsTheSlide) {
+// A jump's rise is 12 units a second falling to 0 over half a second, a sofa launch's 20
+// falling to 0 over a second: 3 and 10 units up at any frame rate, also one that does not
+// divide the rise into whole frames. (Nothing holds the runner up here: it stays where the
+// rise ended.)
+TEST(PlayerMoves, AJumpRisesThreeUnitsAndASofaLaunchTenAtAnyFrameRate) {
+  for (float dt : {1.0f / 15, 1.0f / 30, 1.0f / 60, 1.0f / 120, 0.037f}) {
+    SCOPED_TRACE(testing::Message() << "dt " << dt);
+    RunnerLevel lv;
+    lv.frame(dt);
+    lv.press("space");
+    lv.frame(dt);
+    ASSERT_TRUE(lv.runner->pulo);
+    float seconds = 0;
+    for (; lv.runner->pulo && seconds < 2; seconds += dt) lv.frame(dt);
+    EXPECT_NEAR(seconds, 0.5f, dt + eng::PhysicsWorld::kFixedStep) << "the rise lasts half a second";
+    EXPECT_NEAR(lv.body->position().y, 3.0f, 1e-4f);
+
+    sp::sofa = true;
+    seconds = 0;
+    for (; sp::sofa && seconds < 3; seconds += dt) lv.frame(dt);
+    EXPECT_NEAR(seconds, 1.0f, dt + eng::PhysicsWorld::kFixedStep) << "the launch lasts a second";
+    EXPECT_NEAR(lv.body->position().y, 13.0f, 1e-3f);
+  }
+}
+
+// With a body that gravity pulls and a street that holds it, a jump climbs, falls and lands
+// the same way at every frame rate: its height at each moment after the frame that started it
+// is that of a run at 240 frames a second, within what the physics' 0.02 s steps make of when
+// a rise begins; a frame's share of them makes no difference.
+TEST(PlayerMoves, AJumpTakesTheSameCourseOverTheStreetAtAnyFrameRate) {
+  struct Course {
+    std::vector<float> t, y;  // seconds after the frame that started the jump, height
+    float landed = -1;
+  };
+  auto jump = [](float dt) {
+    RunnerLevel lv;
+    eng::Object* street = lv.e.scene().create("rua");
+    street->setPosition({0, -0.5f, 0});
+    street->add<eng::BoxCollider>()->size = {20, 1, 200};
+    lv.body->add<eng::RigidBody>()->verticalOnly = true;
+    auto* capsule = lv.body->add<eng::CapsuleCollider>();
+    capsule->center = {0, 0.9f, 0};
+    capsule->radius = 0.4f;
+    capsule->height = 1.8f;
+    lv.frames(static_cast<int>(std::lround(1 / dt)), dt);  // a second to settle on the street
+    lv.press("space");
+    lv.frame(dt);
+    Course c;
+    bool left = false;
+    for (int f = 1; f * dt < 1.5f; ++f) {
+      lv.frame(dt);
+      c.t.push_back(f * dt);
+      c.y.push_back(lv.body->position().y);
+      left = left || lv.runner->ar;
+      if (left && !lv.runner->ar && c.landed < 0) c.landed = f * dt;
+    }
+    return c;
+  };
+  const Course fine = jump(1.0f / 240);
+  auto fineAt = [&](float t) {
+    size_t i = 1;
+    while (i + 1 < fine.t.size() && fine.t[i] < t) ++i;
+    const float k = (t - fine.t[i - 1]) / (fine.t[i] - fine.t[i - 1]);
+    return fine.y[i - 1] + k * (fine.y[i] - fine.y[i - 1]);
+  };
+  ASSERT_GT(*std::max_element(fine.y.begin(), fine.y.end()), 1.5f) << "it jumped";
+  ASSERT_GT(fine.landed, 0.6f) << "and came down on the street";
+  for (float dt : {1.0f / 15, 1.0f / 25, 1.0f / 30, 1.0f / 50, 1.0f / 60, 1.0f / 120, 0.037f}) {
+    SCOPED_TRACE(testing::Message() << "dt " << dt);
+    const Course c = jump(dt);
+    // A rise begins with the first step after its frame: up to a step's climb at 12 units a
+    // second apart.
+    for (size_t i = 0; i < c.t.size(); ++i)
+      EXPECT_NEAR(c.y[i], fineAt(c.t[i]), 12 * eng::PhysicsWorld::kFixedStep) << "at " << c.t[i] << " s";
+    EXPECT_NEAR(c.landed, fine.landed, dt + eng::PhysicsWorld::kFixedStep);
+    EXPECT_NEAR(c.y.back(), 0, 1e-3f) << "standing on the street";
+  }
+}
+
+TEST(PlayerMoves, ASlideInTheAirShowsTheSlide) {
   RunnerLevel lv;
   lv.frame();
-  lv.press("space");
-  lv.frame();
-  EXPECT_TRUE(lv.runner->pulo);
-  lv.frames(25);
-  EXPECT_FALSE(lv.runner->pulo) << "the rise lasts half a second";
-  const float rise = lv.body->position().y;
-  EXPECT_NEAR(rise, 3.0f, 0.15f);
-  // A second jump at once (nothing holds the runner up here, so it stands where the rise
-  // ended): it rises as far as the first.
-  lv.press("space");
-  lv.frame();
-  EXPECT_TRUE(lv.runner->pulo);
-  lv.frames(25);
-  EXPECT_FALSE(lv.runner->pulo);
-  EXPECT_NEAR(lv.body->position().y - rise, rise, 1e-3f);
 
   // In the air past half a second, a slide is accepted and shown.
   lv.runner->ar = true;

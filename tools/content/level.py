@@ -79,7 +79,8 @@ def runner():
     return obj("jogador", ("${faixa2_x}", 0, START_Z), comps=[
         comp("player", seta="Canvas/toque", objSOM=["som_" + s for s in SOUNDS], pontos="${pontos}",
              tipo_FASE_3corredores="${tres_faixas}", fase_final="${fase_final}", atv_biba="${atv_biba}"),
-        comp("RigidBody", mass=1, useGravity=True),
+        # Steered across by its behaviour: the physics only lifts it and lets it fall.
+        comp("RigidBody", mass=1, useGravity=True, verticalOnly=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.4, height=1.8),
         comp("Animation", library="runner", defaultClip="correndo"),
     ], children=[
@@ -198,15 +199,15 @@ def document():
         obj("Luz", rot=(50, -35, 0), comps=[comp("Light", lightType="directional", intensity=1.2,
                                                  color=[1, 0.96, 0.88, 1]), comp("sol")]),
         *[obj("faixa%d" % n, ("${faixa%d_x}" % n, 0, START_Z), comps=[comp("andando")]) for n in (1, 2, 3)],
-        # The cameras follow the runner, which steps after its lane point: they are drawn
-        # smoothed, the runner with them.
+        # The cameras follow the runner, which keeps to its lane point and so moves forward
+        # evenly every frame: they are drawn as the rules put them, with no smoothing.
         obj("camera", ("${faixa2_x}", 0, START_Z), comps=[comp("receber_localizacao", pivo="jogador")], children=[
             obj("Main Camera", "${camera_pos}", "${camera_rot}", comps=[
                 comp("Camera", fieldOfView=60, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
-                     fogEnd="${neblina_fim}", smoothMotion=True, subject="jogador")]),
+                     fogEnd="${neblina_fim}", subject="jogador")]),
             obj("camera_resultado", (1.0, 1.8, 4.4), (8, 203, 0), comps=[
                 comp("Camera", fieldOfView=55, near=0.1, far=120, background="${ceu}", fogStart="${neblina}",
-                     fogEnd="${neblina_fim}", smoothMotion=True, subject="jogador")]),
+                     fogEnd="${neblina_fim}", subject="jogador")]),
         ]),
         # Far below the street: a runner who drops off the end of the laid street (a slow
         # player outruns the street's clean-up after a few minutes) lands in a hole and loses,

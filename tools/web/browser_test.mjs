@@ -3,7 +3,8 @@
 // from our loopback server, taps to start (and the page asks for the whole screen, on its
 // side), sees a first frame drawn, goes to the first level through the menus with taps, swipes
 // the runner from lane to lane, hides the page, turns the phone upright and loses the WebGL
-// context, each time seeing the game stop and go on, draws the 3D view at half size, reloads
+// context, each time seeing the game stop and go on, draws the 3D view at half size, lets the
+// autoplayer win the first level at the page's own (software-drawn, slow) frame rate, reloads
 // and finds the stored settings kept, finds a damaged stored document set aside with one
 // warning (and left where it is when the storage is full), one bad value refused alone, two
 // tabs that write at once keeping every win, plays levels further on, and plays a second visit
@@ -432,6 +433,25 @@ async function main() {
         return `mean difference ${diff.mean.toFixed(2)} a channel, ${diff.rect.toFixed(2)} in the pause screen's title`;
       });
     }
+
+    await check("the autoplayer wins ICOARACI in the phone page at the page's own frame rate", async () => {
+      // The same game at a slow phone's rate as at a desktop's: the level played through on
+      // the page's real clock, frames as this software-drawn Chromium runs them.
+      const bot = await context.newPage();
+      try {
+        await bot.goto(`${server.url}?scene=fase01_1&set=personagem=1&seed=1&autoplay`);
+        await bot.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
+        await bot.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        const start = await waitFor(bot, "the first level", (t) => t.scene === "fase01_1" && t.frame > 2);
+        const t0 = Date.now();
+        const end = await waitFor(bot, "the first level's result", (t) => t.scene !== "fase01_1" || t["fase.atvVITORIA"] || t["fase.atvDERROTA"], 240_000);
+        const fps = ((end.frame - start.frame) * 1000) / (Date.now() - t0);
+        expect(end["fase.atvVITORIA"], `the level was not won (scene ${end.scene}, lives ${end["player.vida"]}, frame ${end.frame})`);
+        return `won with ${end["player.pontuacao"]} stars and ${end["player.vida"]} lives at ${fps.toFixed(1)} frames a second`;
+      } finally {
+        await bot.close();
+      }
+    });
 
     await check("a reload finds the settings kept, and the notice is not shown again", async () => {
       const before = await page.evaluate(() => window.lanerunSettings());

@@ -76,4 +76,14 @@ class LateUpdater {
   virtual void lateUpdate() = 0;
 };
 
+// A behaviour that moves a body along with the physics derives from this as well: at the start
+// of every physics step, before the bodies integrate, it moves by that step (step seconds of
+// scaled time). What it moves then meets gravity and the contacts step by step, the same
+// however many steps a frame holds.
+class FixedUpdater {
+ public:
+  virtual ~FixedUpdater() = default;
+  virtual void fixedUpdate(float step) = 0;
+};
+
 }  // namespace eng

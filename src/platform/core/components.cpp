@@ -207,6 +207,7 @@ void RigidBody::describe(ClassDef<RigidBody>& d) {
   d.field("mass", &RigidBody::mass)
       .field("useGravity", &RigidBody::useGravity)
       .field("isKinematic", &RigidBody::isKinematic)
+      .field("verticalOnly", &RigidBody::verticalOnly)
       .field("velocity", &RigidBody::velocity);
 }
 

@@ -78,7 +78,8 @@ void Engine::frame(float realDelta) {
   // Looked up once a frame: destroys wait for the frame's end.
   pausedOn_ = pauseScreen_.get();
   const bool pausedNow = pausedOn_ != nullptr;
-  unscaledDelta_ = pausedNow ? 0.0f : std::min(realDelta, kMaxDelta);
+  const float frameDelta = std::min(realDelta, kMaxDelta);
+  unscaledDelta_ = pausedNow ? 0.0f : frameDelta;
   delta_ = unscaledDelta_ * timeScale_;
   scene_->setEligibleFrame(frame_ + 1);
 
@@ -93,9 +94,11 @@ void Engine::frame(float realDelta) {
     endPhase();
   } catch (...) {
     ++frame_;  // the frame ran; only the scene it asked for failed
+    played_ += frameDelta;
     throw;
   }
   ++frame_;
+  played_ += frameDelta;
 }
 
 void Engine::startPhase() {
@@ -462,7 +465,7 @@ void resumeGame() { Engine::current().pauseOn(nullptr); }
 bool gamePaused() { return Engine::current().paused(); }
 bool touchScreen() { return Engine::current().touchScreen(); }
 Settings& settings() { return Engine::current().settings(); }
-int randomRange(int low, int high) { return Engine::current().random().range(low, high); }
+int randomRange(Draw purpose, int low, int high) { return Engine::current().random().range(purpose, low, high); }
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
   return Engine::current().scene().instantiate(prefab, position, rotation);
 }

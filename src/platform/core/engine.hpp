@@ -26,6 +26,8 @@ class Engine {
  public:
   // The longest frame delta the game sees; a stall turns into slow motion, not a jump.
   static constexpr float kMaxDelta = 1.0f / 3.0f;
+  static_assert(PhysicsWorld::kMaxStepsPerFrame * PhysicsWorld::kFixedStep >= kMaxDelta,
+                "the longest frame must hold all of its physics steps");
   // A press turns into a drag once the pointer has moved this far, in screen pixels.
   static constexpr float kDefaultDragThreshold = 10.0f;
 
@@ -85,6 +87,10 @@ class Engine {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   uint64_t frameCount() const { return frame_; }
+  // Seconds of play before this frame: the sum of the deltas of the frames run so far (each
+  // cut at kMaxDelta, paused frames and slow motion counted whole, time under an advert not at
+  // all). A replay timed in seconds plays by it at any frame rate.
+  double playedSeconds() const { return played_; }
   // Requests a scene load after this frame; a name outside the catalogue is refused.
   void requestLoad(const std::string& name);
   const std::string& pendingLoad() const { return pendingLoad_; }
@@ -193,6 +199,7 @@ class Engine {
   glm::vec2 screen_{kReferenceWidth, kReferenceHeight};
   float dragThreshold_ = kDefaultDragThreshold;
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  double played_ = 0;
   uint64_t frame_ = 0;
   bool frameRan_ = false;
   bool touch_ = false;
@@ -238,7 +245,8 @@ bool gamePaused();
 // Whether the game is played with fingers (Engine::setTouchScreen).
 bool touchScreen();
 Settings& settings();
-int randomRange(int low, int high);
+// A draw in [low, high) from the stream of its purpose.
+int randomRange(Draw purpose, int low, int high);
 Object* instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);
 void destroy(Object* o);
 void destroy(Component* c);

@@ -206,6 +206,13 @@ void PhysicsWorld::broadPhase() {
 
 void PhysicsWorld::step(Scene& scene) {
   const float dt = kFixedStep;
+  // Behaviours that move bodies with the steps, in creation order, before the bodies move.
+  const auto& fixed = scene.listOf<FixedUpdater>();
+  for (size_t i = 0; i < fixed.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(fixed[i]);
+    if (!b || !b->started() || b->pendingDestroy() || !b->isActiveAndEnabled()) continue;
+    dynamic_cast<FixedUpdater*>(b)->fixedUpdate(dt);
+  }
   // Integrate bodies.
   const auto& bodies = scene.listOf<RigidBody>();
   for (size_t i = 0; i < bodies.size(); ++i) {
@@ -217,6 +224,7 @@ void PhysicsWorld::step(Scene& scene) {
       glm::vec3 acc = rb->pendingForce / std::max(rb->mass, 1e-6f);
       if (rb->useGravity) acc.y += kGravity;
       rb->velocity += acc * dt;
+      if (rb->verticalOnly) rb->velocity.x = rb->velocity.z = 0;
       rb->object().translateWorld(rb->velocity * dt);
     }
     rb->pendingForce = glm::vec3(0);
@@ -282,15 +290,17 @@ void PhysicsWorld::step(Scene& scene) {
     float share = (aDyn && bDyn) ? 0.5f : 1.0f;
     float len = glm::length(push);
     glm::vec3 n = len > 1e-6f ? push / len : glm::vec3(0, 1, 0);
+    // A body moved only up and down takes the push's upward part, and no speed across.
+    auto upOnly = [](RigidBody& rb, glm::vec3 v) { return rb.verticalOnly ? glm::vec3(0, v.y, 0) : v; };
     if (aDyn) {
-      s.ra->object().translateWorld(push * share);
+      s.ra->object().translateWorld(upOnly(*s.ra, push * share));
       float vn = glm::dot(s.ra->velocity, n);
-      if (vn < 0) s.ra->velocity -= n * vn;
+      if (vn < 0) s.ra->velocity = upOnly(*s.ra, s.ra->velocity - n * vn);
     }
     if (bDyn) {
-      s.rb->object().translateWorld(-push * share);
+      s.rb->object().translateWorld(upOnly(*s.rb, -push * share));
       float vn = glm::dot(s.rb->velocity, -n);
-      if (vn < 0) s.rb->velocity += n * vn;
+      if (vn < 0) s.rb->velocity = upOnly(*s.rb, s.rb->velocity + n * vn);
     }
   }
 

@@ -16,6 +16,10 @@ class RigidBody : public Component {
   float mass = 1.0f;
   bool useGravity = true;
   bool isKinematic = false;
+  // A body its behaviour carries across (a runner steered to its lane): the physics moves it
+  // only up and down, by gravity, forces and the pushes out of solids, and it keeps no speed
+  // across, which steps would add between the frames that steer it.
+  bool verticalOnly = false;
   glm::vec3 velocity{0.0f};
   // Adds a continuous force, applied over the next physics step.
   void addForce(const glm::vec3& f) { pendingForce += f; }
@@ -53,8 +57,10 @@ class Scene;
 class PhysicsWorld {
  public:
   static constexpr float kFixedStep = 0.02f;
-  // Keeps a slow frame from turning into a spiral of physics steps.
-  static constexpr int kMaxStepsPerFrame = 8;
+  // Keeps a slow frame from turning into a spiral of physics steps, and lets the longest frame
+  // the engine passes on (1/3 s) run all of its steps: a slow device's hitch must not slow the
+  // bodies down against the rest of the game.
+  static constexpr int kMaxStepsPerFrame = 17;
   static constexpr float kGravity = -9.81f;
 
   // Runs as many fixed steps as the accumulated scaled time allows.

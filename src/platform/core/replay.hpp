@@ -1,9 +1,13 @@
 #pragma once
 // The input journal: a run's inputs written down as a replay script (Recorder) and played
 // back into the engine's input (ReplayScript), whatever backend drives the frames.
-// Replay scripts: timed inputs, one event a line, "#" starts a comment.
+// Replay scripts: timed inputs, one event a line, "#" starts a comment. A line is timed by a
+// frame number F, or by seconds of play T written with an s ("1.250s"): its events go in the
+// first frame that starts T seconds into the run or later, so one script plays the same at
+// any frame rate (Engine::playedSeconds). A script uses one of the two clocks throughout.
 //   F key NAME      the key goes down in frame F and is released in frame F+1
-//   F hold NAME N   down in frame F, held for N frames
+//   F hold NAME N   down in frame F, held for N frames (in seconds: T hold NAME Ds, held
+//                   until the first frame that starts D seconds after T or later)
 //   F down X Y [P]  pointer P (0, the mouse, when left out; fingers from 1) goes down at X Y
 //                   (screen pixels, origin bottom left)
 //   F move X Y [P]  pointer move
@@ -30,6 +34,7 @@ struct ReplayEvent {
   std::string text;  // key name or path
   float x = 0, y = 0;
   int pointer = 0;
+  bool tap = false;  // a key timed in seconds that goes up in the frame after it went down
 };
 
 class ReplayScript {
@@ -39,7 +44,7 @@ class ReplayScript {
   // Parses a script; throws std::runtime_error "FILE:LINE: what is wrong".
   static ReplayScript parse(const std::string& text, const std::string& fileName);
   // Reads a script from a regular file of at most kMaxBytes (a recorded half hour of play is a
-  // few hundred kilobytes); throws eng::DataError for any other.
+  // few hundred kilobytes); throws DataError for any other.
   static constexpr size_t kMaxBytes = size_t{16} << 20;
   static ReplayScript load(const std::string& path);
 
@@ -47,41 +52,54 @@ class ReplayScript {
   // an advert covers the game, the closeads and key releases of the frame due; otherwise the
   // frame's events (its closeads as taps on that spot).
   void feed(Engine& e);
-  bool empty() const { return events_.empty(); }
-  uint64_t lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
+  bool empty() const { return events_.empty() && timed_.empty(); }
 
  private:
   void queue(const ReplayEvent& ev, Engine& e) const;
 
+  // A line timed this much before a frame's start is due in it: the deltas of a rate sum to a
+  // rounding off the times written at that rate.
+  static constexpr double kEarly = 1e-5;
+  enum class Clock { Unknown, Frames, Seconds } clock_ = Clock::Unknown;
   std::map<uint64_t, std::vector<ReplayEvent>> events_;
+  std::vector<std::pair<double, ReplayEvent>> timed_;  // in the order they are due
+  size_t nextTimed_ = 0;                                // the first not yet due
+  std::vector<ReplayEvent> due_;                        // the events of the frame due
   // What has been fed of the frame due.
   uint64_t fedFrame_ = UINT64_MAX;
   bool coverFed_ = false, restFed_ = false;
 };
 
-// Writes the inputs of a run as a replay script.
+// Writes the inputs of a run as a replay script, its lines timed by frame numbers or, with
+// seconds, by seconds of play (to play at any frame rate).
 class Recorder {
  public:
-  explicit Recorder(const std::string& path);
+  explicit Recorder(const std::string& path, bool seconds = false);
   ~Recorder();
   // Opened, and every write so far went through; error() says why not.
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
-  void keyDown(uint64_t frame, const std::string& key);
-  void keyUp(uint64_t frame, const std::string& key);
-  void pointer(uint64_t frame, const PointerInput& p);
-  void click(uint64_t frame, const std::string& path);
-  // Writes the keys still held as held until this frame and closes the file; false when
-  // anything failed to reach it.
-  bool finish(uint64_t frame);
+  // Writes the keys still held as held until the engine's next frame and closes the file;
+  // false when anything failed to reach it.
+  bool finish(const Engine& e);
   // Records everything queued into the engine's input from now on.
   void attach(Engine& e);
 
  private:
+  struct Stamp {
+    uint64_t frame = 0;
+    double seconds = 0;
+  };
+  static Stamp now(const Engine& e);
+  std::string when(const Stamp& at) const;
+  void keyDown(const Stamp& at, const std::string& key);
+  void keyUp(const Stamp& at, const std::string& key);
+  void pointer(const Stamp& at, const PointerInput& p);
   void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  bool seconds_;
   std::FILE* out_ = nullptr;
   std::string error_;
-  std::map<std::string, uint64_t> held_;
+  std::map<std::string, Stamp> held_;
 };
 
 }  // namespace eng

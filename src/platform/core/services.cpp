@@ -4,28 +4,33 @@
 
 namespace eng {
 
-// splitmix64 seeding and xorshift64*: small, fast and the same everywhere.
+// splitmix64 seeding (the k-th purpose's stream starts from the seed's k-th splitmix64 output,
+// the street's from the first, as the single generator did) and xorshift64* per stream: small,
+// fast and the same everywhere.
 void Random::seed(uint64_t s) {
-  uint64_t z = s + 0x9e3779b97f4a7c15ULL;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  state_ = (z ^ (z >> 31)) | 1;
+  for (int k = 0; k < kDrawPurposes; ++k) {
+    uint64_t z = s + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(k + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    state_[k] = (z ^ (z >> 31)) | 1;
+  }
 }
 
-uint64_t Random::next() {
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  return state_ * 0x2545F4914F6CDD1DULL;
+uint64_t Random::next(Draw purpose) {
+  uint64_t& state = state_[static_cast<int>(purpose)];
+  state ^= state >> 12;
+  state ^= state << 25;
+  state ^= state >> 27;
+  return state * 0x2545F4914F6CDD1DULL;
 }
 
-int Random::range(int low, int high) {
+int Random::range(Draw purpose, int low, int high) {
   if (high <= low) return low;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low);
   // Rejection keeps the draw uniform.
   uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t r;
-  do r = next();
+  do r = next(purpose);
   while (r >= limit);
   return static_cast<int>(low + static_cast<int64_t>(r % span));
 }

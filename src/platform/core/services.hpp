@@ -1,6 +1,7 @@
 #pragma once
 // Small platform services: the random draw, smoothing, external links and adverts.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -11,16 +12,27 @@
 
 namespace eng {
 
-// One process-wide generator; integer draws in [low, high). Our own algorithm (not the
-// standard library's distributions) so that a seed plays the same on every platform.
+// What a draw is for. Each purpose draws from its own stream, derived from the run's seed, so
+// that how often one purpose draws (the runner's variants every few seconds of play, a storm's
+// flashes) never shifts what another draws: the same seed lays the same street at any frame
+// rate, whatever else happened between two segments.
+enum class Draw { Street, Droppers, Running, Lights, Snake, Other };
+inline constexpr int kDrawPurposes = static_cast<int>(Draw::Other) + 1;
+
+// The process-wide generator: one stream per purpose; integer draws in [low, high). Our own
+// algorithm (not the standard library's distributions) so that a seed plays the same on every
+// platform.
 class Random {
  public:
+  Random() { seed(kDefaultSeed); }
+  // Starts every stream again from s.
   void seed(uint64_t s);
-  int range(int low, int high);  // high excluded; returns low when high <= low
-  uint64_t next();
+  int range(Draw purpose, int low, int high);  // high excluded; returns low when high <= low
+  uint64_t next(Draw purpose);
 
  private:
-  uint64_t state_ = 0x853c49e6748fea9bULL;
+  static constexpr uint64_t kDefaultSeed = 0x853c49e6748fea9bULL;
+  std::array<uint64_t, kDrawPurposes> state_{};
 };
 
 // Critically damped smoothing of a position toward a target (smooth damp), no speed limit.

@@ -1,10 +1,10 @@
 #pragma once
 // What the drawing adds to the camera so that the game feels right, none of it seen by the
 // rules or the trace:
-// - a follow camera's motion along its view, smoothed over a few frames. The runner steps after
-//   its lane point (past it and back in one frame, as its rule says), so it moves forward only
-//   every third or fourth frame; a camera copying it would scroll the street in jerks at about
-//   16 Hz. The camera's subject is drawn moved with it, so it keeps its place on the screen.
+// - for a camera that asks for it (smoothMotion), its motion along its view smoothed over a few
+//   frames, for one that copies something moving in steps; the camera's subject is drawn moved
+//   with it, so it keeps its place on the screen. (The level's cameras no longer ask: the
+//   runner keeps to its lane point, which moves forward evenly every frame.)
 // - a short shake of the view and a red glow at the screen's edges when the runner is hit
 //   (eng::Engine::impact);
 // - on a screen narrower than 16:9, the width a 16:9 one shows.
@@ -28,9 +28,7 @@ float verticalField(float fieldOfViewDeg, float aspect);
 class ViewFeel {
  public:
   // Frames the smoothing spans, and their weights (newest first): a running mean over four
-  // frames followed by one over three. It spans the runner's step of about 3.6 frames, which
-  // is the same at any frame rate (the step and the lane point's advance both scale with the
-  // frame's delta), and lags the true position by 2.5 frames.
+  // frames followed by one over three; it lags the true position by 2.5 frames.
   static constexpr int kSpan = 6;
   static constexpr std::array<float, kSpan> kWeights = {1, 2, 3, 3, 2, 1};
   // A camera that moves this far along its view between two frames was put somewhere else

@@ -19,50 +19,42 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 
 // The first level as the window draws it, played by the autoplayer (lane changes, jumps,
-// slides): the rules' camera and runner, and where the view puts them, frame by frame.
-TEST(ViewFeel, TheFirstLevelScrollsEveryFrameWithTheRunnerHeldInPlace) {
-  state::resetAll();
-  auto dir = testing_support::tempDir("view-feel-level");
-  {
-    game::Options o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.sets = {{"personagem", "1"}};
-    game::Session s(o);
-    s.start("fase01_1");
-    eng::Engine& e = s.engine();
-    gfx::ViewFeel feel;
-    bot::Autoplayer bot;
-    std::vector<float> raw, drawn, held;
-    for (int f = 0; f < 600; ++f) {
-      bot.frame(e);
-      e.frame(kDt);
-      ASSERT_FALSE(state::player::parede) << "the autoplayer keeps running through the first ten seconds";
-      eng::Object* cam = e.activeCamera();
-      ASSERT_NE(cam, nullptr);
-      feel.update(e, cam, kDt, true);
-      ASSERT_NE(feel.subject(), nullptr) << "the level's camera follows the runner";
-      if (f < 120) continue;  // the first level's start gate, and the smoothing filling up
-      const eng::Object* runner = feel.subject();
-      raw.push_back(cam->position().z);
-      drawn.push_back(cam->position().z + feel.eyeOffset().z);
-      held.push_back(runner->position().z + feel.subjectOffset().z - drawn.back());
+// slides) at 60 and at 15 frames a second: the runner keeps to its lane point, so the rules'
+// camera scrolls the street by the same step every frame, and the view draws it as it is.
+TEST(ViewFeel, TheFirstLevelScrollsEvenlyEveryFrameAsTheRulesPutIt) {
+  for (float dt : {1.0f / 60, 1.0f / 15}) {
+    SCOPED_TRACE(testing::Message() << "dt " << dt);
+    state::resetAll();
+    auto dir = testing_support::tempDir("view-feel-level");
+    {
+      game::Options o;
+      o.headless = true;
+      o.dataDir = dir.string();
+      o.sets = {{"personagem", "1"}};
+      game::Session s(o);
+      s.start("fase01_1");
+      eng::Engine& e = s.engine();
+      gfx::ViewFeel feel;
+      bot::Autoplayer bot;
+      std::vector<float> drawn;
+      for (float t = 0; t < 10; t += dt) {
+        bot.frame(e);
+        e.frame(dt);
+        ASSERT_FALSE(state::player::parede) << "the autoplayer keeps running through the first ten seconds";
+        eng::Object* cam = e.activeCamera();
+        ASSERT_NE(cam, nullptr);
+        feel.update(e, cam, dt, true);
+        if (t < 2) continue;  // the first level's start gate
+        if (e.lastImpact().count == 0) {
+          EXPECT_EQ(feel.eyeOffset(), glm::vec3(0)) << "drawn where the rules put it";
+        }
+        drawn.push_back(cam->position().z + feel.eyeOffset().z);
+      }
+      for (size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_NEAR(drawn[i] - drawn[i - 1], state::player::kRunSpeed * dt, 1e-3f) << "frame " << i;
     }
-    int still = 0;
-    for (size_t i = 1; i < raw.size(); ++i) still += raw[i] == raw[i - 1];
-    // Why the view needs it: the rules move the camera only in some frames.
-    ASSERT_GT(still, static_cast<int>(raw.size()) / 3);
-    const float mean = (drawn.back() - drawn.front()) / static_cast<float>(drawn.size() - 1);
-    EXPECT_NEAR(mean, state::player::kRunSpeed * kDt, 0.01f);
-    for (size_t i = 1; i < drawn.size(); ++i) {
-      float step = drawn[i] - drawn[i - 1];
-      EXPECT_GT(step, 0.8f * mean) << "frame " << 120 + i;
-      EXPECT_LT(step, 1.25f * mean) << "frame " << 120 + i;
-      EXPECT_NEAR(held[i], held[0], 1e-3f) << "the runner keeps its place on the screen, frame " << 120 + i;
-      EXPECT_LT(std::abs(raw[i] - drawn[i]), 0.4f) << "the view lags the rules' camera by little";
-    }
+    std::filesystem::remove_all(dir);
   }
-  std::filesystem::remove_all(dir);
 }
 
 // The character select's portrait stands at the side of the view: on a 4:3 screen, which keeps
