@@ -20,6 +20,8 @@
 // that covers the game before frame F, and frame F then runs with its key releases and
 // nothing else, for the rest of what a person does under an advert reaches nothing.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -53,6 +55,13 @@ class ReplayScript {
   // frame's events (its closeads as taps on that spot).
   void feed(Engine& e);
   bool empty() const { return events_.empty() && timed_.empty(); }
+  // The last frame a line names at 60 frames a second (a line timed in seconds counts at that
+  // rate): how long a run must be to play the whole script.
+  uint64_t lastFrame() const {
+    uint64_t last = events_.empty() ? 0 : events_.rbegin()->first;
+    if (!timed_.empty()) last = std::max(last, static_cast<uint64_t>(std::ceil(timed_.back().first * 60.0)) + 1);
+    return last;
+  }
 
  private:
   void queue(const ReplayEvent& ev, Engine& e) const;
