@@ -200,7 +200,11 @@ async function swipeLane(page, cdp, to) {
     const t = await waitFor(page, `a lane change to the ${dir}`, (t) => t["player.posicao"] !== from, 2500).catch(() => null);
     if (t) now = t["player.posicao"];
   }
-  expect(now === from + to, `after swiping ${dir} the runner is in lane ${now}, from ${from}`);
+  const last = await trace(page);
+  expect(now === from + to, `after swiping ${dir} the runner is in lane ${now}, from ${from}${last["player.parede"] ? " (stopped at a wall)" : ""}`);
+  // The next swipe counts once the runner has seen the finger lifted: at a slow page's pace a
+  // lift and the next press can otherwise fall in one frame, which is one long press.
+  await waitFor(page, "the finger seen lifted", (t) => t["player.atvTOQUE"], 2500);
   return now;
 }
 
@@ -317,17 +321,18 @@ async function main() {
 
     if (inLevel) {
       await check("swipes on the canvas move the runner a lane left and back right", async () => {
+        // Both swipes as soon as the start gate opens: the street's first walls come a few
+        // seconds later, and a runner stopped at one changes lane no more, so at a slow page's
+        // pace a later pair of swipes could find the runner stopped in the left lane.
+        await waitFor(page, "the start gate open", (t) => t.scene === "fase01_1" && t["fase.tempo"] >= 1.1);
+        await page.screenshot({ path: path.join(shots, "level.png") });
+        const cdp = await context.newCDPSession(page);
+        const lanes = [(await trace(page))["player.posicao"]];
+        for (const to of [-1, 1]) lanes.push(await swipeLane(page, cdp, to));
         const a = { t: Date.now(), frame: (await trace(page)).frame };
         await page.waitForTimeout(2500);
         const b = { t: Date.now(), frame: (await trace(page)).frame };
         rate = ((b.frame - a.frame) * 1000) / (b.t - a.t);
-        await page.screenshot({ path: path.join(shots, "level.png") });
-        const cdp = await context.newCDPSession(page);
-        const lanes = [(await trace(page))["player.posicao"]];
-        for (const to of [-1, 1]) {
-          lanes.push(await swipeLane(page, cdp, to));
-          await page.waitForTimeout(600);
-        }
         await page.screenshot({ path: path.join(shots, "level-after-swipes.png") });
         return "lanes " + lanes.join(" -> ");
       });
