@@ -237,4 +237,19 @@ TEST(Replay, LinesTimedInSecondsFallInTheSameMomentAtEveryRate) {
   }
 }
 
+// How long a run must be to play a script: its last frame at 60 a second, and for a moment
+// past any run (the replay fuzzer's finding: a 90-digit time) the last frame there is, not an
+// overflowing conversion.
+TEST(Replay, TheLastFrameOfAScriptCountsSecondsAtSixtyAFrameAndStopsAtTheLargest) {
+  struct Case {
+    std::string text;
+    uint64_t last;  // a key goes up in the frame after it went down
+  };
+  for (const Case& c : {Case{"", 0}, Case{"75 key a\n", 76}, Case{"0.5s key a\n", 31}, Case{"2s key a\n", 121},
+                        Case{std::string(90, '5') + "s key a\n", UINT64_MAX}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(eng::ReplayScript::parse(c.text, "last.txt").lastFrame(), c.last);
+  }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -59,8 +60,10 @@ class ReplayScript {
   // rate): how long a run must be to play the whole script.
   uint64_t lastFrame() const {
     uint64_t last = events_.empty() ? 0 : events_.rbegin()->first;
-    if (!timed_.empty()) last = std::max(last, static_cast<uint64_t>(std::ceil(timed_.back().first * 60.0)) + 1);
-    return last;
+    if (timed_.empty()) return last;
+    // A line may name a moment past any run: it counts as the last frame there is.
+    const double frames = std::ceil(timed_.back().first * 60.0) + 1;
+    return std::max(last, frames < 1.8e19 ? static_cast<uint64_t>(frames) : UINT64_MAX);
   }
 
  private:
