@@ -274,7 +274,6 @@ void Autoplayer::jumpOrSlide(eng::Engine& e, const glm::vec3& feet, float target
   }
   if (jump && grounded && !jumping) press(e, "space");
   if (slide && !jumping && !jump) press(e, "s");
-
 }
 
 // Per lane and step of the grid: what standing in that lane over that step meets (walls,
@@ -351,7 +350,6 @@ void Autoplayer::markStreet(const std::vector<float>& laneX, float zr) const {
     }
     items[i] += miss;
   }
-
 }
 
 int Autoplayer::planLane(const std::vector<float>& laneX, int lane, float, float zr, bool canChange) const {

@@ -38,7 +38,7 @@ int shownCharacter(eng::Component& select) {
   auto* display = dynamic_cast<eng::MeshRenderer*>(referenceOf(select, kSelectFace));
   if (!display) return 0;
   const Field* faces[catalogue::kCharacters] = {&kSelectFaceNegao, &kSelectFaceDoida, &kSelectFaceBiba,
-                                               &kSelectFaceMalaco};
+                                                &kSelectFaceMalaco};
   for (int n = 0; n < catalogue::kCharacters; ++n)
     if (const auto* m = fieldOf<eng::Material>(select, *faces[n]); m && *m == display->material()) return n + 1;
   return 0;

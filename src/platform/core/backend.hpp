@@ -19,7 +19,8 @@
 //     (Engine::setDragThreshold).
 // Each turn of its loop a backend calls FrameLoop::turn, which runs the frame the same way on
 // every backend: held while the player is away (the settings' delayed writes still tried),
-// otherwise the frame with its real time, its sound, its hit and its picture. A new backend is one more file that implements Backend.
+// otherwise the frame with its real time, its sound, its hit and its picture. A new backend is one more file that
+// implements Backend.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -85,7 +86,7 @@ class FrameLoop {
   float fixed_;
   bool away_ = false, held_ = false, heldDrawn_ = false;
   glm::ivec2 heldSize_{0, 0};
-  double last_ = -1;  // the clock at the last frame; negative: starts afresh
+  double last_ = -1;      // the clock at the last frame; negative: starts afresh
   double heldSince_ = 0;  // the clock at the last held turn
   uint64_t hitsFelt_ = 0;
 };

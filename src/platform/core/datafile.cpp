@@ -61,9 +61,7 @@ class Reader {
   Reader(std::string_view text, json& out) : text_(text), read_(text.data()), root_(out) {}
 
   // The parse, with the outcome in the members below.
-  void parse() {
-    json::sax_parse(Tracked(text_.data(), &read_), Tracked(text_.data() + text_.size(), &read_), this);
-  }
+  void parse() { json::sax_parse(Tracked(text_.data(), &read_), Tracked(text_.data() + text_.size(), &read_), this); }
 
   bool null() { return value(nullptr); }
   bool boolean(bool v) { return value(v); }

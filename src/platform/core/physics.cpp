@@ -269,8 +269,8 @@ void PhysicsWorld::step(Scene& scene) {
                                    [](const Candidate& x, uint32_t v) { return x.other < v; });
         if (it != theirs.end() && it->other == movers_[m] && it->found) continue;
       }
-      const PairKey key = a->sequence() < b->sequence() ? PairKey{a->sequence(), b->sequence()}
-                                                        : PairKey{b->sequence(), a->sequence()};
+      const PairKey key =
+          a->sequence() < b->sequence() ? PairKey{a->sequence(), b->sequence()} : PairKey{b->sequence(), a->sequence()};
       glm::vec3 push;
       if (!overlap(*a, *b, push)) continue;
       bool trigger = a->isTrigger || b->isTrigger;

@@ -70,7 +70,8 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
         if (used != first.size() || f < 0) throw std::invalid_argument(first);
         frame = static_cast<uint64_t>(f);
       } catch (const std::exception&) {
-        throw std::runtime_error(where + ": expected a frame number or seconds (1.250s) first, found \"" + first + "\"");
+        throw std::runtime_error(where + ": expected a frame number or seconds (1.250s) first, found \"" + first +
+                                 "\"");
       }
     }
     if (s.clock_ == Clock::Unknown) s.clock_ = timed ? Clock::Seconds : Clock::Frames;
@@ -90,8 +91,7 @@ ReplayScript ReplayScript::parse(const std::string& text, const std::string& fil
     if (verb == "key" || verb == "hold") {
       std::string key;
       if (!(in >> key)) throw std::runtime_error(where + ": expected a key name");
-      if (!isGameKey(key))
-        throw std::runtime_error(where + ": unknown key \"" + key + "\" (" + gameKeyList() + ")");
+      if (!isGameKey(key)) throw std::runtime_error(where + ": unknown key \"" + key + "\" (" + gameKeyList() + ")");
       if (timed) {
         // A key is released in the frame after the one it went down in; a hold lasts seconds.
         ReplayEvent down{ReplayEvent::Type::KeyDown, key};
@@ -302,9 +302,7 @@ void Recorder::keyUp(const Stamp& at, const std::string& key) {
 }
 
 void Recorder::pointer(const Stamp& at, const PointerInput& p) {
-  const char* verb = p.type == PointerInput::Type::Down   ? "down"
-                     : p.type == PointerInput::Type::Move ? "move"
-                                                               : "up";
+  const char* verb = p.type == PointerInput::Type::Down ? "down" : p.type == PointerInput::Type::Move ? "move" : "up";
   // Nine significant digits read back as the same float (FLT_DECIMAL_DIG): a move a hair under
   // the drag threshold stays under it. The mouse's pointer number, 0, is left out.
   char id[16] = "";

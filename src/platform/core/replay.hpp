@@ -75,8 +75,8 @@ class ReplayScript {
   enum class Clock { Unknown, Frames, Seconds } clock_ = Clock::Unknown;
   std::map<uint64_t, std::vector<ReplayEvent>> events_;
   std::vector<std::pair<double, ReplayEvent>> timed_;  // in the order they are due
-  size_t nextTimed_ = 0;                                // the first not yet due
-  std::vector<ReplayEvent> due_;                        // the events of the frame due
+  size_t nextTimed_ = 0;                               // the first not yet due
+  std::vector<ReplayEvent> due_;                       // the events of the frame due
   // What has been fed of the frame due.
   uint64_t fedFrame_ = UINT64_MAX;
   bool coverFed_ = false, restFed_ = false;

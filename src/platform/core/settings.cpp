@@ -193,8 +193,8 @@ void Settings::save(Access how) {
     // holds goes into a fresh store.
     std::string aside, error;
     if (store_->setAside(aside, error)) {
-      warnOnce("damaged", store_->name() + " was damaged (" + oneLine(got.reason) + "); moved it to " +
-                              aside + " and wrote the settings this game holds");
+      warnOnce("damaged", store_->name() + " was damaged (" + oneLine(got.reason) + "); moved it to " + aside +
+                              " and wrote the settings this game holds");
       SettingKeys everything;
       for (auto& [key, value] : values_) everything.insert(key);
       writes = writesOf(everything);
@@ -230,8 +230,7 @@ void Settings::notSaved(Access how, const SettingsStore::Outcome& got, bool writ
                               "); saving is delayed until it is free");
     return;
   }
-  if (writing || !read_)
-    warnOnce("unsaved", "could not save to " + store_->name() + ": " + oneLine(got.reason));
+  if (writing || !read_) warnOnce("unsaved", "could not save to " + store_->name() + ": " + oneLine(got.reason));
   // The game is ending and has waited as long as it may: it does not wait again.
   if (how == Access::exit && locked) store_.reset();
 }

@@ -395,8 +395,8 @@ Renderer::SceneView Renderer::lookThrough(const eng::Object& camObj, const eng::
   glm::mat4 view = glm::inverse(v.camWorld);
   float aspect = size.y > 0 ? static_cast<float>(size.x) / size.y : 1.0f;
   float fov = verticalField(cam.fieldOfView, aspect);
-  glm::mat4 proj = glm::perspectiveLH_NO(fov, aspect, std::max(cam.nearPlane, 0.01f),
-                                         std::max(cam.farPlane, cam.nearPlane + 0.1f));
+  glm::mat4 proj =
+      glm::perspectiveLH_NO(fov, aspect, std::max(cam.nearPlane, 0.01f), std::max(cam.farPlane, cam.nearPlane + 0.1f));
   v.viewProj = proj * view;
   v.pixelsPerUnit = static_cast<float>(size.y) / (2 * std::tan(fov / 2));
   glm::mat4 t = glm::transpose(v.viewProj);

@@ -283,7 +283,14 @@ class Surface : public eng::Backend {
  public:
   Surface(Window& w, Renderer& r, audio::Mixer& m, AudioDevice& speaker, Rumble& rumble, Events& events,
           const Settings& o, WindowBench* bench)
-      : window_(w), renderer_(r), mixer_(m), speaker_(speaker), rumble_(rumble), events_(events), o_(o), bench_(bench) {}
+      : window_(w),
+        renderer_(r),
+        mixer_(m),
+        speaker_(speaker),
+        rumble_(rumble),
+        events_(events),
+        o_(o),
+        bench_(bench) {}
 
   glm::ivec2 frameSize() override {
     size_ = window_.drawable();
@@ -340,8 +347,7 @@ class Surface : public eng::Backend {
 
 // Opens the window while the game builds on a thread of its own, and has the pictures of its
 // first scene painted meanwhile; returns the game once both are there.
-eng::FrameDriver& openWhileBuilding(Window& window, Renderer& renderer, const DriverBuilder& build,
-                                    const Settings& o) {
+eng::FrameDriver& openWhileBuilding(Window& window, Renderer& renderer, const DriverBuilder& build, const Settings& o) {
   auto built = std::async(std::launch::async, [&]() -> eng::FrameDriver* {
     eng::FrameDriver& d = build();
     renderer.paintPicturesOf(d.engine());
@@ -418,7 +424,8 @@ int run(const DriverBuilder& build, const Settings& o) {
     surface.expectFrame(e.frameCount());
     if (bench) bench->gameStart();
     const auto turn = Clock::now();
-    const eng::FrameLoop::Turn t = loop.turn(std::chrono::duration<double>(turn - start).count(), events.pausedByWindow);
+    const eng::FrameLoop::Turn t =
+        loop.turn(std::chrono::duration<double>(turn - start).count(), events.pausedByWindow);
     if (t == eng::FrameLoop::Turn::Over) break;
     if (t == eng::FrameLoop::Turn::Held) {
       events.wait(100);  // away: nothing to do until the window says something
