@@ -102,12 +102,14 @@ def view_file(page):
 
 
 def view_document(district):
-    """The part of a district's document its view needs: the template "vitrine" and every
-    template of the district it reaches, in the district's order. A template is reached by any
-    text naming it (a "use", a field), which may take in one more than is placed, never one
-    less: a name the district does not define goes past it to the shared templates, as it does
-    from the whole file."""
+    """The part of a district's document the showcase builds: the template "vitrine", the
+    district's own objects (a district's sky, which the showcase has always placed too), and
+    every template of the district they reach, in the district's order. A template is reached
+    by any text naming it (a "use", a field), which may take in one more than is placed, never
+    one less: a name the district does not define goes past it to the shared templates, as it
+    does from the whole file."""
     templates = {t["name"]: t for t in district["templates"]}
+    objects = district.get("objects", [])
     reached, todo = set(), ["vitrine"]
 
     def names(v):
@@ -120,15 +122,17 @@ def view_document(district):
         elif isinstance(v, str) and v in templates:
             yield v
 
+    todo.extend(names(objects))
     while todo:
         n = todo.pop()
         if n in reached:
             continue
         reached.add(n)
         todo.extend(names(templates[n]))
-    return {"about": "The templates of the district's view in the city's showcase (its template \"vitrine\" and "
-                     "what it places), taken from the district's own file.",
-            "templates": [t for t in district["templates"] if t["name"] in reached]}
+    return {"about": "What the city's showcase builds of the district: its template \"vitrine\", its own objects "
+                     "and the templates they place, taken from the district's own file.",
+            "templates": [t for t in district["templates"] if t["name"] in reached],
+            **({"objects": objects} if objects else {})}
 
 
 def document(table_path):
