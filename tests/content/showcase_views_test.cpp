@@ -1,4 +1,4 @@
-// The showcase reads each district's view file (data/districts/vitrines/), not the whole
+// The showcase reads each district's view file (data/showcase/), not the whole
 // district: the views it builds from them must be the ones the whole districts give, object
 // for object and field for field. A view file that left out a template the view reaches would
 // fail the build; one whose name went past the district to a shared template of the same name
@@ -88,7 +88,7 @@ TEST(ShowcaseViews, AreTheViewsTheWholeDistrictsGive) {
     if (inc.is_object()) {
       const std::string file = inc["file"].get<std::string>();
       const std::string page = file.substr(file.rfind('/') + 1);
-      ASSERT_EQ(file, "districts/vitrines/" + page) << "the showcase includes a district's view file";
+      ASSERT_EQ(file, "showcase/" + page) << "the showcase includes a district's view file";
       inc["file"] = "districts/" + page;
       ++districts;
     }

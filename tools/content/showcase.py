@@ -6,7 +6,7 @@ last objects; then the main menu's first showing.
 A district's view is the template "vitrine" of its own file (data/districts/<page>.json: its
 runway with the landmarks, kept to what is seen), included under the prefix "<page>." so that
 the twelve districts' templates never meet by name. The showcase includes each district's view
-file (data/districts/vitrines/<page>.json, written from the district's own document): "vitrine"
+file (data/showcase/<page>.json, written from the district's own document): "vitrine"
 and the district's templates it reaches, no more, so that the showcase reads a fifth of what
 the twelve whole districts are; the templates it builds are the same.
 """
@@ -98,7 +98,7 @@ def screen():
 
 
 def view_file(page):
-    return "districts/vitrines/%s.json" % page
+    return "showcase/%s.json" % page
 
 
 def view_document(district):
