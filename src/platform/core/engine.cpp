@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "check.hpp"
 #include "datafile.hpp"
@@ -45,25 +42,14 @@ void Engine::loadSceneNow(const std::string& name) { replaceScene(name, frame_);
 void Engine::replaceScene(const std::string& name, uint64_t eligibleFrame) {
   ENG_CHECK(builder_, "no scene builder set: Engine::setSceneBuilder before a scene loads");
   scene_.reset();  // the old scene goes whole before the new one is built
-  returnFreeMemory();
   try {
     setScene(builder_(name, eligibleFrame));
-    returnFreeMemory();
   } catch (...) {
     // Bad data found late: the engine goes on with an empty scene of that name, never with
     // none, and the caller hears why.
     setScene(std::make_unique<Scene>(name));
     throw;
   }
-}
-
-void returnFreeMemory() {
-#if defined(__GLIBC__)
-  // glibc keeps the pages of what was freed, wherever they lie in the heap, and the next
-  // scene's allocations seldom fit the holes the last one's left: without this the process
-  // grows by a few megabytes a scene over the story though no scene needs more than the first.
-  malloc_trim(0);
-#endif
 }
 
 void Engine::requestLoad(const std::string& name) {

@@ -234,8 +234,6 @@ float timeScale();
 bool keyDown(std::string_view key);
 bool keyHeld(std::string_view key);
 void loadScene(const std::string& name);
-// Gives the pages of freed memory back to the system where the C library can (between scenes).
-void returnFreeMemory();
 // The scene shown, and the scene a load asked for in this frame (empty when none).
 const std::string& sceneName();
 const std::string& loadRequested();
