@@ -148,7 +148,7 @@ void ArtWorker::paint(const std::string& name, std::function<void(eng::PictureIm
   send("lanerun_art_picture", named(name), id);
 }
 
-void ArtWorker::makeMusic(const std::string& name, int rate, std::function<void(std::vector<float>)> done) {
+void ArtWorker::makeMusic(const std::string& name, int rate, std::function<void(audio::Pcm)> done) {
   Call call{true, name, rate, nullptr, std::move(done)};
   if (failed_) return makeHere(call);
   int id = nextId_++;
@@ -169,8 +169,8 @@ void ArtWorker::answered(int id, char* data, int size) {
   waiting_.erase(it);
   made_.push_back(call.name);
   if (call.music) {
-    std::vector<float> samples(static_cast<size_t>(size) / sizeof(float));
-    if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(float));
+    audio::Pcm samples(static_cast<size_t>(size) / sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
     std::free(data);
     call.samples(std::move(samples));
     return;
@@ -201,7 +201,7 @@ void ArtWorker::makeHere(Call& call) {
   if (call.music) {
     std::vector<float> samples;
     eng::Assets::instance().makeAudio(call.name, call.rate, samples);
-    call.samples(std::move(samples));
+    call.samples(audio::toPcm(samples));
   } else {
     eng::PictureImage img;
     eng::Assets::instance().makePicture(call.name, img);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/pcm.hpp"
 #include "platform/core/assets.hpp"
 
 namespace web {
@@ -24,8 +25,8 @@ class ArtWorker {
 
   // done gets the picture, or an empty one for a name the table does not know.
   void paint(const std::string& name, std::function<void(eng::PictureImage)> done);
-  // done gets the samples at rate, or none for a name the table does not know.
-  void makeMusic(const std::string& name, int rate, std::function<void(std::vector<float>)> done);
+  // done gets the samples at rate (16-bit, pcm.hpp), or none for a name the table does not know.
+  void makeMusic(const std::string& name, int rate, std::function<void(audio::Pcm)> done);
 
   // What the worker made, by name, in the order it came back, and what the page had to make
   // itself because the worker had failed (for the page's tests).
@@ -43,7 +44,7 @@ class ArtWorker {
     std::string name;
     int rate = 0;
     std::function<void(eng::PictureImage)> picture;
-    std::function<void(std::vector<float>)> samples;
+    std::function<void(audio::Pcm)> samples;
   };
   void send(const char* function, const std::vector<char>& data, int id);
   // Makes the call's picture or music on the page's thread.

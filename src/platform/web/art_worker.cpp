@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/art.hpp"
+#include "platform/audio/pcm.hpp"
 #include "platform/core/assets.hpp"
 
 namespace {
@@ -64,8 +65,8 @@ EMSCRIPTEN_KEEPALIVE void lanerun_art_picture(char* data, int size) {
   emscripten_worker_respond(out.data(), static_cast<int>(out.size()));
 }
 
-// "name\0rate" (the rate a 32-bit integer): answers the mono float samples; nothing for a
-// name the table does not know.
+// "name\0rate" (the rate a 32-bit integer): answers the mono samples as 16-bit integers, as
+// the mixer keeps them; nothing for a name the table does not know.
 EMSCRIPTEN_KEEPALIVE void lanerun_art_music(char* data, int size) {
   int at = 0;
   std::string name = leadingText(data, size, at);
@@ -76,7 +77,8 @@ EMSCRIPTEN_KEEPALIVE void lanerun_art_music(char* data, int size) {
     emscripten_worker_respond(nullptr, 0);
     return;
   }
-  emscripten_worker_respond(reinterpret_cast<char*>(samples.data()), static_cast<int>(samples.size() * sizeof(float)));
+  audio::Pcm pcm = audio::toPcm(samples);
+  emscripten_worker_respond(reinterpret_cast<char*>(pcm.data()), static_cast<int>(pcm.size() * sizeof(int16_t)));
 }
 
 }  // extern "C"

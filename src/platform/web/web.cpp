@@ -91,7 +91,7 @@ class Page : public eng::Backend {
           art_.paint(name, std::move(done));
         },
         kPicturesInFlight);
-    mixer_.setMusicMaker([this](const std::string& name, int rate, std::function<void(std::vector<float>)> done) {
+    mixer_.setMusicMaker([this](const std::string& name, int rate, std::function<void(audio::Pcm)> done) {
       art_.makeMusic(name, rate, std::move(done));
     });
   }
