@@ -243,8 +243,8 @@ void registerPictures(eng::Assets& a) {
       {kAdvertClose, 128, 128, [](Canvas& c, const Font*, const Font*) { advertClose(c); }},
   };
   for (const Entry& e : entries)
-    a.addPicture(e.name, [e] {
-      Canvas cv(e.w, e.h);
+    a.addPicture(e.name, e.w, e.h, [e](float scale) {
+      Canvas cv(e.w, e.h, scale);
       e.paint(cv, &eng::systemFont(false), &eng::systemFont(true));
       return cv.finish();
     });

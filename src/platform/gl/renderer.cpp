@@ -140,7 +140,8 @@ Renderer::~Renderer() {
     GLuint b[] = {m->vbo, m->ebo, m->instances};
     glDeleteBuffers(3, b);
   }
-  for (auto& [n, t] : pictures_) glDeleteTextures(1, &t);
+  for (auto& [n, p] : pictures_)
+    if (p.texture != white_) glDeleteTextures(1, &p.texture);
   if (edgeGlow_) glDeleteTextures(1, &edgeGlow_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
@@ -254,26 +255,28 @@ void Renderer::setPicturePainter(PictureWorker::Painter painter, int inFlight) {
   pictureWorker_->setPainter(std::move(painter), inFlight);
 }
 
-void Renderer::paintPicturesOf(eng::Engine& e) {
+void Renderer::paintPicturesOf(eng::Engine& e, glm::ivec2 size) {
   if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
   pictureSceneSeen_ = true;
   pictureScene_ = e.hasScene() ? e.scene().name() : std::string();
   pictureSceneMark_ = e.hasScene() && !e.scene().objects().empty() ? e.scene().objects().front().get() : nullptr;
-  std::vector<std::string> names = scenePictures(e);
+  std::vector<PictureWorker::Wanted> wanted = scenePicturesToPaint(e, glm::vec2(size));
   // The pictures of the last scene that this one does not show go, so the memory they hold
-  // follows the scene shown; the rest stay uploaded.
-  std::set<std::string> shown(names.begin(), names.end());
+  // follows the scene shown; the rest stay uploaded (painted again if shown larger).
+  std::set<std::string> shown;
+  for (const auto& w : wanted) shown.insert(w.name);
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (!shown.count(it->first)) {
-      if (it->second != white_) glDeleteTextures(1, &it->second);
+      if (it->second.texture != white_) glDeleteTextures(1, &it->second.texture);
       it = pictures_.erase(it);
     } else {
       ++it;
     }
   }
-  names.erase(std::remove_if(names.begin(), names.end(), [&](const std::string& n) { return pictures_.count(n) > 0; }),
-              names.end());
-  pictureWorker_->want(names);
+  wanted.erase(std::remove_if(wanted.begin(), wanted.end(),
+                              [&](const PictureWorker::Wanted& w) { return pictures_.count(w.name) > 0; }),
+               wanted.end());
+  pictureWorker_->want(wanted);
 }
 
 Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
@@ -323,7 +326,7 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   bool sameScene = e.hasScene() && pictureSceneSeen_ && e.scene().name() == pictureScene_ &&
                    (e.scene().objects().empty() ? !pictureSceneMark_.get()
                                                 : pictureSceneMark_.get() == e.scene().objects().front().get());
-  if (!sameScene) paintPicturesOf(e);
+  if (!sameScene) paintPicturesOf(e, size);
   // A frame drawn without a frame of the game (paused) holds its picture still.
   feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
   glm::ivec2 view = sceneSize(size);
@@ -695,22 +698,50 @@ void Renderer::flushUI() {
   uiVerts_.clear();
 }
 
-GLuint Renderer::pictureTexture(const std::string& name) {
+GLuint Renderer::upload(eng::PictureImage& img) {
+  // Premultiplied for the UI's blending, so filtered edges never darken.
+  for (size_t i = 0; i < img.rgba.size(); i += 4)
+    for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
+  GLuint t = greyTexture(img);
+  return t ? t : makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+}
+
+GLuint Renderer::pictureTexture(const std::string& name, glm::vec2 shown) {
   if (name.empty()) return white_;
   auto it = pictures_.find(name);
-  if (it != pictures_.end()) return it->second;
-  if (!pictureWorker_->ready(name)) return 0;  // on its way: drawn once it is here
-  eng::PictureImage img;
-  GLuint t = white_;
-  if (pictureWorker_->take(name, img)) {
-    // Premultiplied for the UI's blending, so filtered edges never darken.
-    for (size_t i = 0; i < img.rgba.size(); i += 4)
-      for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
-    t = greyTexture(img);
-    if (!t) t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+  if (it != pictures_.end()) {
+    Picture& p = it->second;
+    if (p.texture == white_ || shown.x <= 0) return p.texture;
+    // Shown larger than it was painted for (a window made larger, a pop past its size):
+    // painted again behind and drawn as it is until then.
+    float wanted = paintScale(p.own, shown);
+    if (wanted > p.scale) {
+      eng::PictureImage img;
+      if (p.asked < wanted) {
+        pictureWorker_->ask(name, wanted);
+        p.asked = wanted;
+      } else if (pictureWorker_->painted(name) && pictureWorker_->take(name, wanted, img)) {
+        glDeleteTextures(1, &p.texture);
+        p.texture = upload(img);
+        p.scale = static_cast<float>(img.width) / p.own.x;
+        p.asked = 0;
+      }
+    }
+    return p.texture;
   }
-  pictures_[name] = t;
-  return t;
+  if (!pictureWorker_->ready(name)) return 0;  // on its way: drawn once it is here
+  Picture p;
+  p.texture = white_;
+  int w = 0, h = 0;
+  eng::Assets::instance().pictureSize(name, w, h);
+  p.own = glm::vec2(w, h);
+  eng::PictureImage img;
+  if (pictureWorker_->take(name, shown.x > 0 ? paintScale(p.own, shown) : 1.0f, img)) {
+    p.texture = upload(img);
+    p.scale = w > 0 ? static_cast<float>(img.width) / static_cast<float>(w) : 1.0f;
+  }
+  pictures_[name] = p;
+  return p.texture;
 }
 
 const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
@@ -819,7 +850,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const PicturedQuad& q : pictured_)
-    if (GLuint tex = pictureTexture(*q.picture))
+    if (GLuint tex = pictureTexture(*q.picture, glm::vec2(0)))
       quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
@@ -854,7 +885,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
     const std::string* name = &kPlain;
     if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
     if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
-    GLuint tex = pictureTexture(*name);
+    GLuint tex = pictureTexture(*name, r.max - r.min);
     if (!tex) continue;
     quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
          rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
@@ -869,7 +900,7 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
   auto picture = [&](const std::string& name, const eng::ScreenRect& r) {
     if (name.empty()) return;
-    if (GLuint tex = pictureTexture(name))
+    if (GLuint tex = pictureTexture(name, r.max - r.min))
       quad(tex, 0, r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
   };
   picture(e.advertPictures().card, {{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}});

@@ -36,9 +36,11 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Starts painting the pictures the scene shows; needs no GL context, so a backend may call
-  // it before its window opens. draw() calls it again whenever the scene has changed.
-  void paintPicturesOf(eng::Engine& e);
+  // Starts painting the pictures the scene shows, each for the size it is shown at on a frame
+  // of that size; needs no GL context, so a backend may call it before its window opens, with
+  // the size it asks the window for. draw() calls it again whenever the scene has changed, and
+  // paints a picture again, larger, once it is shown larger than it was painted for.
+  void paintPicturesOf(eng::Engine& e, glm::ivec2 size);
   // Needs a current GL context; throws std::runtime_error when the shaders fail.
   void init();
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
@@ -117,7 +119,11 @@ class Renderer {
   void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour,
             glm::vec4 outline = glm::vec4(0));
   void flushUI();
-  GLuint pictureTexture(const std::string& name);
+  // The picture's texture, for a quad of shown pixels (0 0: at the picture's own size); 0
+  // while it is on its way.
+  GLuint pictureTexture(const std::string& name, glm::vec2 shown);
+  // Uploads a painted picture, premultiplied.
+  GLuint upload(eng::PictureImage& img);
   void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec4 outline,
             glm::vec2 pivot, float angle);
   // A label's layout (eng::layoutText), made again only when what it follows from changed.
@@ -134,7 +140,13 @@ class Renderer {
   GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0, edgeGlow_ = 0;
   ViewFeel feel_;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
-  std::unordered_map<std::string, GLuint> pictures_;
+  struct Picture {
+    GLuint texture = 0;
+    glm::vec2 own{0};   // its size at scale 1
+    float scale = 1;    // painted at
+    float asked = 0;    // painted again at, on its way
+  };
+  std::unordered_map<std::string, Picture> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
   std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
   std::unique_ptr<PictureWorker> pictureWorker_;

@@ -1,8 +1,12 @@
 #include "platform/gl/scene_pictures.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
+#include "platform/core/assets.hpp"
 #include "platform/core/registry.hpp"
 
 namespace gfx {
@@ -68,6 +72,57 @@ std::vector<std::string> scenePictures(eng::Engine& e) {
     if (!o->parent()) visit(*o);
   for (auto& o : e.scene().templates())
     if (!o->parent()) visit(*o);
+  return out;
+}
+
+float paintScale(glm::vec2 own, glm::vec2 shown) {
+  constexpr float kSteps = 16;
+  if (own.x <= 0 || own.y <= 0) return 1;
+  float s = std::max(shown.x / own.x, shown.y / own.y);
+  // A hair under a step (the float rounding of a size that fits exactly) stays on it.
+  return std::clamp(std::ceil(s * kSteps - 1e-3f) / kSteps, 1 / kSteps, 1.0f);
+}
+
+std::vector<PictureWorker::Wanted> scenePicturesToPaint(eng::Engine& e, glm::vec2 screen) {
+  const eng::Assets& a = eng::Assets::instance();
+  auto ownSize = [&](const std::string& n, glm::vec2& own) {
+    int w = 0, h = 0;
+    if (!a.pictureSize(n, w, h)) return false;
+    own = glm::vec2(w, h);
+    return true;
+  };
+  std::map<std::string, float> shown;
+  auto showAt = [&](const std::string& n, float s) {
+    auto [it, added] = shown.try_emplace(n, s);
+    if (!added) it->second = std::max(it->second, s);
+  };
+  if (e.hasScene())
+    for (auto& o : e.scene().objects()) {
+      glm::vec2 own;
+      if (auto* mr = o->get<eng::MeshRenderer>(); mr && ownSize(mr->picture.name, own)) showAt(mr->picture.name, 1);
+      const std::string* name = nullptr;
+      if (const auto* im = o->get<eng::Image>()) name = &im->sprite;
+      if (const auto* raw = o->get<eng::RawImage>()) name = &raw->texture.name;
+      if (name && o->get<eng::UIRect>() && ownSize(*name, own))
+        showAt(*name, paintScale(own, e.laidOutSize(*o, screen)));
+    }
+  std::map<std::pair<float, float>, float> bySize;
+  for (auto& [n, s] : shown) {
+    glm::vec2 own;
+    ownSize(n, own);
+    auto [it, added] = bySize.try_emplace({own.x, own.y}, s);
+    if (!added) it->second = std::max(it->second, s);
+  }
+  std::vector<PictureWorker::Wanted> out;
+  for (std::string& n : scenePictures(e)) {
+    float s = 1;
+    glm::vec2 own;
+    if (auto it = shown.find(n); it != shown.end())
+      s = it->second;
+    else if (ownSize(n, own))
+      if (auto k = bySize.find({own.x, own.y}); k != bySize.end()) s = k->second;
+    out.push_back({std::move(n), s});
+  }
   return out;
 }
 

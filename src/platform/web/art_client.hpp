@@ -23,8 +23,8 @@ class ArtWorker {
   ArtWorker(const ArtWorker&) = delete;
   ArtWorker& operator=(const ArtWorker&) = delete;
 
-  // done gets the picture, or an empty one for a name the table does not know.
-  void paint(const std::string& name, std::function<void(eng::PictureImage)> done);
+  // done gets the picture painted at scale, or an empty one for a name the table does not know.
+  void paint(const std::string& name, float scale, std::function<void(eng::PictureImage)> done);
   // done gets the samples at rate (16-bit, pcm.hpp), or none for a name the table does not know.
   void makeMusic(const std::string& name, int rate, std::function<void(audio::Pcm)> done);
 
@@ -43,6 +43,7 @@ class ArtWorker {
     bool music = false;
     std::string name;
     int rate = 0;
+    float scale = 1;
     std::function<void(eng::PictureImage)> picture;
     std::function<void(audio::Pcm)> samples;
   };

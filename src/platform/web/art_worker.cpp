@@ -49,12 +49,15 @@ EMSCRIPTEN_KEEPALIVE void lanerun_art_font(char* data, int size) {
   }
 }
 
-// "name": answers width and height (two 32-bit integers) and the RGBA rows; nothing for a
-// name the table does not know.
+// "name\0scale" (the scale a 32-bit float, of the picture's own size): answers width and
+// height (two 32-bit integers) and the RGBA rows; nothing for a name the table does not know.
 EMSCRIPTEN_KEEPALIVE void lanerun_art_picture(char* data, int size) {
   int at = 0;
+  std::string name = leadingText(data, size, at);
+  float scale = 1;
+  if (size - at >= 4) std::memcpy(&scale, data + at, 4);
   eng::PictureImage img;
-  if (!table().makePicture(leadingText(data, size, at), img) || img.width <= 0 || img.height <= 0) {
+  if (!table().makePicture(name, img, scale) || img.width <= 0 || img.height <= 0) {
     emscripten_worker_respond(nullptr, 0);
     return;
   }

@@ -25,11 +25,11 @@ std::map<std::string, std::atomic<int>>& paints() {
 
 void addCounted(const std::string& name, int side) {
   paints()[name] = 0;
-  eng::Assets::instance().addPicture(name, [name, side] {
+  eng::Assets::instance().addPicture(name, side, side, [name, side](float scale) {
     ++paints()[name];
     eng::PictureImage img;
-    img.width = img.height = side;
-    img.rgba.assign(static_cast<size_t>(side) * side * 4, 200);
+    img.width = img.height = static_cast<int>(side * scale);
+    img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 200);
     return img;
   });
 }
@@ -39,27 +39,27 @@ TEST(PictureWorker, PaintsWhatIsAskedForOnceAndLetsGoOfWhatNoLongerIs) {
   for (unsigned threads : {1u, 3u}) {
     for (auto& [n, c] : paints()) c = 0;
     gfx::PictureWorker w(threads);
-    w.want({"pw_a", "pw_b"});
+    w.want({{"pw_a"}, {"pw_b"}});
     w.finish();
     EXPECT_EQ(w.held(), 2u);
     EXPECT_EQ(w.heldBytes(), (8u * 8 + 16u * 16) * 4);
     eng::PictureImage img;
-    ASSERT_TRUE(w.take("pw_a", img));
+    ASSERT_TRUE(w.take("pw_a", 1, img));
     EXPECT_EQ(img.width, 8);
     EXPECT_EQ(img.rgba.size(), 8u * 8 * 4);
     EXPECT_EQ(w.held(), 1u) << "a picture taken is the taker's, not the worker's";
 
-    w.want({"pw_c"});  // the next scene: b goes unshown
+    w.want({{"pw_c"}});  // the next scene: b goes unshown
     w.finish();
     EXPECT_EQ(w.held(), 1u);
     EXPECT_EQ(w.heldBytes(), 4u * 4 * 4) << "b was let go, c is held";
-    ASSERT_TRUE(w.take("pw_c", img));
+    ASSERT_TRUE(w.take("pw_c", 1, img));
     EXPECT_EQ(img.width, 4);
 
-    ASSERT_TRUE(w.take("pw_d", img)) << "a picture never asked for is painted on the spot";
+    ASSERT_TRUE(w.take("pw_d", 1, img)) << "a picture never asked for is painted on the spot";
     EXPECT_EQ(img.width, 2);
-    ASSERT_TRUE(w.take("pw_a", img)) << "taken again, painted again";
-    EXPECT_FALSE(w.take("pw_no_such_picture", img));
+    ASSERT_TRUE(w.take("pw_a", 1, img)) << "taken again, painted again";
+    EXPECT_FALSE(w.take("pw_no_such_picture", 1, img));
     EXPECT_EQ(paints()["pw_a"], 2) << threads << " threads";
     EXPECT_EQ(paints()["pw_b"], 1);
     EXPECT_EQ(paints()["pw_c"], 1);
@@ -77,7 +77,7 @@ struct HeldPainter {
   };
   std::vector<Asked> asked;
   gfx::PictureWorker::Painter painter() {
-    return [this](const std::string& n, std::function<void(eng::PictureImage)> d) {
+    return [this](const std::string& n, float, std::function<void(eng::PictureImage)> d) {
       asked.push_back({n, std::move(d)});
     };
   }
@@ -94,7 +94,7 @@ TEST(PictureWorker, APainterElsewhereGetsAFewAtATimeAndWhatItPaintsIsWaitedForNo
   HeldPainter held;
   gfx::PictureWorker w(1);
   w.setPainter(held.painter(), 2);
-  w.want({"pw_a", "pw_b", "pw_c"});
+  w.want({{"pw_a"}, {"pw_b"}, {"pw_c"}});
   EXPECT_EQ(w.toCome(), 3u);
   EXPECT_FALSE(w.ready("pw_a")) << "asked of the painter: drawn without it, not painted here";
   w.paintAhead();
@@ -109,7 +109,7 @@ TEST(PictureWorker, APainterElsewhereGetsAFewAtATimeAndWhatItPaintsIsWaitedForNo
   EXPECT_FALSE(w.ready("pw_b"));
   EXPECT_EQ(w.toCome(), 2u);
   eng::PictureImage img;
-  ASSERT_TRUE(w.take("pw_a", img));
+  ASSERT_TRUE(w.take("pw_a", 1, img));
   EXPECT_EQ(img.width, 8);
   EXPECT_EQ(img.rgba[0], 7) << "the painter's picture, not one painted here";
   w.paintAhead();
@@ -117,12 +117,12 @@ TEST(PictureWorker, APainterElsewhereGetsAFewAtATimeAndWhatItPaintsIsWaitedForNo
   EXPECT_EQ(held.asked[2].name, "pw_c");
 
   // The next scene: b is no longer wanted while the painter has it; its answer is let go.
-  w.want({"pw_c"});
+  w.want({{"pw_c"}});
   held.answer(1, 16);
   EXPECT_EQ(w.held(), 0u);
   EXPECT_EQ(w.toCome(), 1u);
   EXPECT_TRUE(w.ready("pw_d")) << "never asked for: painted on the spot";
-  ASSERT_TRUE(w.take("pw_d", img));
+  ASSERT_TRUE(w.take("pw_d", 1, img));
   EXPECT_EQ(img.width, 2);
   EXPECT_EQ(paints()["pw_a"] + paints()["pw_b"] + paints()["pw_c"], 0) << "nothing asked of the painter painted here";
   EXPECT_EQ(paints()["pw_d"], 1);
@@ -137,7 +137,7 @@ TEST(PictureWorker, APainterAnsweringAfterTheWorkerHasGoneFindsNothingToFill) {
   {
     gfx::PictureWorker w(1);
     w.setPainter(held.painter(), 1);
-    w.want({"pw_a"});
+    w.want({{"pw_a"}});
     w.paintAhead();
   }
   ASSERT_EQ(held.asked.size(), 1u);
