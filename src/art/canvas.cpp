@@ -253,7 +253,7 @@ void restartIcon(Canvas& cv, vec2 c, float r) {
         vec2 q = p - c;
         float ring = std::abs(glm::length(q) - r) - r * 0.1875f;
         float a = std::atan2(q.y, q.x);
-        return a > -1.9f && a < -0.9f ? std::max(ring, 1.0f) : ring;
+        return a > -1.9f && a < -0.9f ? std::max(ring, kOutside) : ring;
       },
       vec4(1, 1, 1, 1), box);
   std::vector<vec2> head = {c + vec2(r * 0.25f, -r * 1.45f), c + vec2(r * 0.25f, -r * 0.45f),

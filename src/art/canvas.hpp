@@ -69,7 +69,12 @@ class Canvas {
   std::vector<uint8_t> px_;
 };
 
-// --- distances, negative inside, in pixels
+// --- distances, negative inside, in units
+
+// A step rather than a distance: inside (or outside) by far more than any antialiasing, at any
+// scale (one unit is under a pixel in a picture painted smaller).
+constexpr float kInside = -1e4f;
+constexpr float kOutside = 1e4f;
 
 float circle(vec2 p, vec2 c, float r);
 float roundRect(vec2 p, vec2 c, vec2 half, float r);

@@ -43,7 +43,7 @@ void star(Canvas& cv) {
 
 void loading(Canvas& cv, const Font* bold) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.paint([](vec2) { return -1.0f; }, vgrad({0.20f, 0.07f, 0.30f, 1}, {0.05f, 0.02f, 0.10f, 1}, 0, H));
+  cv.paint([](vec2) { return kInside; }, vgrad({0.20f, 0.07f, 0.30f, 1}, {0.05f, 0.02f, 0.10f, 1}, 0, H));
   caption(cv, bold, "CARREGANDO...", {W / 2, H * 0.5f}, H * 0.11f, vec4(1, 1, 1, 1), vec4(0, 0, 0, 0.5f), 3);
   for (int i = 0; i < 8; ++i) {
     float a = i * kPi / 4;
@@ -54,7 +54,7 @@ void loading(Canvas& cv, const Font* bold) {
 
 void cover(Canvas& cv) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.paint([](vec2) { return -1.0f; },
+  cv.paint([](vec2) { return kInside; },
            [=](vec2 p) {
              float t = p.y / H;
              return t < 0.62f ? mixc({0.29f, 0.13f, 0.45f, 1}, {1.0f, 0.55f, 0.30f, 1}, t / 0.62f)
@@ -107,7 +107,7 @@ void panel(Canvas& cv) {
   cv.paint(
       [&](vec2 p) {
         float band = roundRect(p, c, half - vec2(4), 24);
-        float stripe = std::fmod(p.x + p.y + 4000.0f, 56.0f) < 28 ? -1.0f : 1.0f;
+        float stripe = std::fmod(p.x + p.y + 4000.0f, 56.0f) < 28 ? kInside : kOutside;
         return std::max(band, stripe);
       },
       vec4(0.10f, 0.08f, 0.06f, 1));

@@ -698,6 +698,11 @@ void Renderer::flushUI() {
   uiVerts_.clear();
 }
 
+glm::ivec2 Renderer::uploadedSize(const std::string& name) const {
+  auto it = pictures_.find(name);
+  return it == pictures_.end() ? glm::ivec2(0) : it->second.size;
+}
+
 GLuint Renderer::upload(eng::PictureImage& img) {
   // Premultiplied for the UI's blending, so filtered edges never darken.
   for (size_t i = 0; i < img.rgba.size(); i += 4)
@@ -723,6 +728,7 @@ GLuint Renderer::pictureTexture(const std::string& name, glm::vec2 shown) {
       } else if (pictureWorker_->painted(name) && pictureWorker_->take(name, wanted, img)) {
         glDeleteTextures(1, &p.texture);
         p.texture = upload(img);
+        p.size = {img.width, img.height};
         p.scale = static_cast<float>(img.width) / p.own.x;
         p.asked = 0;
       }
@@ -738,6 +744,7 @@ GLuint Renderer::pictureTexture(const std::string& name, glm::vec2 shown) {
   eng::PictureImage img;
   if (pictureWorker_->take(name, shown.x > 0 ? paintScale(p.own, shown) : 1.0f, img)) {
     p.texture = upload(img);
+    p.size = {img.width, img.height};
     p.scale = w > 0 ? static_cast<float>(img.width) / static_cast<float>(w) : 1.0f;
   }
   pictures_[name] = p;

@@ -65,6 +65,8 @@ class Renderer {
   // The pictures are painted elsewhere (the page's worker): a picture on its way is left out
   // of the frames drawn before it comes.
   void setPicturePainter(PictureWorker::Painter painter, int inFlight);
+  // The pixels a picture is uploaded at; 0 0 before it is.
+  glm::ivec2 uploadedSize(const std::string& name) const;
   // Pictures the scene shows that are not painted yet.
   size_t picturesToCome() const { return pictureWorker_ ? pictureWorker_->toCome() : 0; }
   // Pictures painted and not yet uploaded, and their bytes (memory held outside GL).
@@ -143,6 +145,7 @@ class Renderer {
   struct Picture {
     GLuint texture = 0;
     glm::vec2 own{0};   // its size at scale 1
+    glm::ivec2 size{0};  // uploaded at
     float scale = 1;    // painted at
     float asked = 0;    // painted again at, on its way
   };

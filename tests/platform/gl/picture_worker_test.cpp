@@ -68,6 +68,33 @@ TEST(PictureWorker, PaintsWhatIsAskedForOnceAndLetsGoOfWhatNoLongerIs) {
   }
 }
 
+TEST(PictureWorker, PaintsAtTheScaleAskedForAndAgainLargerNeverSmaller) {
+  addCounted("pw_s", 64);
+  paints()["pw_s"] = 0;
+  gfx::PictureWorker w(1);
+  w.want({{"pw_s", 0.25f}});
+  w.finish();
+  EXPECT_EQ(w.heldBytes(), 16u * 16 * 4) << "painted at a quarter of its size";
+  w.want({{"pw_s", 0.125f}});
+  w.finish();
+  EXPECT_EQ(w.heldBytes(), 16u * 16 * 4) << "wanted smaller: what is painted does";
+  w.want({{"pw_s", 0.5f}});
+  w.finish();
+  EXPECT_EQ(w.heldBytes(), 32u * 32 * 4) << "wanted larger: painted again";
+  eng::PictureImage img;
+  ASSERT_TRUE(w.take("pw_s", 0.5f, img));
+  EXPECT_EQ(img.width, 32);
+  EXPECT_FALSE(w.painted("pw_s"));
+  w.ask("pw_s", 0.75f);  // shown larger, after it was taken
+  w.finish();
+  EXPECT_TRUE(w.painted("pw_s"));
+  ASSERT_TRUE(w.take("pw_s", 0.75f, img));
+  EXPECT_EQ(img.width, 48);
+  ASSERT_TRUE(w.take("pw_s", 0.25f, img)) << "never asked for again: painted on the spot";
+  EXPECT_EQ(img.width, 16);
+  EXPECT_EQ(paints()["pw_s"], 4);
+}
+
 // A painter that keeps what it is asked for, for the test to answer when it likes, as the
 // page's worker answers some frames later.
 struct HeldPainter {
@@ -164,6 +191,49 @@ TEST(ScenePictures, ALevelAsksForWhatItsFirstFrameShowsFirstThenWhatItNamesAndNo
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a name asked for twice";
+}
+
+TEST(ScenePictures, EachIsPaintedForTheLargestPlaceTheLevelLaysItOutInOnThisScreen) {
+  game::Options o;
+  o.dataDir = testing::TempDir() + "scene_picture_scales";
+  game::Session s(o);
+  s.start("fase01_2");
+  auto scales = [&](glm::vec2 screen) {
+    std::map<std::string, float> m;
+    for (auto& w : gfx::scenePicturesToPaint(s.engine(), screen)) m[w.name] = w.scale;
+    return m;
+  };
+  std::map<std::string, float> full = scales({1280, 720}), half = scales({640, 360});
+  EXPECT_EQ(full.size(), gfx::scenePictures(s.engine()).size());
+  struct Case {
+    const char* name;
+    float at720, at360;
+  };
+  // The loading picture (960 x 540 of its own) is laid out 280 x 80: its width counts; the
+  // cover fills the screen, larger than its own size at 720 lines; the hearts' other states
+  // are painted as the hearts shown are, 200 x 64 of 384 x 128; a button shown in two places
+  // for the larger (360 x 124 of 512 x 160: its height).
+  for (Case c : {Case{"carregando", 0.3125f, 0.1875f}, Case{"capa", 1.0f, 0.6875f}, Case{"vida3", 0.5625f, 0.3125f},
+                 Case{"vida1", 0.5625f, 0.3125f}, Case{"botao_continuar", 0.8125f, 0.4375f}}) {
+    EXPECT_FLOAT_EQ(full[c.name], c.at720) << c.name;
+    EXPECT_FLOAT_EQ(half[c.name], c.at360) << c.name;
+  }
+  for (auto& [name, scale] : full) {
+    EXPECT_GT(scale, 0.0f) << name;
+    EXPECT_LE(scale, 1.0f) << name;
+    EXPECT_LE(half[name], scale) << name << " painted larger for a smaller screen";
+  }
+}
+
+TEST(ScenePictures, APictureIsPaintedForItsLargerWayInSixteenthsAtMostItsOwnSize) {
+  struct Case {
+    glm::vec2 own, shown;
+    float scale;
+  };
+  for (Case c : {Case{{256, 256}, {128, 128}, 0.5f}, Case{{256, 256}, {129, 100}, 0.5625f},
+                 Case{{960, 540}, {280, 80}, 0.3125f}, Case{{100, 100}, {1, 1}, 0.0625f},
+                 Case{{960, 540}, {1920, 1080}, 1.0f}})
+    EXPECT_FLOAT_EQ(gfx::paintScale(c.own, c.shown), c.scale) << c.shown.x << "x" << c.shown.y;
 }
 
 }  // namespace
