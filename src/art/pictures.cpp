@@ -48,7 +48,8 @@ void loading(Canvas& cv, const Font* bold) {
   for (int i = 0; i < 8; ++i) {
     float a = i * kPi / 4;
     vec2 c(W / 2 + std::cos(a) * H * 0.07f, H * 0.7f + std::sin(a) * H * 0.07f);
-    cv.paint([&](vec2 p) { return circle(p, c, H * 0.014f); }, vec4(1, 0.8f, 0.3f, 0.25f + 0.09f * i));
+    cv.paint([&](vec2 p) { return circle(p, c, H * 0.014f); }, vec4(1, 0.8f, 0.3f, 0.25f + 0.09f * i),
+             boxAround(c, vec2(H * 0.014f)));
   }
 }
 
@@ -61,7 +62,8 @@ void cover(Canvas& cv) {
                               : mixc({0.10f, 0.22f, 0.30f, 1}, {0.03f, 0.08f, 0.12f, 1}, (t - 0.62f) / 0.38f);
            });
   vec2 sun(W * 0.68f, H * 0.36f);
-  cv.paint([&](vec2 p) { return std::max(circle(p, sun, H * 0.16f), p.y - H * 0.62f); }, vec4(1.0f, 0.85f, 0.45f, 1));
+  cv.paint([&](vec2 p) { return std::max(circle(p, sun, H * 0.16f), p.y - H * 0.62f); }, vec4(1.0f, 0.85f, 0.45f, 1),
+           boxAround(sun, vec2(H * 0.16f)));
   // A skyline against the sunset, windows lit.
   uint32_t seed = 7;
   auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0f; };
@@ -84,7 +86,8 @@ void cover(Canvas& cv) {
   // The river reflecting the sun.
   for (int i = 0; i < 9; ++i) {
     float y = H * (0.66f + i * 0.035f), hw = H * (0.12f - i * 0.011f);
-    cv.paint([&](vec2 p) { return roundRect(p, {sun.x, y}, {hw, 2.5f}, 2); }, vec4(1.0f, 0.7f, 0.4f, 0.5f));
+    cv.paint([&](vec2 p) { return roundRect(p, {sun.x, y}, {hw, 2.5f}, 2); }, vec4(1.0f, 0.7f, 0.4f, 0.5f),
+             boxAround({sun.x, y}, {hw, 2.5f}));
   }
 }
 

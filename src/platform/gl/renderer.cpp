@@ -101,6 +101,12 @@ std::vector<uint8_t> edgeGlowPicture(int n) {
   return px;
 }
 
+bool opaque(const eng::PictureImage& img) {
+  for (size_t i = 3; i < img.rgba.size(); i += 4)
+    if (img.rgba[i] != 255) return false;
+  return !img.rgba.empty();
+}
+
 glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
   glm::vec2 d = p - c;
   return c + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
@@ -146,6 +152,7 @@ Renderer::~Renderer() {
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
+  if (textProgram_) glDeleteProgram(textProgram_);
   if (skyProgram_) glDeleteProgram(skyProgram_);
   if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
   GLuint targets[] = {sceneColour_, sceneDepth_};
@@ -158,7 +165,7 @@ void Renderer::contextLost() {
   pictures_.clear();
   glyphs_.clear();
   atlasX_ = atlasY_ = atlasRow_ = 0;
-  meshProgram_ = particleProgram_ = uiProgram_ = skyProgram_ = 0;
+  meshProgram_ = particleProgram_ = uiProgram_ = textProgram_ = skyProgram_ = 0;
   skyVao_ = skyVbo_ = particleVao_ = particleQuad_ = particleInstances_ = 0;
   uiVao_ = uiVbo_ = white_ = atlas_ = 0;
   sceneFbo_ = sceneColour_ = sceneDepth_ = 0;
@@ -200,6 +207,7 @@ void Renderer::init() {
   meshProgram_ = buildProgram(meshShader().vertex, meshShader().fragment);
   particleProgram_ = buildProgram(particleShader().vertex, particleShader().fragment);
   uiProgram_ = buildProgram(uiShader().vertex, uiShader().fragment);
+  textProgram_ = buildProgram(textShader().vertex, textShader().fragment);
   skyProgram_ = buildProgram(skyShader().vertex, skyShader().fragment);
 
   const float screen[] = {-1, -1, 3, -1, -1, 3};  // one triangle over the whole view
@@ -330,7 +338,17 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   // A frame drawn without a frame of the game (paused) holds its picture still.
   feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
   glm::ivec2 view = sceneSize(size);
-  if (view != size) {
+  // Under a picture that hides the whole frame (a level's start cover, a loading screen) the
+  // view is not drawn, nor anything else below it: the frame is the same, and a level's first
+  // frame waits for none of the view's shaders.
+  if (const eng::Object* cover = e.hasScene() ? coverOf(e, size) : nullptr) {
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (e.activeCamera()) advanceParticles(e, dt);
+    pictured_.clear();
+    drawUI(e, size, cover);
+  } else if (view != size) {
     bindSceneTarget(view);
     glViewport(0, 0, view.x, view.y);
     drawScene(e, view, dt);
@@ -343,11 +361,12 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
     for (PicturedQuad& q : pictured_)
       for (glm::vec2& corner : q.screen) corner *= k;
     glViewport(0, 0, size.x, size.y);
+    drawUI(e, size, nullptr);
   } else {
     glViewport(0, 0, size.x, size.y);
     drawScene(e, size, dt);
+    drawUI(e, size, nullptr);
   }
-  drawUI(e, size);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
 }
 
@@ -381,7 +400,8 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   const SceneLights& lights = gatherShapesAndLights(e, v, size);
   useMeshProgram(v, lights, *cam, glm::vec3(bg));
   drawShapes(v, glm::vec3(bg), skyCleared);
-  drawParticles(e, dt, v.viewProj, v.camWorld);
+  advanceParticles(e, dt);
+  drawParticles(e, v.viewProj, v.camWorld);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -598,7 +618,7 @@ void Renderer::drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::ve
   glEnable(GL_CULL_FACE);
 }
 
-void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld) {
+void Renderer::advanceParticles(eng::Engine& e, float dt) {
   auto rnd = [&] {
     rng_ = rng_ * 1664525u + 1013904223u;
     return (rng_ >> 8) / 16777216.0f;
@@ -643,6 +663,10 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
                         em->particles.end());
   });
   for (auto it = emitters_.begin(); it != emitters_.end();) it = it->second->seen ? std::next(it) : emitters_.erase(it);
+}
+
+void Renderer::drawParticles(eng::Engine& e, const glm::mat4& viewProj, const glm::mat4& camWorld) {
+  const std::vector<float>& inst = particleData_;
   if (inst.empty()) return;
   glUseProgram(particleProgram_);
   auto loc = [&](const char* n) { return glGetUniformLocation(particleProgram_, n); };
@@ -684,10 +708,10 @@ void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c,
 
 void Renderer::flushUI() {
   if (uiVerts_.empty()) return;
-  glUseProgram(uiProgram_);
-  glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), uiScreen_.x, uiScreen_.y);
-  glUniform1i(glGetUniformLocation(uiProgram_, "uMode"), uiMode_);
-  glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
+  GLuint program = uiMode_ == 1 ? textProgram_ : uiProgram_;
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "uScreen"), uiScreen_.x, uiScreen_.y);
+  glUniform1i(glGetUniformLocation(program, "uTex"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, uiTex_);
   glBindVertexArray(uiVao_);
@@ -727,6 +751,7 @@ GLuint Renderer::pictureTexture(const std::string& name, glm::vec2 shown) {
         p.asked = wanted;
       } else if (pictureWorker_->painted(name) && pictureWorker_->take(name, wanted, img)) {
         glDeleteTextures(1, &p.texture);
+        p.opaque = opaque(img);
         p.texture = upload(img);
         p.size = {img.width, img.height};
         p.scale = static_cast<float>(img.width) / p.own.x;
@@ -743,6 +768,7 @@ GLuint Renderer::pictureTexture(const std::string& name, glm::vec2 shown) {
   p.own = glm::vec2(w, h);
   eng::PictureImage img;
   if (pictureWorker_->take(name, shown.x > 0 ? paintScale(p.own, shown) : 1.0f, img)) {
+    p.opaque = opaque(img);
     p.texture = upload(img);
     p.size = {img.width, img.height};
     p.scale = w > 0 ? static_cast<float>(img.width) / static_cast<float>(w) : 1.0f;
@@ -852,7 +878,27 @@ void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::m
   pictured_.push_back(q);
 }
 
-void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
+const eng::Object* Renderer::coverOf(eng::Engine& e, glm::ivec2 size) {
+  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const eng::Object& o = **it;
+    const eng::Graphic* g = o.get<eng::Graphic>();
+    if (!g || !g->enabled || g->color.a < 1) continue;
+    const std::string* name = nullptr;
+    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
+    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
+    if (!name) continue;
+    eng::ScreenRect r = e.rectOf(o);
+    if (r.min.x > 0 || r.min.y > 0 || r.max.x < size.x || r.max.y < size.y) continue;
+    if (eng::quatToEuler(o.localRotation()).z != 0) continue;
+    if (name->empty()) return &o;  // a plain rectangle
+    // Drawn this frame whether or not it covers: its picture is wanted now anyway.
+    if (pictureTexture(*name, r.max - r.min) && pictures_[*name].opaque) return &o;
+  }
+  return nullptr;
+}
+
+void Renderer::drawUI(eng::Engine& e, glm::ivec2 size, const eng::Object* cover) {
   uiScreen_ = glm::vec2(size);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -861,11 +907,15 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
       quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
-  if (float a = feel_.edgeGlow(); a > 0) {
+  if (float a = feel_.edgeGlow(); a > 0 && !cover) {
     glm::vec2 s(size);
     quad(edgeGlow_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.9f, 0.05f, 0.04f, a});
   }
   for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
+    if (cover) {
+      if (o != cover) continue;  // hidden under it
+      cover = nullptr;
+    }
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;
     glm::vec4 col = clamped(g->color);

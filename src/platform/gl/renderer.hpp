@@ -102,7 +102,9 @@ class Renderer {
   const SceneLights& gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size);
   void useMeshProgram(const SceneView& v, const SceneLights& lights, const eng::Camera& cam, glm::vec3 bg);
   void drawShapes(const SceneView& v, glm::vec3 bg, bool skyCleared);
-  void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
+  // The dust moves on by dt whether or not it is drawn; drawn, it is drawn as it stands.
+  void advanceParticles(eng::Engine& e, float dt);
+  void drawParticles(eng::Engine& e, const glm::mat4& viewProj, const glm::mat4& camWorld);
   // The sky, before the scene: with a camera that does not lean sideways the sky's gradient
   // runs up the view, so each row takes the colour the sky has at its middle and each run of
   // rows of one colour is cleared in, for about the price of one clear instead of a pass over
@@ -111,7 +113,11 @@ class Renderer {
   bool clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRotation, glm::vec3 eye, glm::vec3 horizon,
                       glm::ivec2 size);
   void drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon);
-  void drawUI(eng::Engine& e, glm::ivec2 size);
+  // The topmost UI picture that hides the whole frame (opaque, over all of it, unturned), or
+  // null: what it hides need not be drawn.
+  const eng::Object* coverOf(eng::Engine& e, glm::ivec2 size);
+  // The UI from cover on (from the bottom without one).
+  void drawUI(eng::Engine& e, glm::ivec2 size, const eng::Object* cover);
   void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
   // Binds the framebuffer the 3D view is drawn into at view pixels, made or resized as needed.
@@ -137,7 +143,7 @@ class Renderer {
                      float angle);
   const Glyph* glyph(uint32_t cp, bool bold);
 
-  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
+  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, textProgram_ = 0, skyProgram_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
   GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0, edgeGlow_ = 0;
   ViewFeel feel_;
@@ -146,6 +152,7 @@ class Renderer {
     GLuint texture = 0;
     glm::vec2 own{0};   // its size at scale 1
     glm::ivec2 size{0};  // uploaded at
+    bool opaque = false;  // every pixel
     float scale = 1;    // painted at
     float asked = 0;    // painted again at, on its way
   };

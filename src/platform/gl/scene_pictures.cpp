@@ -52,16 +52,19 @@ std::vector<std::string> scenePictures(eng::Engine& e) {
   auto add = [&](const std::string& n) {
     if (!n.empty() && seen.insert(n).second) out.push_back(n);
   };
-  // What the first frame draws: the 3D view's pictured quads under the UI, then the UI.
-  for (auto& o : e.scene().objects())
-    if (o->activeInHierarchy())
-      if (auto* mr = o->get<eng::MeshRenderer>(); mr && mr->enabled) add(mr->picture.name);
-  for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
-    const eng::Graphic* g = o->get<eng::Graphic>();
+  // What the first frame draws, from the top down: the UI, then the 3D view's pictured quads
+  // under it. A cover over the whole screen (a level's first frame) hides what is under it,
+  // which that frame then does not draw: what is on top is wanted first.
+  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const eng::Graphic* g = (*it)->get<eng::Graphic>();
     if (!g || !g->enabled || g->color.a <= 0) continue;
     if (const auto* im = dynamic_cast<const eng::Image*>(g)) add(im->sprite);
     if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) add(raw->texture.name);
   }
+  for (auto& o : e.scene().objects())
+    if (o->activeInHierarchy())
+      if (auto* mr = o->get<eng::MeshRenderer>(); mr && mr->enabled) add(mr->picture.name);
   // Then whatever the rest of the scene names.
   std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
     for (auto& c : o.components()) fieldPictures(*c, add);

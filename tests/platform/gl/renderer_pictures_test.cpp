@@ -42,17 +42,18 @@ TEST(RendererPictures, AreUploadedAtTheSizeShownAndPaintedAgainLargerWhenTheWind
       r.finishPictures();
     }
   };
-  // The loading picture (960 x 540 of its own) is laid out 280 x 80 at 1280 x 720, the pause
-  // button (128 x 128) 76 x 76; each is painted for the larger of its two ways, in sixteenths.
+  // The loading picture (960 x 540 of its own) is laid out 280 x 80 at 1280 x 720, over the
+  // start cover (960 x 540) over the whole screen; each is painted for the larger of its two
+  // ways, in sixteenths.
   frames({640, 360}, 2);
   EXPECT_EQ(r.uploadedSize("carregando"), glm::ivec2(180, 101));
-  EXPECT_EQ(r.uploadedSize("botao_pausa"), glm::ivec2(40, 40));
+  EXPECT_EQ(r.uploadedSize("capa"), glm::ivec2(660, 371));
   frames({1280, 720}, 3);
   EXPECT_EQ(r.uploadedSize("carregando"), glm::ivec2(300, 169)) << "painted again for the larger window";
-  EXPECT_EQ(r.uploadedSize("botao_pausa"), glm::ivec2(80, 80));
   EXPECT_EQ(r.uploadedSize("capa"), glm::ivec2(960, 540)) << "never past its own size";
   frames({640, 360}, 2);
-  EXPECT_EQ(r.uploadedSize("botao_pausa"), glm::ivec2(80, 80)) << "a smaller window paints nothing again";
+  EXPECT_EQ(r.uploadedSize("carregando"), glm::ivec2(300, 169)) << "a smaller window paints nothing again";
+  EXPECT_EQ(r.uploadedSize("botao_pausa"), glm::ivec2(0, 0)) << "hidden under the cover: never drawn";
 }
 
 }  // namespace
