@@ -203,12 +203,26 @@ void Renderer::bindSceneTarget(glm::ivec2 view) {
   }
 }
 
+GLuint Renderer::program(GLuint& slot, const ShaderText& text) {
+  if (!slot) slot = buildProgram(text.vertex, text.fragment);
+  return slot;
+}
+
+bool Renderer::makeNextProgram() {
+  const std::pair<GLuint*, const ShaderText*> rest[] = {{&meshProgram_, &meshShader()},
+                                                        {&textProgram_, &textShader()},
+                                                        {&particleProgram_, &particleShader()},
+                                                        {&skyProgram_, &skyShader()}};
+  for (auto [slot, text] : rest)
+    if (!*slot) {
+      program(*slot, *text);
+      return true;
+    }
+  return false;
+}
+
 void Renderer::init() {
-  meshProgram_ = buildProgram(meshShader().vertex, meshShader().fragment);
-  particleProgram_ = buildProgram(particleShader().vertex, particleShader().fragment);
-  uiProgram_ = buildProgram(uiShader().vertex, uiShader().fragment);
-  textProgram_ = buildProgram(textShader().vertex, textShader().fragment);
-  skyProgram_ = buildProgram(skyShader().vertex, skyShader().fragment);
+  program(uiProgram_, uiShader());
 
   const float screen[] = {-1, -1, 3, -1, -1, 3};  // one triangle over the whole view
   glGenVertexArrays(1, &skyVao_);
@@ -342,6 +356,7 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   // view is not drawn, nor anything else below it: the frame is the same, and a level's first
   // frame waits for none of the view's shaders.
   if (const eng::Object* cover = e.hasScene() ? coverOf(e, size) : nullptr) {
+    if (framesDrawn_ > 0) makeNextProgram();
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -368,6 +383,7 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
     drawUI(e, size, nullptr);
   }
   if (e.ads().overlayOpen()) drawAdvert(e, size);
+  ++framesDrawn_;
 }
 
 // --- the 3D view
@@ -521,7 +537,7 @@ void Renderer::useMeshProgram(const SceneView& v, const SceneLights& lights, con
   glCullFace(GL_BACK);
   // The left-handed projection mirrors the winding: outward faces come out clockwise.
   glFrontFace(GL_CW);
-  glUseProgram(meshProgram_);
+  glUseProgram(program(meshProgram_, meshShader()));
   auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
   glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
   glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
@@ -605,7 +621,7 @@ bool Renderer::clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRot
 }
 
 void Renderer::drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon) {
-  glUseProgram(skyProgram_);
+  glUseProgram(program(skyProgram_, skyShader()));
   glm::mat4 invViewProj = glm::inverse(viewProj);
   glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
   glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
@@ -668,7 +684,7 @@ void Renderer::advanceParticles(eng::Engine& e, float dt) {
 void Renderer::drawParticles(eng::Engine& e, const glm::mat4& viewProj, const glm::mat4& camWorld) {
   const std::vector<float>& inst = particleData_;
   if (inst.empty()) return;
-  glUseProgram(particleProgram_);
+  glUseProgram(program(particleProgram_, particleShader()));
   auto loc = [&](const char* n) { return glGetUniformLocation(particleProgram_, n); };
   glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3fv(loc("uRight"), 1, glm::value_ptr(glm::vec3(camWorld[0])));
@@ -708,10 +724,10 @@ void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c,
 
 void Renderer::flushUI() {
   if (uiVerts_.empty()) return;
-  GLuint program = uiMode_ == 1 ? textProgram_ : uiProgram_;
-  glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "uScreen"), uiScreen_.x, uiScreen_.y);
-  glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+  GLuint p = uiMode_ == 1 ? program(textProgram_, textShader()) : uiProgram_;
+  glUseProgram(p);
+  glUniform2f(glGetUniformLocation(p, "uScreen"), uiScreen_.x, uiScreen_.y);
+  glUniform1i(glGetUniformLocation(p, "uTex"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, uiTex_);
   glBindVertexArray(uiVao_);

@@ -17,6 +17,7 @@
 #include "platform/core/text_layout.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/shaders.hpp"
 #include "platform/gl/view_feel.hpp"
 
 namespace gfx {
@@ -41,7 +42,10 @@ class Renderer {
   // the size it asks the window for. draw() calls it again whenever the scene has changed, and
   // paints a picture again, larger, once it is shown larger than it was painted for.
   void paintPicturesOf(eng::Engine& e, glm::ivec2 size);
-  // Needs a current GL context; throws std::runtime_error when the shaders fail.
+  // Needs a current GL context. Makes the pictures' program; the others are made when first
+  // needed, or in the frames a cover hides the view in, one a frame, so that a level's first
+  // frame (its start cover) waits for none of the view's. Throws std::runtime_error when a
+  // shader fails, here or in draw().
   void init();
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
   void draw(eng::Engine& e, glm::ivec2 size, float dt);
@@ -116,6 +120,10 @@ class Renderer {
   // The topmost UI picture that hides the whole frame (opaque, over all of it, unturned), or
   // null: what it hides need not be drawn.
   const eng::Object* coverOf(eng::Engine& e, glm::ivec2 size);
+  // The named program, made if it is not yet.
+  GLuint program(GLuint& slot, const ShaderText& text);
+  // Makes the next program not yet made; false when all are.
+  bool makeNextProgram();
   // The UI from cover on (from the bottom without one).
   void drawUI(eng::Engine& e, glm::ivec2 size, const eng::Object* cover);
   void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
@@ -172,6 +180,7 @@ class Renderer {
   glm::vec2 uiScreen_{1, 1};
   uint32_t rng_ = 12345;
   RenderStats stats_;
+  uint64_t framesDrawn_ = 0;
   struct PicturedQuad {
     const std::string* picture;  // the mesh renderer's own, which outlives the frame's drawing
     glm::vec4 colour;
