@@ -86,8 +86,11 @@ void cover(Canvas& cv) {
   // The river reflecting the sun.
   for (int i = 0; i < 9; ++i) {
     float y = H * (0.66f + i * 0.035f), hw = H * (0.12f - i * 0.011f);
-    cv.paint([&](vec2 p) { return roundRect(p, {sun.x, y}, {hw, 2.5f}, 2); }, vec4(1.0f, 0.7f, 0.4f, 0.5f),
-             boxAround({sun.x, y}, {hw, 2.5f}));
+    cv.paint(
+        [&](vec2 p) {
+          return roundRect(p, {sun.x, y}, {hw, 2.5f}, 2);
+        },
+        vec4(1.0f, 0.7f, 0.4f, 0.5f), boxAround({sun.x, y}, {hw, 2.5f}));
   }
 }
 

@@ -2,8 +2,8 @@
 // Paints the pictures a scene can show ahead of their first showing, in the order asked for
 // (those its first frame shows first), each at the scale asked for (the size it is shown at),
 // so that neither the start nor the first showing of a banner waits for them, and paints
-// nothing else: a picture no scene asks for is painted when it is first shown. Where there are threads (the desktop) a few threads of its own paint
-// them side by side and take() waits for one still being painted; in a browser without
+// nothing else: a picture no scene asks for is painted when it is first shown. Where there are threads (the desktop) a
+// few threads of its own paint them side by side and take() waits for one still being painted; in a browser without
 // threads the frame loop paints one between frames (paintAhead), or hands them to a painter
 // elsewhere (the page's worker), whose pictures come back later. take() paints a picture no
 // one has started on the spot.

@@ -158,11 +158,11 @@ class Renderer {
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
   struct Picture {
     GLuint texture = 0;
-    glm::vec2 own{0};   // its size at scale 1
-    glm::ivec2 size{0};  // uploaded at
+    glm::vec2 own{0};     // its size at scale 1
+    glm::ivec2 size{0};   // uploaded at
     bool opaque = false;  // every pixel
-    float scale = 1;    // painted at
-    float asked = 0;    // painted again at, on its way
+    float scale = 1;      // painted at
+    float asked = 0;      // painted again at, on its way
   };
   std::unordered_map<std::string, Picture> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;

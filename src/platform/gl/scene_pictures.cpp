@@ -101,7 +101,7 @@ std::vector<PictureWorker::Wanted> scenePicturesToPaint(eng::Engine& e, glm::vec
   };
   if (e.hasScene())
     for (auto& o : e.scene().objects()) {
-      glm::vec2 own;
+      glm::vec2 own(0);
       if (auto* mr = o->get<eng::MeshRenderer>(); mr && ownSize(mr->picture.name, own)) showAt(mr->picture.name, 1);
       const std::string* name = nullptr;
       if (const auto* im = o->get<eng::Image>()) name = &im->sprite;
@@ -111,15 +111,15 @@ std::vector<PictureWorker::Wanted> scenePicturesToPaint(eng::Engine& e, glm::vec
     }
   std::map<std::pair<float, float>, float> bySize;
   for (auto& [n, s] : shown) {
-    glm::vec2 own;
-    ownSize(n, own);
+    glm::vec2 own(0);
+    ownSize(n, own);  // every name in shown has a size
     auto [it, added] = bySize.try_emplace({own.x, own.y}, s);
     if (!added) it->second = std::max(it->second, s);
   }
   std::vector<PictureWorker::Wanted> out;
   for (std::string& n : scenePictures(e)) {
     float s = 1;
-    glm::vec2 own;
+    glm::vec2 own(0);
     if (auto it = shown.find(n); it != shown.end())
       s = it->second;
     else if (ownSize(n, own))

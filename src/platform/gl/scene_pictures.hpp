@@ -1,7 +1,7 @@
 #pragma once
 // The pictures a scene can show, for painting them ahead: first those its first frame shows,
-// from the top down (what is on top is what a cover over the screen leaves drawn), then every other picture its objects and templates name in a
-// field (an image's sprite, a raw image's texture, a material's picture, a behaviour's
+// from the top down (what is on top is what a cover over the screen leaves drawn), then every other picture its objects
+// and templates name in a field (an image's sprite, a raw image's texture, a material's picture, a behaviour's
 // textures), each once.
 
 #include <string>

@@ -230,9 +230,9 @@ TEST(ScenePictures, APictureIsPaintedForItsLargerWayInSixteenthsAtMostItsOwnSize
     glm::vec2 own, shown;
     float scale;
   };
-  for (Case c : {Case{{256, 256}, {128, 128}, 0.5f}, Case{{256, 256}, {129, 100}, 0.5625f},
-                 Case{{960, 540}, {280, 80}, 0.3125f}, Case{{100, 100}, {1, 1}, 0.0625f},
-                 Case{{960, 540}, {1920, 1080}, 1.0f}})
+  for (Case c :
+       {Case{{256, 256}, {128, 128}, 0.5f}, Case{{256, 256}, {129, 100}, 0.5625f}, Case{{960, 540}, {280, 80}, 0.3125f},
+        Case{{100, 100}, {1, 1}, 0.0625f}, Case{{960, 540}, {1920, 1080}, 1.0f}})
     EXPECT_FLOAT_EQ(gfx::paintScale(c.own, c.shown), c.scale) << c.shown.x << "x" << c.shown.y;
 }
 
