@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing
-# (dpkg-dev, desktop-file-utils, appstream and man-db make and check the Debian package).
+# (dpkg-dev, desktop-file-utils, appstream and man-db make and check the Debian package; clang
+# and its sanitizer runtimes build the sanitized tests).
 # As root it installs them; otherwise it prints the one command to run.
 #   tools/bootstrap.sh          the desktop and headless builds and their tests
 #   tools/bootstrap.sh --web    also the web build (Emscripten) and its browser test (Chromium)
@@ -14,6 +15,7 @@ packages=(
   libsdl2-dev libstb-dev libgl-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0 python3
   dpkg-dev desktop-file-utils appstream man-db
+  clang libclang-rt-dev
 )
 if [ "${1:-}" = "--web" ]; then
   # Emscripten's tools run on Node.js and need acorn; the test drives Debian's Chromium from

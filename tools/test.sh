@@ -103,8 +103,10 @@ package() { bash tools/package.sh --test; }
 
 # The game without the window backend, where SDL and GL are never looked for: the core, the
 # rules, the game and the headless backend build with nothing of either.
+# Without optimisation or debug info (the preset's other settings as they are): what matters here
+# is what builds and plays, and -O0 -g0 builds in a little over half the time.
 headless() {
-  cmake --preset headless-only >/dev/null
+  cmake --preset headless-only -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 >/dev/null
   cmake --build --preset headless-only -j"$jobs" --target lanerun
   build-headless/src/lanerun --headless --scene fase01_1 --set personagem=1 --frames 60 --data-dir build-headless/settings
 }

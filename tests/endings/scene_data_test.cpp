@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "endings/cobra.hpp"
@@ -42,7 +43,12 @@ json endingsDocument() {
   for (int i = 0; i < 3; ++i) objects.push_back({{"name", "cam" + std::to_string(i)}});
   for (const char* n : {"cobra", "corpo", "corpo_subindo", "ancora", "corda"}) objects.push_back({{"name", n}});
   const json cover = {{"musica", "musica"}, {"cor", {0, 0, 0, 1}}, {"carregando", "Canvas/carregando"}};
-  auto on = [&](const char* name, json components) { objects.push_back({{"name", name}, {"components", components}}); };
+  // A list, not a json: `{one}` given to a json is the one itself for clang and an array for GCC.
+  auto on = [&](const char* name, std::initializer_list<json> components) {
+    json list = json::array();
+    for (const json& c : components) list.push_back(c);
+    objects.push_back({{"name", name}, {"components", list}});
+  };
   json cobra = {{"type", "cobra"},          {"tempo", 0},     {"delay", 4}, {"obj", list("peca", 3)},
                 {"som_estouro", "estouro"}, {"atv_som", true}};
   cobra.update(cover);
