@@ -155,6 +155,7 @@ void Renderer::contextLost() {
   // Every name below died with the context; the maps go with them, the names unreleased.
   meshes_.clear();
   pictures_.clear();
+  opaqueTextures_.clear();
   glyphs_.clear();
   atlasX_ = atlasY_ = atlasRow_ = 0;
   meshProgram_ = particleProgram_ = uiProgram_ = skyProgram_ = 0;
@@ -241,6 +242,7 @@ void Renderer::init() {
 
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = makeTexture(1, 1, GL_RGBA, white);
+  opaqueTextures_.insert(white_);
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
   std::vector<uint8_t> glow = edgeGlowPicture(kEdgeGlowSize);
@@ -265,7 +267,10 @@ void Renderer::paintPicturesOf(eng::Engine& e) {
   std::set<std::string> shown(names.begin(), names.end());
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (!shown.count(it->first)) {
-      if (it->second != white_) glDeleteTextures(1, &it->second);
+      if (it->second != white_) {
+        opaqueTextures_.erase(it->second);
+        glDeleteTextures(1, &it->second);
+      }
       it = pictures_.erase(it);
     } else {
       ++it;
@@ -318,7 +323,7 @@ Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
   return raw;
 }
 
-void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
+void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt, bool underCovers) {
   stats_ = {};
   bool sameScene = e.hasScene() && pictureSceneSeen_ && e.scene().name() == pictureScene_ &&
                    (e.scene().objects().empty() ? !pictureSceneMark_.get()
@@ -326,8 +331,17 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   if (!sameScene) paintPicturesOf(e);
   // A frame drawn without a frame of the game (paused) holds its picture still.
   feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
+  const size_t order = e.hasScene() ? eng::uiDrawOrder(e.scene()).size() : 0;
+  const size_t cover = underCovers ? order : coverInOrder(e, size);
+  lastCovered_ = cover < order;
   glm::ivec2 view = sceneSize(size);
-  if (view != size) {
+  if (lastCovered_) {
+    // Hidden whole: in a software renderer the view under a scene's loading cover cost as
+    // much as the cover itself, every frame of it.
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else if (view != size) {
     bindSceneTarget(view);
     glViewport(0, 0, view.x, view.y);
     drawScene(e, view, dt);
@@ -344,8 +358,28 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
     glViewport(0, 0, size.x, size.y);
     drawScene(e, size, dt);
   }
-  drawUI(e, size);
+  drawUI(e, size, lastCovered_ ? cover : 0);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
+}
+
+size_t Renderer::coverInOrder(eng::Engine& e, glm::ivec2 size) {
+  if (!e.hasScene()) return 0;
+  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
+  for (size_t i = order.size(); i-- > 0;) {
+    const eng::Object& o = *order[i];
+    const eng::Graphic* g = o.get<eng::Graphic>();
+    if (!g || !g->enabled || g->color.a < 1 || dynamic_cast<const eng::Text*>(g)) continue;
+    const std::string* name = nullptr;
+    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
+    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
+    // A picture on its way is not drawn; a turned one leaves corners open.
+    GLuint tex = name ? pictureTexture(*name) : white_;
+    if (!tex || !opaqueTextures_.count(tex) || eng::quatToEuler(o.localRotation()).z != 0) continue;
+    eng::ScreenRect r = e.rectOf(o);
+    if (r.min.x <= 0 && r.min.y <= 0 && r.max.x >= static_cast<float>(size.x) && r.max.y >= static_cast<float>(size.y))
+      return i;
+  }
+  return order.size();
 }
 
 // --- the 3D view
@@ -708,6 +742,9 @@ GLuint Renderer::pictureTexture(const std::string& name) {
       for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
     t = greyTexture(img);
     if (!t) t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+    bool opaque = true;
+    for (size_t i = 3; i < img.rgba.size() && opaque; i += 4) opaque = img.rgba[i] == 255;
+    if (opaque) opaqueTextures_.insert(t);
   }
   pictures_[name] = t;
   return t;
@@ -814,7 +851,7 @@ void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::m
   pictured_.push_back(q);
 }
 
-void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
+void Renderer::drawUI(eng::Engine& e, glm::ivec2 size, size_t from) {
   uiScreen_ = glm::vec2(size);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -823,11 +860,13 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size) {
       quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
-  if (float a = feel_.edgeGlow(); a > 0) {
+  if (float a = feel_.edgeGlow(); a > 0 && from == 0) {
     glm::vec2 s(size);
     quad(edgeGlow_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.9f, 0.05f, 0.04f, a});
   }
-  for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
+  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
+  for (size_t i = from; i < order.size(); ++i) {
+    eng::Object* o = order[i];
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;
     glm::vec4 col = clamped(g->color);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/engine.hpp"
@@ -41,8 +42,13 @@ class Renderer {
   void paintPicturesOf(eng::Engine& e);
   // Needs a current GL context; throws std::runtime_error when the shaders fail.
   void init();
-  // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
-  void draw(eng::Engine& e, glm::ivec2 size, float dt);
+  // Advances the particles by dt (the game's scaled frame delta) and draws a frame. Under an
+  // opaque picture over the whole frame (a scene's loading cover) the 3D view and the UI below
+  // it are not drawn, for nothing of them would show, unless underCovers: a frame drawn ahead
+  // so that the GL makes everything the scene's drawing needs.
+  void draw(eng::Engine& e, glm::ivec2 size, float dt, bool underCovers = false);
+  // The last frame drew only the UI from a cover up: its time says nothing of the 3D view's.
+  bool lastFrameCovered() const { return lastCovered_; }
   const RenderStats& stats() const { return stats_; }
   // The 3D view is drawn at this fraction of the frame's width and height and stretched over
   // the frame, under a UI drawn at the frame's own size: a slow device keeps its frame rate
@@ -107,7 +113,12 @@ class Renderer {
   bool clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRotation, glm::vec3 eye, glm::vec3 horizon,
                       glm::ivec2 size);
   void drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon);
-  void drawUI(eng::Engine& e, glm::ivec2 size);
+  // The UI from the draw order's entry from on; the pictures in the 3D view and a hit's glow
+  // only from the bottom.
+  void drawUI(eng::Engine& e, glm::ivec2 size, size_t from);
+  // Where in the UI's draw order the topmost opaque picture over the whole frame is (the
+  // order's size: none).
+  size_t coverInOrder(eng::Engine& e, glm::ivec2 size);
   void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
   // Binds the framebuffer the 3D view is drawn into at view pixels, made or resized as needed.
@@ -135,6 +146,8 @@ class Renderer {
   ViewFeel feel_;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
   std::unordered_map<std::string, GLuint> pictures_;
+  std::unordered_set<GLuint> opaqueTextures_;  // every pixel opaque: a cover, where it spans the frame
+  bool lastCovered_ = false;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
   std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
   std::unique_ptr<PictureWorker> pictureWorker_;

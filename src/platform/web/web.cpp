@@ -179,7 +179,10 @@ class Page : public eng::Backend {
     return size_;
   }
   // A slow device draws the 3D view smaller, by the frame times it measures.
-  void frameTimed(float seconds) override { renderer_.setSceneScale(scale_.frame(seconds)); }
+  // A frame under a scene's loading cover draws no 3D view: its pace is not the view's.
+  void frameTimed(float seconds) override {
+    if (!renderer_.lastFrameCovered()) renderer_.setSceneScale(scale_.frame(seconds));
+  }
   void frameRan(eng::Engine& e) override {
     mixer_.update(e);
     speaker_.feed();
@@ -287,7 +290,7 @@ class Page : public eng::Backend {
       if (left > 0) return EM_TRUE;
       prepareMusic();
       fitCanvas();
-      renderer_.draw(e_, size_, 0);
+      renderer_.draw(e_, size_, 0, true);  // the view under the cover too, for the GL to make it
       ++draws_;
       warmDrawn_ = true;
       return EM_TRUE;
