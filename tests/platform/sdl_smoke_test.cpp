@@ -218,13 +218,14 @@ TEST(DesktopSmoke, OnlyAWholeOpaqueCoverHidesTheViewBehindIt) {
   for (const Case& c : cases) {
     fs::path dir = fs::path(LANERUN_BINARY).parent_path() / "sdl_cover";
     fs::remove_all(dir);
-    std::string scene = std::string("{\"objects\": [") +
-                        "{\"name\": \"Camera\", \"components\": [{\"type\": \"Camera\", \"background\": [0, 0, 1, 1]}]}, "
-                        "{\"name\": \"Canvas\", \"components\": [{\"type\": \"UIRect\", " +
-                        whole + "}], \"children\": [" + "{\"name\": \"capa\", \"components\": [{\"type\": \"UIRect\", " +
-                        c.coverRect + "}, {\"type\": \"Image\", \"color\": " + c.coverColour + "}]}, " +
-                        "{\"name\": \"botao\", \"components\": [{\"type\": \"UIRect\", \"order\": 1, \"size\": [100, 100]}, "
-                        "{\"type\": \"Image\", \"color\": [0, 1, 0, 1]}]}]}]}";
+    std::string scene =
+        std::string("{\"objects\": [") +
+        "{\"name\": \"Camera\", \"components\": [{\"type\": \"Camera\", \"background\": [0, 0, 1, 1]}]}, "
+        "{\"name\": \"Canvas\", \"components\": [{\"type\": \"UIRect\", " +
+        whole + "}], \"children\": [" + "{\"name\": \"capa\", \"components\": [{\"type\": \"UIRect\", " + c.coverRect +
+        "}, {\"type\": \"Image\", \"color\": " + c.coverColour + "}]}, " +
+        "{\"name\": \"botao\", \"components\": [{\"type\": \"UIRect\", \"order\": 1, \"size\": [100, 100]}, "
+        "{\"type\": \"Image\", \"color\": [0, 1, 0, 1]}]}]}]}";
     testing_support::writeFile(dir / "content/scenes/slogan.json", scene);
     fs::copy_file(fs::path(LANERUN_DATA_DIR) / "config.json", dir / "content/config.json");
     fs::path png = dir / "cover.png";

@@ -59,8 +59,8 @@ class SceneScale {
   float fixed_ = -1;
   std::array<double, kFramesJudged> intervals_{};
   int frames_ = 0, quick_ = 0;
-  int slowStay_ = 0;       // slow judgements at this step since it was taken
-  bool retrying_ = false;  // at the whole view again for one judgement
+  int slowStay_ = 0;         // slow judgements at this step since it was taken
+  bool retrying_ = false;    // at the whole view again for one judgement
   bool wholeTried_ = false;  // the way down is over: untried steps are passed by
 };
 
