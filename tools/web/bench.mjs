@@ -6,7 +6,7 @@
 //   triangles with the plainest shader at that scale and stretches them over the canvas;
 // - the longest main-thread task (PerformanceObserver, "longtask"), from the navigation to the
 //   tap screen, and from the tap to a level's first frame: a level opened from the page's
-//   address, and the first level reached through the menus by the autoplayer; the start also
+//   address, and the first level not yet won reached through the menus by the autoplayer; the start also
 //   with the main thread slowed four times (Chromium's CPU throttling, a mid-range phone).
 // Measured and printed, never judged.
 //
@@ -289,7 +289,9 @@ async function main() {
     }
     // Through the menus: the autoplayer taps its way to the first level.
     const menus = await openGame(context, `${server.url}?autoplay&bot-character=3&seed=3`);
-    const reached = await waitForScene(menus, (t) => /^fase01_/.test(t.scene));
+    // The first level not yet won in this browser's storage: the level played above may have
+    // been won by its autoplayer meanwhile, and then the bot goes on to the second.
+    const reached = await waitForScene(menus, (t) => /^fase\d+_/.test(t.scene));
     const seenAt = await menus.evaluate(() => performance.now());
     await menus.waitForTimeout(200);
     const { tasks: menuTasks, timing: menuTiming } = await tasks(menus);
