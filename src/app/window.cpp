@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,18 @@ const Module* loadModule(std::string& error) {
 }  // namespace
 
 bool openDisplay(std::string& why) {
+  // The module looks for a display only where these name one (desktop::openDisplay): with none
+  // of them set it would find none, so it is not loaded at all, and a run without a display
+  // (the story played headless) does not map and start the window's libraries, a quarter of
+  // its memory, for nothing.
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    why = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
   const Module* m = loadModule(why);
   return m && m->openDisplay(&why);
 }

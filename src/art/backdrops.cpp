@@ -138,7 +138,7 @@ void riverBoat(Canvas& cv, vec2 at, float s, vec4 colour, vec4 lit, vec4 stripe)
 void menuBackground(Canvas& cv) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   float horizon = H * 0.66f;
-  cv.paint([](vec2) { return -1.0f; },
+  cv.paint([](vec2) { return kInside; },
            [=](vec2 p) {
              float t = p.y / horizon;
              if (t < 0.35f) return mixc({0.16f, 0.08f, 0.32f, 1}, {0.50f, 0.18f, 0.50f, 1}, t / 0.35f);
@@ -146,7 +146,7 @@ void menuBackground(Canvas& cv) {
              return mixc({0.98f, 0.45f, 0.35f, 1}, {1.0f, 0.80f, 0.45f, 1}, (t - 0.72f) / 0.28f);
            },
            {0, 0, W, horizon + 1});
-  cv.paint([](vec2) { return -1.0f; }, vgrad({0.36f, 0.18f, 0.40f, 1}, {0.07f, 0.04f, 0.14f, 1}, horizon, H),
+  cv.paint([](vec2) { return kInside; }, vgrad({0.36f, 0.18f, 0.40f, 1}, {0.07f, 0.04f, 0.14f, 1}, horizon, H),
            {0, horizon, W, H});
   // The sun sinking behind the city, with its glow.
   vec2 sun(W * 0.52f, horizon - 120);
@@ -301,7 +301,7 @@ void sailboat(Canvas& cv, vec2 c) {
 
 void levelMap(Canvas& cv, const eng::Font* bold) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.paint([](vec2) { return -1.0f; }, vgrad({0.30f, 0.68f, 0.90f, 1}, {0.16f, 0.46f, 0.78f, 1}, 0, H));
+  cv.paint([](vec2) { return kInside; }, vgrad({0.30f, 0.68f, 0.90f, 1}, {0.16f, 0.46f, 0.78f, 1}, 0, H));
   Dice dice{5};
   // Ripples on the water, kept off the land.
   for (int i = 0; i < 90; ++i) {
@@ -379,7 +379,7 @@ void levelMap(Canvas& cv, const eng::Font* bold) {
   cv.paint([&](vec2 p) { return polygon(p, north); }, vec4(0.90f, 0.22f, 0.25f, 1), boundsOf(north, 2));
   caption(cv, bold, "N", rose + vec2(0, -66), 26, kWhite, kInk, 3);
   // Darker edges keep the eye on the cards in the middle.
-  cv.paint([](vec2) { return -1.0f; },
+  cv.paint([](vec2) { return kInside; },
            [=](vec2 p) {
              vec2 q = (p - vec2(W, H) * 0.5f) / vec2(W, H) * 2.0f;
              float e = std::clamp(glm::length(q) - 0.75f, 0.0f, 1.0f);
@@ -391,8 +391,8 @@ void levelMap(Canvas& cv, const eng::Font* bold) {
 
 void satireNotice(Canvas& cv, const eng::Font* regular, const eng::Font* bold) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.paint([](vec2) { return -1.0f; }, vgrad({0.26f, 0.10f, 0.38f, 1}, {0.08f, 0.03f, 0.14f, 1}, 0, H));
-  cv.paint([](vec2 p) { return std::fmod(p.x + p.y + 4000, 80) < 40 ? -1.0f : 1.0f; }, vec4(1, 1, 1, 0.03f));
+  cv.paint([](vec2) { return kInside; }, vgrad({0.26f, 0.10f, 0.38f, 1}, {0.08f, 0.03f, 0.14f, 1}, 0, H));
+  cv.paint([](vec2 p) { return std::fmod(p.x + p.y + 4000, 80) < 40 ? kInside : kOutside; }, vec4(1, 1, 1, 0.03f));
   vec2 c(W / 2, H * 0.55f), half(540, 250);
   cv.paint([&](vec2 p) { return roundRect(p, c + vec2(0, 10), half, 36); }, vec4(0, 0, 0, 0.35f));
   cv.paint([&](vec2 p) { return roundRect(p, c, half, 36) - 8; }, kInk);

@@ -6,12 +6,14 @@
 namespace art {
 
 void Canvas::paint(const std::function<float(vec2)>& dist, const std::function<vec4(vec2)>& colour, vec4 box) {
-  int x0 = std::max(0, static_cast<int>(box.x) - 2), y0 = std::max(0, static_cast<int>(box.y) - 2);
-  int x1 = std::min(w_, static_cast<int>(box.z) + 3), y1 = std::min(h_, static_cast<int>(box.w) + 3);
+  int x0 = std::max(0, static_cast<int>(box.x * k_.x) - 2), y0 = std::max(0, static_cast<int>(box.y * k_.y) - 2);
+  int x1 = std::min(pw_, static_cast<int>(box.z * k_.x) + 3), y1 = std::min(ph_, static_cast<int>(box.w * k_.y) + 3);
+  // A distance in units is this many pixels (the two ways differ by under a pixel's rounding).
+  const float pixels = (k_.x + k_.y) * 0.5f;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      vec2 p(x + 0.5f, y + 0.5f);
-      float cov = std::clamp(0.5f - dist(p), 0.0f, 1.0f);
+      vec2 p((x + 0.5f) / k_.x, (y + 0.5f) / k_.y);
+      float cov = std::clamp(0.5f - dist(p) * pixels, 0.0f, 1.0f);
       if (cov <= 0) continue;
       blend(x, y, colour(p), cov);
     }
@@ -24,7 +26,7 @@ void Canvas::paint(const std::function<float(vec2)>& dist, vec4 c, vec4 box) {
 
 eng::PictureImage Canvas::finish() const {
   eng::PictureImage img;
-  img.width = w_, img.height = h_;
+  img.width = pw_, img.height = ph_;
   img.rgba.resize(px_.size());
   for (size_t i = 0; i < px_.size(); i += 4) {
     unsigned a = px_[i + 3];
@@ -120,9 +122,13 @@ std::function<vec4(vec2)> vgrad(vec4 top, vec4 bottom, float y0, float y1) {
 
 namespace {
 
-// One line of codepoints with its baseline at baseline, centred on cx.
+// One line of codepoints with its baseline at baseline, centred on cx (units); the glyphs are
+// rasterised at the canvas's pixels.
 void drawLine(Canvas& cv, const eng::Font* f, const std::vector<uint32_t>& cps, float cx, float baseline, float px,
               const std::function<vec4(vec2)>& colour, vec4 outline, float outlineWidth) {
+  const vec2 k = cv.pixelsPerUnit();
+  const float pixels = (k.x + k.y) * 0.5f;
+  cx *= k.x, baseline *= k.y, px *= pixels, outlineWidth *= pixels;
   float w = f->width(cps, px);
   int pad = static_cast<int>(std::ceil(outlineWidth)) + 2;
   int bw = static_cast<int>(std::ceil(w)) + 2 * pad, bh = static_cast<int>(std::ceil(px * 1.6f)) + 2 * pad;
@@ -170,7 +176,7 @@ void drawLine(Canvas& cv, const eng::Font* f, const std::vector<uint32_t>& cps, 
   for (int y = 0; y < bh; ++y)
     for (int x = 0; x < bw; ++x) {
       int X = static_cast<int>(originX) + x, Y = static_cast<int>(originY) + y;
-      if (X < 0 || Y < 0 || X >= cv.w() || Y >= cv.h()) continue;
+      if (X < 0 || Y < 0 || X >= cv.pw() || Y >= cv.ph()) continue;
       if (outlineWidth > 0 && anyNear(x, y)) {
         float o = 0;
         for (int dy = -r; dy <= r && o < 1; ++dy)
@@ -180,7 +186,7 @@ void drawLine(Canvas& cv, const eng::Font* f, const std::vector<uint32_t>& cps, 
           }
         if (o > 0) cv.blend(X, Y, outline, o);
       }
-      if (float k = at(x, y); k > 0) cv.blend(X, Y, colour(vec2(X + 0.5f, Y + 0.5f)), k);
+      if (float c = at(x, y); c > 0) cv.blend(X, Y, colour(vec2((X + 0.5f) / k.x, (Y + 0.5f) / k.y)), c);
     }
 }
 
@@ -247,7 +253,7 @@ void restartIcon(Canvas& cv, vec2 c, float r) {
         vec2 q = p - c;
         float ring = std::abs(glm::length(q) - r) - r * 0.1875f;
         float a = std::atan2(q.y, q.x);
-        return a > -1.9f && a < -0.9f ? std::max(ring, 1.0f) : ring;
+        return a > -1.9f && a < -0.9f ? std::max(ring, kOutside) : ring;
       },
       vec4(1, 1, 1, 1), box);
   std::vector<vec2> head = {c + vec2(r * 0.25f, -r * 1.45f), c + vec2(r * 0.25f, -r * 0.45f),

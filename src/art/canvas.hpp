@@ -4,6 +4,7 @@
 // than one picture file draws.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -26,21 +27,36 @@ inline const vec4 kInk(0.12f, 0.06f, 0.10f, 1);
 
 // A canvas of premultiplied colour, 8 bits a channel (what the picture is uploaded as, and a
 // quarter of the memory of float colour), y down, painted with signed distances so every edge
-// is antialiased.
+// is antialiased. A picture is drawn in its own units, w x h, and painted at scale: its pixels
+// are w x h times scale (at least one each way), each shape's edge antialiased over one of
+// them, so a picture painted for a smaller place on the screen is as sharp as one painted at
+// its full size and shrunk never is.
 class Canvas {
  public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h * 4, 0) {}
+  Canvas(int w, int h, float scale = 1)
+      : w_(w),
+        h_(h),
+        pw_(std::max(1, static_cast<int>(std::lround(w * scale)))),
+        ph_(std::max(1, static_cast<int>(std::lround(h * scale)))),
+        k_(static_cast<float>(pw_) / static_cast<float>(w), static_cast<float>(ph_) / static_cast<float>(h)),
+        px_(static_cast<size_t>(pw_) * ph_ * 4, 0) {}
+  // The picture's own units, in which it is drawn.
   int w() const { return w_; }
   int h() const { return h_; }
+  // Its pixels, and pixels a unit each way.
+  int pw() const { return pw_; }
+  int ph() const { return ph_; }
+  vec2 pixelsPerUnit() const { return k_; }
 
-  // dist(p) < 0 inside, in pixels; colour(p) straight alpha. Only pixels in box (x0 y0 x1 y1)
-  // and a margin for the antialiasing are visited.
+  // dist(p) < 0 inside, in units; colour(p) straight alpha. Only pixels in box (x0 y0 x1 y1,
+  // units) and a margin for the antialiasing are visited.
   void paint(const std::function<float(vec2)>& dist, const std::function<vec4(vec2)>& colour,
              vec4 box = {0, 0, 1e9f, 1e9f});
   void paint(const std::function<float(vec2)>& dist, vec4 c, vec4 box = {0, 0, 1e9f, 1e9f});
+  // One pixel (x, y counted in pixels) covered by c over cov of it.
   void blend(int x, int y, vec4 c, float cov) {
     float a = std::clamp(c.a, 0.0f, 1.0f) * cov;
-    uint8_t* d = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+    uint8_t* d = &px_[(static_cast<size_t>(y) * pw_ + x) * 4];
     float keep = 1 - a, k = a * 255.0f;
     for (int i = 0; i < 3; ++i) d[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * k + d[i] * keep + 0.5f);
     d[3] = static_cast<uint8_t>(k + d[3] * keep + 0.5f);
@@ -48,11 +64,17 @@ class Canvas {
   eng::PictureImage finish() const;
 
  private:
-  int w_, h_;
+  int w_, h_, pw_, ph_;
+  vec2 k_;
   std::vector<uint8_t> px_;
 };
 
-// --- distances, negative inside, in pixels
+// --- distances, negative inside, in units
+
+// A step rather than a distance: inside (or outside) by far more than any antialiasing, at any
+// scale (one unit is under a pixel in a picture painted smaller).
+constexpr float kInside = -1e4f;
+constexpr float kOutside = 1e4f;
 
 float circle(vec2 p, vec2 c, float r);
 float roundRect(vec2 p, vec2 c, vec2 half, float r);

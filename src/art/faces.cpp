@@ -233,7 +233,7 @@ void face(Canvas& cv, Runner who) {
             [&](vec2 p) {
               vec2 q = p - cc;
               float a = std::atan2(q.y, q.x);
-              return std::max(std::abs(glm::length(q) - 8) - 2.2f, a > 2.0f ? 1.0f : -1.0f);
+              return std::max(std::abs(glm::length(q) - 8) - 2.2f, a > 2.0f ? kOutside : kInside);
             },
             shade(purple, 0.55f), 0);
       }

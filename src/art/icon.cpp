@@ -14,7 +14,7 @@ eng::PictureImage appIcon(int side) {
   // The page's night: a glow high in the middle, fading to the edges.
   const vec4 glow(0.36f, 0.17f, 0.48f, 1), night(0.07f, 0.03f, 0.10f, 1);
   cv.paint(
-      [&](vec2) { return -1.0f; },
+      [&](vec2) { return kInside; },
       [&](vec2 p) { return mixc(glow, night, std::min(glm::length(p - vec2(S / 2, S * 0.38f)) / (S * 0.72f), 1.0f)); });
   // The street, from the bottom edge to the horizon, with its lane marks.
   const float horizon = 250 * k, bottom = S;

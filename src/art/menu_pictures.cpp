@@ -525,8 +525,8 @@ void registerMenuPictures(eng::Assets& a) {
        }},
   };
   for (const Entry& e : entries)
-    a.addPicture(e.name, [e] {
-      Canvas cv(e.w, e.h);
+    a.addPicture(e.name, e.w, e.h, [e](float scale) {
+      Canvas cv(e.w, e.h, scale);
       e.paint(cv, &eng::systemFont(false), &eng::systemFont(true));
       return cv.finish();
     });

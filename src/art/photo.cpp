@@ -11,14 +11,19 @@ namespace {
 
 using menu::Runner;
 
-// Lays a finished picture onto the canvas with its top left corner at (x, y), scaled by k.
+// Lays a finished picture onto the canvas with its top left corner at (x, y), k units a pixel
+// of it.
 void stamp(Canvas& cv, const eng::PictureImage& img, float x, float y, float k) {
-  int w = static_cast<int>(img.width * k), h = static_cast<int>(img.height * k);
+  const vec2 ppu = cv.pixelsPerUnit();
+  x *= ppu.x, y *= ppu.y;
+  const vec2 kk = k * ppu;
+  int w = static_cast<int>(img.width * kk.x), h = static_cast<int>(img.height * kk.y);
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
       int X = static_cast<int>(x) + i, Y = static_cast<int>(y) + j;
-      if (X < 0 || Y < 0 || X >= cv.w() || Y >= cv.h()) continue;
-      int si = std::min(img.width - 1, static_cast<int>(i / k)), sj = std::min(img.height - 1, static_cast<int>(j / k));
+      if (X < 0 || Y < 0 || X >= cv.pw() || Y >= cv.ph()) continue;
+      int si = std::min(img.width - 1, static_cast<int>(i / kk.x)),
+          sj = std::min(img.height - 1, static_cast<int>(j / kk.y));
       const uint8_t* p = &img.rgba[(static_cast<size_t>(sj) * img.width + si) * 4];
       if (p[3] == 0) continue;
       cv.blend(X, Y, vec4(p[0], p[1], p[2], 255) / 255.0f, p[3] / 255.0f);
@@ -60,8 +65,8 @@ void photo(Canvas& cv, const eng::Font* regular) {
 }  // namespace
 
 void registerPhoto(eng::Assets& a) {
-  a.addPicture("foto", [] {
-    Canvas cv(768, 560);
+  a.addPicture("foto", 768, 560, [](float scale) {
+    Canvas cv(768, 560, scale);
     photo(cv, &eng::systemFont(false));
     return cv.finish();
   });

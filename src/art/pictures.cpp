@@ -43,25 +43,27 @@ void star(Canvas& cv) {
 
 void loading(Canvas& cv, const Font* bold) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.paint([](vec2) { return -1.0f; }, vgrad({0.20f, 0.07f, 0.30f, 1}, {0.05f, 0.02f, 0.10f, 1}, 0, H));
+  cv.paint([](vec2) { return kInside; }, vgrad({0.20f, 0.07f, 0.30f, 1}, {0.05f, 0.02f, 0.10f, 1}, 0, H));
   caption(cv, bold, "CARREGANDO...", {W / 2, H * 0.5f}, H * 0.11f, vec4(1, 1, 1, 1), vec4(0, 0, 0, 0.5f), 3);
   for (int i = 0; i < 8; ++i) {
     float a = i * kPi / 4;
     vec2 c(W / 2 + std::cos(a) * H * 0.07f, H * 0.7f + std::sin(a) * H * 0.07f);
-    cv.paint([&](vec2 p) { return circle(p, c, H * 0.014f); }, vec4(1, 0.8f, 0.3f, 0.25f + 0.09f * i));
+    cv.paint([&](vec2 p) { return circle(p, c, H * 0.014f); }, vec4(1, 0.8f, 0.3f, 0.25f + 0.09f * i),
+             boxAround(c, vec2(H * 0.014f)));
   }
 }
 
 void cover(Canvas& cv) {
   float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.paint([](vec2) { return -1.0f; },
+  cv.paint([](vec2) { return kInside; },
            [=](vec2 p) {
              float t = p.y / H;
              return t < 0.62f ? mixc({0.29f, 0.13f, 0.45f, 1}, {1.0f, 0.55f, 0.30f, 1}, t / 0.62f)
                               : mixc({0.10f, 0.22f, 0.30f, 1}, {0.03f, 0.08f, 0.12f, 1}, (t - 0.62f) / 0.38f);
            });
   vec2 sun(W * 0.68f, H * 0.36f);
-  cv.paint([&](vec2 p) { return std::max(circle(p, sun, H * 0.16f), p.y - H * 0.62f); }, vec4(1.0f, 0.85f, 0.45f, 1));
+  cv.paint([&](vec2 p) { return std::max(circle(p, sun, H * 0.16f), p.y - H * 0.62f); }, vec4(1.0f, 0.85f, 0.45f, 1),
+           boxAround(sun, vec2(H * 0.16f)));
   // A skyline against the sunset, windows lit.
   uint32_t seed = 7;
   auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0f; };
@@ -84,7 +86,11 @@ void cover(Canvas& cv) {
   // The river reflecting the sun.
   for (int i = 0; i < 9; ++i) {
     float y = H * (0.66f + i * 0.035f), hw = H * (0.12f - i * 0.011f);
-    cv.paint([&](vec2 p) { return roundRect(p, {sun.x, y}, {hw, 2.5f}, 2); }, vec4(1.0f, 0.7f, 0.4f, 0.5f));
+    cv.paint(
+        [&](vec2 p) {
+          return roundRect(p, {sun.x, y}, {hw, 2.5f}, 2);
+        },
+        vec4(1.0f, 0.7f, 0.4f, 0.5f), boxAround({sun.x, y}, {hw, 2.5f}));
   }
 }
 
@@ -107,7 +113,7 @@ void panel(Canvas& cv) {
   cv.paint(
       [&](vec2 p) {
         float band = roundRect(p, c, half - vec2(4), 24);
-        float stripe = std::fmod(p.x + p.y + 4000.0f, 56.0f) < 28 ? -1.0f : 1.0f;
+        float stripe = std::fmod(p.x + p.y + 4000.0f, 56.0f) < 28 ? kInside : kOutside;
         return std::max(band, stripe);
       },
       vec4(0.10f, 0.08f, 0.06f, 1));
@@ -243,8 +249,8 @@ void registerPictures(eng::Assets& a) {
       {kAdvertClose, 128, 128, [](Canvas& c, const Font*, const Font*) { advertClose(c); }},
   };
   for (const Entry& e : entries)
-    a.addPicture(e.name, [e] {
-      Canvas cv(e.w, e.h);
+    a.addPicture(e.name, e.w, e.h, [e](float scale) {
+      Canvas cv(e.w, e.h, scale);
       e.paint(cv, &eng::systemFont(false), &eng::systemFont(true));
       return cv.finish();
     });

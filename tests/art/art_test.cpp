@@ -109,6 +109,45 @@ TEST(ArtPictures, EveryNamedPictureHasShapeAndUnknownNamesDoNot) {
   EXPECT_FALSE(table().makePicture("sem_nome", none));
 }
 
+// A picture painted for a smaller place is its full size shrunk: the same shapes and captions
+// in the same places, only with fewer pixels. Compared premultiplied (a clear pixel's colour
+// means nothing) against the full picture averaged over each 2 x 2 or 4 x 4 block: the mean
+// difference a channel, out of 255.
+TEST(ArtPictures, EveryPicturePaintedSmallerIsItsFullSizeShrunk) {
+  for (const std::string& name : table().names(eng::AssetKind::Picture)) {
+    eng::PictureImage full;
+    ASSERT_TRUE(table().makePicture(name, full)) << name;
+    int w = 0, h = 0;
+    ASSERT_TRUE(table().pictureSize(name, w, h)) << name;
+    EXPECT_EQ(w, full.width) << name << ": painted at scale 1 at its own size";
+    EXPECT_EQ(h, full.height) << name;
+    // Captions land on whole pixels, a little apart at a quarter of the size.
+    for (auto [shrink, most] : {std::pair{2, 8.0}, {4, 16.0}}) {
+      eng::PictureImage small;
+      ASSERT_TRUE(table().makePicture(name, small, 1.0f / static_cast<float>(shrink))) << name;
+      ASSERT_EQ(small.width, static_cast<int>(std::lround(static_cast<float>(w) / shrink))) << name;
+      ASSERT_EQ(small.height, static_cast<int>(std::lround(static_cast<float>(h) / shrink))) << name;
+      auto premultiplied = [](const eng::PictureImage& img, int x, int y, int c) {
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        return c == 3 ? p[3] : p[c] * p[3] / 255.0;
+      };
+      double sum = 0;
+      int blocksX = std::min(small.width, full.width / shrink), blocksY = std::min(small.height, full.height / shrink);
+      for (int y = 0; y < blocksY; ++y)
+        for (int x = 0; x < blocksX; ++x)
+          for (int c = 0; c < 4; ++c) {
+            double mean = 0;
+            for (int j = 0; j < shrink; ++j)
+              for (int i = 0; i < shrink; ++i) mean += premultiplied(full, x * shrink + i, y * shrink + j, c);
+            mean /= shrink * shrink;
+            sum += std::abs(mean - premultiplied(small, x, y, c));
+          }
+      double off = sum / (static_cast<double>(blocksX) * blocksY * 4);
+      EXPECT_LT(off, most) << name << " painted at 1/" << shrink << " differs from its full size shrunk";
+    }
+  }
+}
+
 TEST(ArtSounds, EverySoundAndMusicPlaysWithinFullScaleAndOtherNamesAreUnknown) {
   const int rate = 48000;
   std::vector<std::string> all = table().names(eng::AssetKind::Sound);

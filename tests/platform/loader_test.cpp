@@ -505,6 +505,23 @@ TEST_F(LoaderTest, AnIncludedFileWithoutVariablesServesAsReadAndStillCounts) {
                 ": the scene is made of more than 4000000 values (its files, variables and template copies together)");
 }
 
+// A scene built again (a restart) uses the files as they were read for it; a different scene
+// gets none of the previous one's files, which go before it is built (so that the two are
+// never held at once): it reads what is on disk now.
+TEST_F(LoaderTest, AScenesFilesAreKeptForItsRestartAndGoBeforeAnotherSceneIsBuilt) {
+  eng::SceneLoader l(dir.string());
+  const json doc = json::parse(R"({"include": ["tags.json"], "objects": [{"use": "placa", "name": "p"}]})");
+  auto tagOf = [&](const std::string& scene) {
+    return l.build(scene, doc, "doc.json", json::object(), 0)->findPath("p")->tag;
+  };
+  testing_support::writeFile(dir / "tags.json", R"({"templates": [{"name": "placa", "tag": "antes"}]})");
+  EXPECT_EQ(tagOf("a"), "antes");
+  testing_support::writeFile(dir / "tags.json", R"({"templates": [{"name": "placa", "tag": "depois"}]})");
+  EXPECT_EQ(tagOf("a"), "antes") << "a restart reads the files kept from its last build";
+  EXPECT_EQ(tagOf("b"), "depois") << "another scene reads the file again";
+  EXPECT_EQ(tagOf("b"), "depois");
+}
+
 // A reference finds, through the loader's index, what a search of the scene finds: the first
 // root of the name under which the whole path is there, and the first child of each name.
 TEST_F(LoaderTest, ReferencesFindWhatTheScenesPathSearchFinds) {

@@ -70,7 +70,9 @@ def outputs(table_path):
         yield "characters/personagem%d.json" % n, "level.py", level.character_vars(n)
     for rel, name in districts(table_path):
         page = importlib.import_module("districts." + name)
-        yield rel, "districts/%s.py" % name, page.DISTRICT.document()
+        district = page.DISTRICT.document()
+        yield rel, "districts/%s.py" % name, district
+        yield showcase.view_file(name), "districts/%s.py and showcase.py" % name, showcase.view_document(district)
     for rel, doc in frontend.documents():
         yield rel, "frontend.py", doc
     for rel, doc in endings.documents():

@@ -5,8 +5,10 @@ last objects; then the main menu's first showing.
 
 A district's view is the template "vitrine" of its own file (data/districts/<page>.json: its
 runway with the landmarks, kept to what is seen), included under the prefix "<page>." so that
-the twelve districts' templates never meet by name; the loader builds only the templates the
-views reach.
+the twelve districts' templates never meet by name. The showcase includes each district's view
+file (data/showcase/<page>.json, written from the district's own document): "vitrine"
+and the district's templates it reaches, no more, so that the showcase reads a fifth of what
+the twelve whole districts are; the templates it builds are the same.
 """
 
 import json
@@ -95,6 +97,44 @@ def screen():
     ])
 
 
+def view_file(page):
+    return "showcase/%s.json" % page
+
+
+def view_document(district):
+    """The part of a district's document the showcase builds: the template "vitrine", the
+    district's own objects (a district's sky, which the showcase has always placed too), and
+    every template of the district they reach, in the district's order. A template is reached
+    by any text naming it (a "use", a field), which may take in one more than is placed, never
+    one less: a name the district does not define goes past it to the shared templates, as it
+    does from the whole file."""
+    templates = {t["name"]: t for t in district["templates"]}
+    objects = district.get("objects", [])
+    reached, todo = set(), ["vitrine"]
+
+    def names(v):
+        if isinstance(v, dict):
+            for e in v.values():
+                yield from names(e)
+        elif isinstance(v, list):
+            for e in v:
+                yield from names(e)
+        elif isinstance(v, str) and v in templates:
+            yield v
+
+    todo.extend(names(objects))
+    while todo:
+        n = todo.pop()
+        if n in reached:
+            continue
+        reached.add(n)
+        todo.extend(names(templates[n]))
+    return {"about": "What the city's showcase builds of the district: its template \"vitrine\", its own objects "
+                     "and the templates they place, taken from the district's own file.",
+            "templates": [t for t in district["templates"] if t["name"] in reached],
+            **({"objects": objects} if objects else {})}
+
+
 def document(table_path):
     with open(table_path, encoding="utf-8") as f:
         table = json.load(f)["levels"]
@@ -104,7 +144,7 @@ def document(table_path):
     for i, row in enumerate(table, start=1):
         page = row.get("district")
         if page and os.path.exists(os.path.join(HERE, "districts", page + ".py")):
-            includes.append({"file": "districts/%s.json" % page, "prefix": page + "."})
+            includes.append({"file": view_file(page), "prefix": page + "."})
             views.append({"use": page + ".vitrine", "name": "vista%02d" % i, "active": False})
         else:
             views.append(plain_view(i))

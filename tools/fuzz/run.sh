@@ -57,7 +57,7 @@ seed() {
   mkdir -p "$dir"
   for f in "$@"; do cp -n "$f" "$dir/$(basename "$(dirname "$f")")_$(basename "$f")"; done
 }
-seed scene data/scenes/*.json data/templates/*.json data/districts/*.json data/characters/*.json data/animations/*.json
+seed scene data/scenes/*.json data/templates/*.json data/districts/*.json data/showcase/*.json data/characters/*.json data/animations/*.json
 seed levels data/levels.json
 seed config data/config.json
 mkdir -p build-fuzz/corpus/replay

@@ -10,7 +10,7 @@
 namespace audio {
 
 struct Mixer::Making {
-  std::vector<float> samples;
+  Pcm samples;
   std::atomic<bool> done{false};
   std::thread thread;
 };
@@ -33,7 +33,7 @@ void Mixer::mix(float* out, int frames) {
         if (!v.loop) break;
         v.pos = 0;
       }
-      float s = c[v.pos++] * v.volume;
+      float s = static_cast<float>(c[v.pos++]) * kPcmStep * v.volume;
       out[2 * i] += s;
       out[2 * i + 1] += s;
     }
@@ -45,7 +45,7 @@ void Mixer::mix(float* out, int frames) {
   for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
 }
 
-const std::vector<float>* Mixer::clip(const std::string& name, bool& making) {
+const Pcm* Mixer::clip(const std::string& name, bool& making) {
   making = false;
   auto it = clips_.find(name);
   if (it == clips_.end()) {
@@ -59,7 +59,7 @@ const std::vector<float>* Mixer::clip(const std::string& name, bool& making) {
       making_.emplace(name, m);
       if (maker_) {
         // The answer may come after the mixer has gone: it then finds nothing to fill.
-        maker_(name, rate_, [w = std::weak_ptr<Making>(m)](std::vector<float> samples) {
+        maker_(name, rate_, [w = std::weak_ptr<Making>(m)](Pcm samples) {
           if (auto made = w.lock()) {
             made->samples = std::move(samples);
             made->done = true;
@@ -67,7 +67,9 @@ const std::vector<float>* Mixer::clip(const std::string& name, bool& making) {
         });
       } else {
         m->thread = std::thread([m = m.get(), name, rate = rate_] {
-          eng::Assets::instance().makeAudio(name, rate, m->samples);
+          std::vector<float> made;
+          eng::Assets::instance().makeAudio(name, rate, made);
+          m->samples = toPcm(made);
           m->done = true;
         });
       }
@@ -76,7 +78,7 @@ const std::vector<float>* Mixer::clip(const std::string& name, bool& making) {
     }
     std::vector<float> samples;
     a.makeAudio(name, rate_, samples);
-    it = clips_.emplace(name, std::move(samples)).first;
+    it = clips_.emplace(name, toPcm(samples)).first;
   }
   return it->second.empty() ? nullptr : &it->second;
 }
@@ -100,7 +102,7 @@ void Mixer::collect(bool wait) {
       continue;
     }
     if (m.thread.joinable()) m.thread.join();
-    const std::vector<float>& c = clips_.emplace(it->first, std::move(m.samples)).first->second;
+    const Pcm& c = clips_.emplace(it->first, std::move(m.samples)).first->second;
     {
       std::lock_guard<std::mutex> lock(m_);
       for (auto& v : voices_)

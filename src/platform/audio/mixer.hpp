@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/pcm.hpp"
 #include "platform/core/engine.hpp"
 
 namespace audio {
@@ -54,7 +55,7 @@ inline constexpr bool kMakeMusicOnThread = false;
 inline constexpr bool kMakeMusicOnThread = true;
 #endif
 
-// Mixes the voices into interleaved stereo floats. mix() may run on the device's own thread
+// Mixes the voices (16-bit clips, pcm.hpp) into interleaved stereo floats. mix() may run on the device's own thread
 // while the game's thread starts and stops voices: the voices are guarded by a lock.
 // Effects are made when first played (a millisecond or two); a music takes a tenth of a
 // second, so where there are threads it is made on one of its own, from the first frame its
@@ -65,8 +66,7 @@ class Mixer : public Voices {
  public:
   // Makes a music away from the game's thread and calls done with its samples later, on the
   // game's thread (empty when it cannot be made).
-  using MusicMaker =
-      std::function<void(const std::string& name, int rate, std::function<void(std::vector<float>)> done)>;
+  using MusicMaker = std::function<void(const std::string& name, int rate, std::function<void(Pcm)> done)>;
 
   Mixer();
   ~Mixer() override;
@@ -98,7 +98,7 @@ class Mixer : public Voices {
 
  private:
   struct Voice {
-    const std::vector<float>* clip;  // null while its music is being made
+    const Pcm* clip;  // null while its music is being made
     size_t pos = 0;
     bool loop = false;
     float volume = 1;
@@ -108,10 +108,10 @@ class Mixer : public Voices {
   struct Making;
   // The clip made at the device's rate; null for an unknown or empty clip, or while a music is
   // being made (making then true).
-  const std::vector<float>* clip(const std::string& name, bool& making);
+  const Pcm* clip(const std::string& name, bool& making);
 
   int rate_ = 0;
-  std::map<std::string, std::vector<float>> clips_;        // the game's thread only
+  std::map<std::string, Pcm> clips_;                       // the game's thread only
   std::map<std::string, std::shared_ptr<Making>> making_;  // the game's thread only
   MusicMaker maker_;
   std::mutex m_;

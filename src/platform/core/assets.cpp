@@ -1,5 +1,7 @@
 #include "assets.hpp"
 
+#include <algorithm>
+
 namespace eng {
 
 const char* assetKindName(AssetKind k) {
@@ -22,7 +24,9 @@ Assets& Assets::instance() {
 }
 
 void Assets::addMesh(const std::string& name, MeshMaker make) { meshes_.add(name, std::move(make)); }
-void Assets::addPicture(const std::string& name, PictureMaker make) { pictures_.add(name, std::move(make)); }
+void Assets::addPicture(const std::string& name, int width, int height, PictureMaker make) {
+  pictures_.add(name, {width, height, std::move(make)});
+}
 void Assets::addSound(const std::string& name, SoundMaker make) { sounds_.add(name, std::move(make)); }
 void Assets::addMusic(const std::string& name, SoundMaker make) { musics_.add(name, std::move(make)); }
 
@@ -61,10 +65,17 @@ bool Assets::makeMesh(std::string_view name, MeshData& out) const {
   return true;
 }
 
-bool Assets::makePicture(std::string_view name, PictureImage& out) const {
+bool Assets::makePicture(std::string_view name, PictureImage& out, float scale) const {
   auto it = pictures_.makers.find(name);
   if (it == pictures_.makers.end()) return false;
-  out = it->second();
+  out = it->second.make(std::clamp(scale, 1e-3f, 1.0f));
+  return true;
+}
+
+bool Assets::pictureSize(std::string_view name, int& width, int& height) const {
+  auto it = pictures_.makers.find(name);
+  if (it == pictures_.makers.end()) return false;
+  width = it->second.width, height = it->second.height;
   return true;
 }
 

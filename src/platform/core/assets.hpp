@@ -35,12 +35,14 @@ class Assets {
   static Assets& instance();
 
   using MeshMaker = std::function<MeshData()>;
-  using PictureMaker = std::function<PictureImage()>;
+  // A picture is drawn in its own units and painted at a scale of them (0 < scale <= 1), so
+  // that it can be painted for the size it is shown at.
+  using PictureMaker = std::function<PictureImage(float scale)>;
   using SoundMaker = std::function<std::vector<float>(int rate)>;  // mono samples at rate
 
   // A later definition of a name replaces an earlier one.
   void addMesh(const std::string& name, MeshMaker make);
-  void addPicture(const std::string& name, PictureMaker make);
+  void addPicture(const std::string& name, int width, int height, PictureMaker make);
   void addSound(const std::string& name, SoundMaker make);
   void addMusic(const std::string& name, SoundMaker make);
 
@@ -50,7 +52,9 @@ class Assets {
 
   // Makes the named thing; false for a name the table does not know.
   bool makeMesh(std::string_view name, MeshData& out) const;
-  bool makePicture(std::string_view name, PictureImage& out) const;
+  bool makePicture(std::string_view name, PictureImage& out, float scale = 1) const;
+  // A picture's size at scale 1, in pixels; false for a name the table does not know.
+  bool pictureSize(std::string_view name, int& width, int& height) const;
   // A sound or a music.
   bool makeAudio(std::string_view name, int rate, std::vector<float>& out) const;
 
@@ -65,7 +69,11 @@ class Assets {
     }
   };
   Table<MeshMaker> meshes_;
-  Table<PictureMaker> pictures_;
+  struct SizedPicture {
+    int width = 0, height = 0;
+    PictureMaker make;
+  };
+  Table<SizedPicture> pictures_;
   Table<SoundMaker> sounds_, musics_;
 };
 

@@ -192,24 +192,37 @@ void Engine::endPhase() {
 
 // --- UI
 
-float Engine::uiScale() const { return std::min(screen_.x / kReferenceWidth, screen_.y / kReferenceHeight); }
+namespace {
+// The reference layout scaled to fit a screen of that size.
+float uiScaleFor(glm::vec2 screen) { return std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight); }
 
-ScreenRect Engine::rectOf(const Object& o) const {
-  ScreenRect parentRect{{0, 0}, screen_};
-  if (Object* p = o.parent(); p && p->get<UIRect>()) parentRect = rectOf(*p);
+// The rect of o on a screen of that size with its UI scale k; the rect scales (the objects'
+// own local scales) applied or not.
+ScreenRect layOut(const Object& o, glm::vec2 screen, float k, bool scaled) {
+  ScreenRect parentRect{{0, 0}, screen};
+  if (Object* p = o.parent(); p && p->get<UIRect>()) parentRect = layOut(*p, screen, k, scaled);
   const UIRect* r = o.get<UIRect>();
   if (!r) return parentRect;
-  float k = uiScale();
   glm::vec2 span = parentRect.max - parentRect.min;
   glm::vec2 aMin = parentRect.min + span * r->anchorMin;
   glm::vec2 aMax = parentRect.min + span * r->anchorMax;
   glm::vec2 size = (aMax - aMin) + r->size * k;
   glm::vec2 anchorPoint = aMin + (aMax - aMin) * r->pivot;
   glm::vec2 pivotPos = anchorPoint + r->position * k;
-  glm::vec2 scale(o.localScale().x, o.localScale().y);
+  glm::vec2 scale = scaled ? glm::vec2(o.localScale().x, o.localScale().y) : glm::vec2(1);
   glm::vec2 mn = pivotPos - size * r->pivot * scale;
   glm::vec2 mx = mn + size * scale;
   return {glm::min(mn, mx), glm::max(mn, mx)};
+}
+}  // namespace
+
+float Engine::uiScale() const { return uiScaleFor(screen_); }
+
+ScreenRect Engine::rectOf(const Object& o) const { return layOut(o, screen_, uiScale(), true); }
+
+glm::vec2 Engine::laidOutSize(const Object& o, glm::vec2 screen) const {
+  ScreenRect r = layOut(o, screen, uiScaleFor(screen), false);
+  return r.max - r.min;
 }
 
 namespace {

@@ -113,6 +113,9 @@ class Engine {
 
   // UI layout: the screen rectangle of a UI object (reference layout scaled to the screen).
   ScreenRect rectOf(const Object& o) const;
+  // Its size as laid out on a screen of that size, before any rect scale: what a picture it
+  // shows is painted for.
+  glm::vec2 laidOutSize(const Object& o, glm::vec2 screen) const;
   float uiScale() const;
   // The topmost active raycast target under a screen point, or null; while paused, only one
   // of the pause screen's.

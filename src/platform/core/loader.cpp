@@ -1181,8 +1181,13 @@ std::unique_ptr<Scene> SceneLoader::build(const std::string& sceneName, const js
   // since the previous build go (the showcase reads every district; the next scene none).
   struct Release {
     SceneLoader& loader;
-    ~Release() { loader.releaseUnused(); }
+    ~Release() { loader.releaseUnused(true); }
   } release{*this};
+  // A different scene: the previous one's files are let go before this one is built, not
+  // after, so that the two scenes' files are never held at once (the showcase's districts and
+  // then a level's). A scene built again (a restart) reads the same files: they stay.
+  if (sceneName != lastScene_) releaseUnused(false);
+  lastScene_ = sceneName;
   auto scene = std::make_unique<Scene>(sceneName);
   scene->setEligibleFrame(eligibleFrame);
   json merged = vars.is_object() ? vars : json::object();
@@ -1234,11 +1239,11 @@ const SceneLoader::Shape& SceneLoader::shapeOf(const std::string& relPath) {
   return shapes_.emplace(relPath, Shape{valuesIn(j), hasPlaceholder(j)}).first->second;
 }
 
-void SceneLoader::releaseUnused() {
+void SceneLoader::releaseUnused(bool buildEnded) {
   for (auto it = cache_.begin(); it != cache_.end();) it = used_.count(it->first) ? std::next(it) : cache_.erase(it);
   for (auto it = shapes_.begin(); it != shapes_.end();)
     it = cache_.count(it->first) ? std::next(it) : shapes_.erase(it);
-  used_.clear();
+  if (buildEnded) used_.clear();
 }
 
 std::unique_ptr<Scene> SceneLoader::buildFile(const std::string& sceneName, const std::string& relPath,

@@ -70,9 +70,12 @@ class SceneLoader {
   std::unique_ptr<Scene> build(const std::string& sceneName, const nlohmann::json& doc, const std::string& fileName,
                                const std::string& relPath, const nlohmann::json& vars, uint64_t eligibleFrame,
                                const VarsOrigin& origin);
-  // After a build: keeps the files read since the previous build ended (the next scene is
-  // most often the same again, a level restarted) and lets the others go.
-  void releaseUnused();
+  // Keeps the files read since the previous build ended and lets the others go: after a build
+  // (the next scene is most often the same again, a level restarted), and before the build of
+  // a scene other than the last one built (whose files the caller may have read already); a
+  // build that ended starts the count again.
+  void releaseUnused(bool buildEnded);
+  std::string lastScene_;
   std::string dataDir_;
   std::map<std::string, nlohmann::json> cache_;
   std::map<std::string, Shape> shapes_;

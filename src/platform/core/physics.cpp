@@ -153,6 +153,15 @@ void PhysicsWorld::advance(Scene& scene, float scaledDelta) {
   if (stepsRun_ == kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedStep);
 }
 
+void PhysicsWorld::reserveColliders(size_t more) {
+  const size_t n = entries_.size() + more;
+  entries_.reserve(n);
+  moverOf_.reserve(n);
+  order_.reserve(n);
+  active_.reserve(n);
+  wild_.reserve(n);
+}
+
 bool PhysicsWorld::hasKey(const std::vector<Pair>& sorted, const PairKey& k) {
   auto it =
       std::lower_bound(sorted.begin(), sorted.end(), k, [](const Pair& p, const PairKey& x) { return p.key < x; });

@@ -71,6 +71,9 @@ class PhysicsWorld {
     previous_.clear();
   }
   int stepsRun() const { return stepsRun_; }
+  // Room in a step's lists of colliders for `more` colliders than the scene holds now (the
+  // scene's kept copies, all live at once), so that a step does not grow them then.
+  void reserveColliders(size_t more);
 
  private:
   // The two colliders by their attachment numbers, which no other component ever has again,

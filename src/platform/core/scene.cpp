@@ -167,6 +167,34 @@ void Scene::makeSpare(Object& src) {
   }
   o->retire();
   keepSpare(src, std::move(o));
+  prepared_.push_back(&src);
+}
+
+void Scene::reserveForCopies() {
+  // The kept copies are made so that that many copies may be live at once: the scene's lists
+  // get room for all of them now, so that the copies made from them later grow no list.
+  size_t behaviours = 0, colliders = 0;
+  for (const Object* src : prepared_)
+    for (auto& c : src->components_) {
+      behaviours += c->is<Behaviour>();
+      colliders += c->is<Collider>();
+    }
+  physics_.reserveColliders(colliders);
+  objects_.reserve(objects_.size() + prepared_.size());
+  behaviours_.reserve(behaviours_.size() + behaviours);
+  unstarted_.reserve(unstarted_.size() + behaviours);
+  destroyObjects_.reserve(destroyObjects_.size() + prepared_.size());
+  destroyStack_.reserve(destroyStack_.size() + prepared_.size());
+  for (uint32_t q = 0; q < lists_.size(); ++q) {
+    auto* list = lists_[q].get();
+    if (!list) continue;
+    size_t more = 0;
+    for (const Object* src : prepared_)
+      for (auto& c : src->components_) more += kinds::matches(q, *c);
+    list->reserve(list->size() + more);
+  }
+  prepared_.clear();
+  prepared_.shrink_to_fit();
 }
 
 void Scene::expectCopies(Object& templateRoot) {
@@ -198,7 +226,10 @@ void Scene::prepareCopies() {
     toPrepare_.pop_back();
     makeSpare(*src);
   }
-  if (toPrepare_.empty()) toPrepare_.shrink_to_fit();
+  if (toPrepare_.empty()) {
+    toPrepare_.shrink_to_fit();
+    reserveForCopies();
+  }
 }
 
 Object* Scene::copyTree(Object& src, Object* parent, std::vector<std::pair<Object*, Object*>>& map, bool asTemplate) {

@@ -119,6 +119,8 @@ class Scene {
   void keepSpare(Object& origin, std::unique_ptr<Object> spare);
   // A kept copy of the template object made ahead (without its children), if it has none.
   void makeSpare(Object& src);
+  // Once every copy expected is made: room in the scene's lists for all of them live at once.
+  void reserveForCopies();
   void unlink(Object* o);
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;
@@ -136,6 +138,7 @@ class Scene {
   std::vector<Object*> expected_;
   std::vector<Object*> toPrepare_;
   size_t prepareShare_ = 0;
+  std::vector<Object*> prepared_;  // the template objects given a kept copy, until the room is made
   // Component lists by query, built on the first ask (null until then).
   mutable std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
   PhysicsWorld physics_;

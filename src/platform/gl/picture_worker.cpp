@@ -22,6 +22,7 @@ struct PictureWorker::State {
   struct Entry {
     Stage stage = Stage::Waiting;
     bool wanted = true;  // false: let go once its painting ends
+    float scale = 1;
     eng::PictureImage image;
   };
   mutable std::mutex m;
@@ -33,14 +34,16 @@ struct PictureWorker::State {
   Painter painter;
   int inFlight = 0, mostInFlight = 1;
 
-  // Under the lock: the next name waiting, marked as being painted; empty when none.
-  std::string claimNext() {
+  // Under the lock: the next name waiting, marked as being painted, and its scale; empty when
+  // none.
+  std::string claimNext(float& scale) {
     while (!queue.empty()) {
       std::string n = std::move(queue.front());
       queue.pop_front();
       auto it = entries.find(n);
       if (it != entries.end() && it->second.stage == Stage::Waiting) {
         it->second.stage = Stage::Painting;
+        scale = it->second.scale;
         return n;
       }
     }
@@ -48,12 +51,21 @@ struct PictureWorker::State {
   }
 
   // Paints a claimed name without the lock and files the result under it.
-  void paint(const std::string& name, std::unique_lock<std::mutex>& lock) {
+  void paint(const std::string& name, float scale, std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     eng::PictureImage img;
-    eng::Assets::instance().makePicture(name, img);
+    eng::Assets::instance().makePicture(name, img, scale);
     lock.lock();
     file(name, std::move(img));
+  }
+
+  // Under the lock: name waits to be painted at scale, after those waiting.
+  void queueAgain(Entry& e, const std::string& name, float scale) {
+    e.stage = Stage::Waiting;
+    e.wanted = true;
+    e.scale = scale;
+    e.image = {};
+    queue.push_back(name);
   }
 
   // Under the lock: the picture of a claimed name, kept if still wanted.
@@ -76,8 +88,9 @@ struct PictureWorker::State {
       // With a painter elsewhere, the painter paints: the threads only wait.
       cv.wait(lock, [&] { return stop || (!queue.empty() && !painter); });
       if (stop) return;
-      std::string n = claimNext();
-      if (!n.empty()) paint(n, lock);
+      float scale = 1;
+      std::string n = claimNext(scale);
+      if (!n.empty()) paint(n, scale, lock);
     }
   }
 
@@ -104,9 +117,10 @@ PictureWorker::~PictureWorker() {
   for (auto& t : s_->threads) t.join();
 }
 
-void PictureWorker::want(const std::vector<std::string>& names) {
+void PictureWorker::want(const std::vector<Wanted>& pictures) {
   std::lock_guard<std::mutex> lock(s_->m);
-  std::set<std::string, std::less<>> keep(names.begin(), names.end());
+  std::set<std::string, std::less<>> keep;
+  for (const Wanted& w : pictures) keep.insert(w.name);
   for (auto it = s_->entries.begin(); it != s_->entries.end();) {
     bool on = keep.count(it->first) > 0;
     it->second.wanted = on;
@@ -116,11 +130,37 @@ void PictureWorker::want(const std::vector<std::string>& names) {
       ++it;
   }
   s_->queue.clear();
-  for (const std::string& n : names) {
-    auto [it, added] = s_->entries.try_emplace(n);
-    if (it->second.stage == State::Stage::Waiting) s_->queue.push_back(n);
+  for (const Wanted& w : pictures) {
+    auto [it, added] = s_->entries.try_emplace(w.name);
+    State::Entry& e = it->second;
+    if (added) e.scale = w.scale;
+    if (e.stage == State::Stage::Waiting) {
+      e.scale = w.scale;
+      s_->queue.push_back(w.name);
+    } else if (e.stage == State::Stage::Done && e.scale < w.scale) {
+      s_->queueAgain(e, w.name, w.scale);
+    }
   }
   s_->cv.notify_all();
+}
+
+void PictureWorker::ask(const std::string& name, float scale) {
+  std::lock_guard<std::mutex> lock(s_->m);
+  auto [it, added] = s_->entries.try_emplace(name);
+  State::Entry& e = it->second;
+  if (added || (e.stage == State::Stage::Done && e.scale < scale)) {
+    s_->queueAgain(e, name, scale);
+  } else if (e.stage == State::Stage::Waiting) {
+    e.scale = std::max(e.scale, scale);
+  }
+  e.wanted = true;
+  s_->cv.notify_all();
+}
+
+bool PictureWorker::painted(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  auto it = s_->entries.find(name);
+  return it != s_->entries.end() && it->second.stage == State::Stage::Done;
 }
 
 void PictureWorker::setPainter(Painter painter, int inFlight) {
@@ -145,7 +185,7 @@ size_t PictureWorker::toCome() const {
   }));
 }
 
-bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
+bool PictureWorker::take(const std::string& name, float scale, eng::PictureImage& out) {
   std::unique_lock<std::mutex> lock(s_->m);
   auto it = s_->entries.find(name);
   // The painter's pictures come when they come: one still being painted is painted here too,
@@ -153,10 +193,11 @@ bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
   bool cannotWait = s_->painter && it != s_->entries.end() && it->second.stage == State::Stage::Painting;
   if (it != s_->entries.end() && (it->second.stage == State::Stage::Waiting || cannotWait)) {
     // Not started: painted here rather than waited for behind others.
+    scale = std::max(scale, it->second.scale);
     it->second.stage = State::Stage::Painting;
     it->second.wanted = false;
     lock.unlock();
-    bool known = eng::Assets::instance().makePicture(name, out);
+    bool known = eng::Assets::instance().makePicture(name, out, scale);
     lock.lock();
     if (!cannotWait) s_->entries.erase(name);
     s_->cv.notify_all();
@@ -164,7 +205,7 @@ bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
   }
   if (it == s_->entries.end()) {
     lock.unlock();
-    return eng::Assets::instance().makePicture(name, out);
+    return eng::Assets::instance().makePicture(name, out, scale);
   }
   s_->cv.wait(lock, [&] {
     auto e = s_->entries.find(name);
@@ -173,7 +214,7 @@ bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
   it = s_->entries.find(name);
   if (it == s_->entries.end()) {
     lock.unlock();
-    return eng::Assets::instance().makePicture(name, out);
+    return eng::Assets::instance().makePicture(name, out, scale);
   }
   out = std::move(it->second.image);
   s_->entries.erase(it);
@@ -183,20 +224,21 @@ bool PictureWorker::take(const std::string& name, eng::PictureImage& out) {
 void PictureWorker::paintAhead() {
   std::unique_lock<std::mutex> lock(s_->m);
   if (kPaintOnThread && !s_->painter) return;
+  float scale = 1;
   if (!s_->painter) {
-    std::string n = s_->claimNext();
-    if (!n.empty()) s_->paint(n, lock);
+    std::string n = s_->claimNext(scale);
+    if (!n.empty()) s_->paint(n, scale, lock);
     return;
   }
   while (s_->inFlight < s_->mostInFlight) {
-    std::string n = s_->claimNext();
+    std::string n = s_->claimNext(scale);
     if (n.empty()) return;
     ++s_->inFlight;
     Painter painter = s_->painter;
     // The painter may answer at once: it must find the lock free.
     lock.unlock();
     // The answer may come after the worker has gone: it then finds nothing to fill.
-    painter(n, [w = std::weak_ptr<State>(s_), n](eng::PictureImage img) {
+    painter(n, scale, [w = std::weak_ptr<State>(s_), n](eng::PictureImage img) {
       auto st = w.lock();
       if (!st) return;
       std::lock_guard<std::mutex> l(st->m);
@@ -209,8 +251,9 @@ void PictureWorker::paintAhead() {
 
 void PictureWorker::finish() {
   std::unique_lock<std::mutex> lock(s_->m);
+  float scale = 1;
   if (!kPaintOnThread)
-    for (std::string n = s_->claimNext(); !n.empty(); n = s_->claimNext()) s_->paint(n, lock);
+    for (std::string n = s_->claimNext(scale); !n.empty(); n = s_->claimNext(scale)) s_->paint(n, scale, lock);
   if (s_->painter) return;
   s_->cv.wait(lock, [&] { return !s_->busy(); });
 }

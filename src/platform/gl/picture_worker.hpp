@@ -1,9 +1,9 @@
 #pragma once
 // Paints the pictures a scene can show ahead of their first showing, in the order asked for
-// (those its first frame shows first), so that neither the start nor the first showing of a
-// banner waits for them, and paints nothing else: a picture no scene asks for is painted when
-// it is first shown. Where there are threads (the desktop) a few threads of its own paint
-// them side by side and take() waits for one still being painted; in a browser without
+// (those its first frame shows first), each at the scale asked for (the size it is shown at),
+// so that neither the start nor the first showing of a banner waits for them, and paints
+// nothing else: a picture no scene asks for is painted when it is first shown. Where there are threads (the desktop) a
+// few threads of its own paint them side by side and take() waits for one still being painted; in a browser without
 // threads the frame loop paints one between frames (paintAhead), or hands them to a painter
 // elsewhere (the page's worker), whose pictures come back later. take() paints a picture no
 // one has started on the spot.
@@ -27,7 +27,12 @@ class PictureWorker {
  public:
   // Paints a picture away from the game's thread and calls done with it later, on the game's
   // thread (an empty picture for a name it cannot paint).
-  using Painter = std::function<void(const std::string& name, std::function<void(eng::PictureImage)> done)>;
+  using Painter =
+      std::function<void(const std::string& name, float scale, std::function<void(eng::PictureImage)> done)>;
+  struct Wanted {
+    std::string name;
+    float scale = 1;  // of the picture's own size (eng::Assets::makePicture)
+  };
 
   // threads: how many paint side by side (where there are threads); 0 picks from the machine.
   explicit PictureWorker(unsigned threads = 0);
@@ -35,11 +40,17 @@ class PictureWorker {
   PictureWorker(const PictureWorker&) = delete;
   PictureWorker& operator=(const PictureWorker&) = delete;
   // The pictures to paint ahead, in this order, in place of those asked for before: one
-  // painted or waiting that is not on the list is let go (its memory with it).
-  void want(const std::vector<std::string>& names);
-  // The picture, painted here if no thread has started it; false for an unknown name. The
-  // worker keeps nothing of it afterwards.
-  bool take(const std::string& name, eng::PictureImage& out);
+  // painted or waiting that is not on the list is let go (its memory with it); one painted
+  // smaller than it is now wanted is painted again.
+  void want(const std::vector<Wanted>& pictures);
+  // Paints one picture again at a larger scale, after those waiting, letting go of nothing (a
+  // picture shown larger than it was painted for: a window made larger).
+  void ask(const std::string& name, float scale);
+  // True when the picture is painted and waiting to be taken.
+  bool painted(const std::string& name) const;
+  // The picture, painted here (at least at scale) if no thread has started it; false for an
+  // unknown name. The worker keeps nothing of it afterwards.
+  bool take(const std::string& name, float scale, eng::PictureImage& out);
   // Pictures are painted by painter from now on, at most inFlight at a time, in place of
   // painting them here or on the worker's threads.
   void setPainter(Painter painter, int inFlight);

@@ -101,6 +101,12 @@ std::vector<uint8_t> edgeGlowPicture(int n) {
   return px;
 }
 
+bool opaque(const eng::PictureImage& img) {
+  for (size_t i = 3; i < img.rgba.size(); i += 4)
+    if (img.rgba[i] != 255) return false;
+  return !img.rgba.empty();
+}
+
 glm::vec2 rotateAbout(glm::vec2 p, glm::vec2 c, float cs, float sn) {
   glm::vec2 d = p - c;
   return c + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
@@ -140,11 +146,13 @@ Renderer::~Renderer() {
     GLuint b[] = {m->vbo, m->ebo, m->instances};
     glDeleteBuffers(3, b);
   }
-  for (auto& [n, t] : pictures_) glDeleteTextures(1, &t);
+  for (auto& [n, p] : pictures_)
+    if (p.texture != white_) glDeleteTextures(1, &p.texture);
   if (edgeGlow_) glDeleteTextures(1, &edgeGlow_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (particleProgram_) glDeleteProgram(particleProgram_);
   if (uiProgram_) glDeleteProgram(uiProgram_);
+  if (textProgram_) glDeleteProgram(textProgram_);
   if (skyProgram_) glDeleteProgram(skyProgram_);
   if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
   GLuint targets[] = {sceneColour_, sceneDepth_};
@@ -155,10 +163,9 @@ void Renderer::contextLost() {
   // Every name below died with the context; the maps go with them, the names unreleased.
   meshes_.clear();
   pictures_.clear();
-  opaqueTextures_.clear();
   glyphs_.clear();
   atlasX_ = atlasY_ = atlasRow_ = 0;
-  meshProgram_ = particleProgram_ = uiProgram_ = skyProgram_ = 0;
+  meshProgram_ = particleProgram_ = uiProgram_ = textProgram_ = skyProgram_ = 0;
   skyVao_ = skyVbo_ = particleVao_ = particleQuad_ = particleInstances_ = 0;
   uiVao_ = uiVbo_ = white_ = atlas_ = 0;
   sceneFbo_ = sceneColour_ = sceneDepth_ = 0;
@@ -196,11 +203,26 @@ void Renderer::bindSceneTarget(glm::ivec2 view) {
   }
 }
 
+GLuint Renderer::program(GLuint& slot, const ShaderText& text) {
+  if (!slot) slot = buildProgram(text.vertex, text.fragment);
+  return slot;
+}
+
+bool Renderer::makeNextProgram() {
+  const std::pair<GLuint*, const ShaderText*> rest[] = {{&meshProgram_, &meshShader()},
+                                                        {&textProgram_, &textShader()},
+                                                        {&particleProgram_, &particleShader()},
+                                                        {&skyProgram_, &skyShader()}};
+  for (auto [slot, text] : rest)
+    if (!*slot) {
+      program(*slot, *text);
+      return true;
+    }
+  return false;
+}
+
 void Renderer::init() {
-  meshProgram_ = buildProgram(meshShader().vertex, meshShader().fragment);
-  particleProgram_ = buildProgram(particleShader().vertex, particleShader().fragment);
-  uiProgram_ = buildProgram(uiShader().vertex, uiShader().fragment);
-  skyProgram_ = buildProgram(skyShader().vertex, skyShader().fragment);
+  program(uiProgram_, uiShader());
 
   const float screen[] = {-1, -1, 3, -1, -1, 3};  // one triangle over the whole view
   glGenVertexArrays(1, &skyVao_);
@@ -242,7 +264,6 @@ void Renderer::init() {
 
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = makeTexture(1, 1, GL_RGBA, white);
-  opaqueTextures_.insert(white_);
   std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
   atlas_ = makeTexture(kAtlasSize, kAtlasSize, GL_RED, empty.data());
   std::vector<uint8_t> glow = edgeGlowPicture(kEdgeGlowSize);
@@ -256,29 +277,28 @@ void Renderer::setPicturePainter(PictureWorker::Painter painter, int inFlight) {
   pictureWorker_->setPainter(std::move(painter), inFlight);
 }
 
-void Renderer::paintPicturesOf(eng::Engine& e) {
+void Renderer::paintPicturesOf(eng::Engine& e, glm::ivec2 size) {
   if (!pictureWorker_) pictureWorker_ = std::make_unique<PictureWorker>();
   pictureSceneSeen_ = true;
   pictureScene_ = e.hasScene() ? e.scene().name() : std::string();
   pictureSceneMark_ = e.hasScene() && !e.scene().objects().empty() ? e.scene().objects().front().get() : nullptr;
-  std::vector<std::string> names = scenePictures(e);
+  std::vector<PictureWorker::Wanted> wanted = scenePicturesToPaint(e, glm::vec2(size));
   // The pictures of the last scene that this one does not show go, so the memory they hold
-  // follows the scene shown; the rest stay uploaded.
-  std::set<std::string> shown(names.begin(), names.end());
+  // follows the scene shown; the rest stay uploaded (painted again if shown larger).
+  std::set<std::string> shown;
+  for (const auto& w : wanted) shown.insert(w.name);
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (!shown.count(it->first)) {
-      if (it->second != white_) {
-        opaqueTextures_.erase(it->second);
-        glDeleteTextures(1, &it->second);
-      }
+      if (it->second.texture != white_) glDeleteTextures(1, &it->second.texture);
       it = pictures_.erase(it);
     } else {
       ++it;
     }
   }
-  names.erase(std::remove_if(names.begin(), names.end(), [&](const std::string& n) { return pictures_.count(n) > 0; }),
-              names.end());
-  pictureWorker_->want(names);
+  wanted.erase(std::remove_if(wanted.begin(), wanted.end(),
+                              [&](const PictureWorker::Wanted& w) { return pictures_.count(w.name) > 0; }),
+               wanted.end());
+  pictureWorker_->want(wanted);
 }
 
 Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
@@ -323,24 +343,28 @@ Renderer::Mesh* Renderer::mesh(const std::string& name, int level) {
   return raw;
 }
 
-void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt, bool underCovers) {
+void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   stats_ = {};
   bool sameScene = e.hasScene() && pictureSceneSeen_ && e.scene().name() == pictureScene_ &&
                    (e.scene().objects().empty() ? !pictureSceneMark_.get()
                                                 : pictureSceneMark_.get() == e.scene().objects().front().get());
-  if (!sameScene) paintPicturesOf(e);
+  if (!sameScene) paintPicturesOf(e, size);
   // A frame drawn without a frame of the game (paused) holds its picture still.
   feel_.update(e, e.hasScene() ? e.activeCamera() : nullptr, dt > 0 ? e.unscaledDelta() : 0.0f, dt > 0);
-  const size_t order = e.hasScene() ? eng::uiDrawOrder(e.scene()).size() : 0;
-  const size_t cover = underCovers ? order : coverInOrder(e, size);
-  lastCovered_ = cover < order;
   glm::ivec2 view = sceneSize(size);
-  if (lastCovered_) {
-    // Hidden whole: in a software renderer the view under a scene's loading cover cost as
-    // much as the cover itself, every frame of it.
+  // Under a picture that hides the whole frame (a level's start cover, a loading screen) the
+  // view is not drawn, nor anything else below it: the frame is the same, and a level's first
+  // frame waits for none of the view's shaders.
+  const eng::Object* cover = e.hasScene() ? coverOf(e, size) : nullptr;
+  lastCovered_ = cover != nullptr;
+  if (cover) {
+    if (framesDrawn_ > 0) makeNextProgram();
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (e.activeCamera()) advanceParticles(e, dt);
+    pictured_.clear();
+    drawUI(e, size, cover);
   } else if (view != size) {
     bindSceneTarget(view);
     glViewport(0, 0, view.x, view.y);
@@ -354,32 +378,14 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt, bool underCovers)
     for (PicturedQuad& q : pictured_)
       for (glm::vec2& corner : q.screen) corner *= k;
     glViewport(0, 0, size.x, size.y);
+    drawUI(e, size, nullptr);
   } else {
     glViewport(0, 0, size.x, size.y);
     drawScene(e, size, dt);
+    drawUI(e, size, nullptr);
   }
-  drawUI(e, size, lastCovered_ ? cover : 0);
   if (e.ads().overlayOpen()) drawAdvert(e, size);
-}
-
-size_t Renderer::coverInOrder(eng::Engine& e, glm::ivec2 size) {
-  if (!e.hasScene()) return 0;
-  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
-  for (size_t i = order.size(); i-- > 0;) {
-    const eng::Object& o = *order[i];
-    const eng::Graphic* g = o.get<eng::Graphic>();
-    if (!g || !g->enabled || g->color.a < 1 || dynamic_cast<const eng::Text*>(g)) continue;
-    const std::string* name = nullptr;
-    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
-    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
-    // A picture on its way is not drawn; a turned one leaves corners open.
-    GLuint tex = name ? pictureTexture(*name) : white_;
-    if (!tex || !opaqueTextures_.count(tex) || eng::quatToEuler(o.localRotation()).z != 0) continue;
-    eng::ScreenRect r = e.rectOf(o);
-    if (r.min.x <= 0 && r.min.y <= 0 && r.max.x >= static_cast<float>(size.x) && r.max.y >= static_cast<float>(size.y))
-      return i;
-  }
-  return order.size();
+  ++framesDrawn_;
 }
 
 // --- the 3D view
@@ -412,7 +418,8 @@ void Renderer::drawScene(eng::Engine& e, glm::ivec2 size, float dt) {
   const SceneLights& lights = gatherShapesAndLights(e, v, size);
   useMeshProgram(v, lights, *cam, glm::vec3(bg));
   drawShapes(v, glm::vec3(bg), skyCleared);
-  drawParticles(e, dt, v.viewProj, v.camWorld);
+  advanceParticles(e, dt);
+  drawParticles(e, v.viewProj, v.camWorld);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -532,7 +539,7 @@ void Renderer::useMeshProgram(const SceneView& v, const SceneLights& lights, con
   glCullFace(GL_BACK);
   // The left-handed projection mirrors the winding: outward faces come out clockwise.
   glFrontFace(GL_CW);
-  glUseProgram(meshProgram_);
+  glUseProgram(program(meshProgram_, meshShader()));
   auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
   glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
   glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
@@ -616,7 +623,7 @@ bool Renderer::clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRot
 }
 
 void Renderer::drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon) {
-  glUseProgram(skyProgram_);
+  glUseProgram(program(skyProgram_, skyShader()));
   glm::mat4 invViewProj = glm::inverse(viewProj);
   glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
   glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(eye));
@@ -629,7 +636,7 @@ void Renderer::drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::ve
   glEnable(GL_CULL_FACE);
 }
 
-void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld) {
+void Renderer::advanceParticles(eng::Engine& e, float dt) {
   auto rnd = [&] {
     rng_ = rng_ * 1664525u + 1013904223u;
     return (rng_ >> 8) / 16777216.0f;
@@ -674,8 +681,12 @@ void Renderer::drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj
                         em->particles.end());
   });
   for (auto it = emitters_.begin(); it != emitters_.end();) it = it->second->seen ? std::next(it) : emitters_.erase(it);
+}
+
+void Renderer::drawParticles(eng::Engine& e, const glm::mat4& viewProj, const glm::mat4& camWorld) {
+  const std::vector<float>& inst = particleData_;
   if (inst.empty()) return;
-  glUseProgram(particleProgram_);
+  glUseProgram(program(particleProgram_, particleShader()));
   auto loc = [&](const char* n) { return glGetUniformLocation(particleProgram_, n); };
   glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3fv(loc("uRight"), 1, glm::value_ptr(glm::vec3(camWorld[0])));
@@ -715,10 +726,10 @@ void Renderer::quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c,
 
 void Renderer::flushUI() {
   if (uiVerts_.empty()) return;
-  glUseProgram(uiProgram_);
-  glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), uiScreen_.x, uiScreen_.y);
-  glUniform1i(glGetUniformLocation(uiProgram_, "uMode"), uiMode_);
-  glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
+  GLuint p = uiMode_ == 1 ? program(textProgram_, textShader()) : uiProgram_;
+  glUseProgram(p);
+  glUniform2f(glGetUniformLocation(p, "uScreen"), uiScreen_.x, uiScreen_.y);
+  glUniform1i(glGetUniformLocation(p, "uTex"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, uiTex_);
   glBindVertexArray(uiVao_);
@@ -729,25 +740,59 @@ void Renderer::flushUI() {
   uiVerts_.clear();
 }
 
-GLuint Renderer::pictureTexture(const std::string& name) {
+glm::ivec2 Renderer::uploadedSize(const std::string& name) const {
+  auto it = pictures_.find(name);
+  return it == pictures_.end() ? glm::ivec2(0) : it->second.size;
+}
+
+GLuint Renderer::upload(eng::PictureImage& img) {
+  // Premultiplied for the UI's blending, so filtered edges never darken.
+  for (size_t i = 0; i < img.rgba.size(); i += 4)
+    for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
+  GLuint t = greyTexture(img);
+  return t ? t : makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
+}
+
+GLuint Renderer::pictureTexture(const std::string& name, glm::vec2 shown) {
   if (name.empty()) return white_;
   auto it = pictures_.find(name);
-  if (it != pictures_.end()) return it->second;
-  if (!pictureWorker_->ready(name)) return 0;  // on its way: drawn once it is here
-  eng::PictureImage img;
-  GLuint t = white_;
-  if (pictureWorker_->take(name, img)) {
-    // Premultiplied for the UI's blending, so filtered edges never darken.
-    for (size_t i = 0; i < img.rgba.size(); i += 4)
-      for (int k = 0; k < 3; ++k) img.rgba[i + k] = static_cast<uint8_t>(img.rgba[i + k] * img.rgba[i + 3] / 255);
-    t = greyTexture(img);
-    if (!t) t = makeTexture(img.width, img.height, GL_RGBA, img.rgba.data());
-    bool opaque = true;
-    for (size_t i = 3; i < img.rgba.size() && opaque; i += 4) opaque = img.rgba[i] == 255;
-    if (opaque) opaqueTextures_.insert(t);
+  if (it != pictures_.end()) {
+    Picture& p = it->second;
+    if (p.texture == white_ || shown.x <= 0) return p.texture;
+    // Shown larger than it was painted for (a window made larger, a pop past its size):
+    // painted again behind and drawn as it is until then.
+    float wanted = paintScale(p.own, shown);
+    if (wanted > p.scale) {
+      eng::PictureImage img;
+      if (p.asked < wanted) {
+        pictureWorker_->ask(name, wanted);
+        p.asked = wanted;
+      } else if (pictureWorker_->painted(name) && pictureWorker_->take(name, wanted, img)) {
+        glDeleteTextures(1, &p.texture);
+        p.opaque = opaque(img);
+        p.texture = upload(img);
+        p.size = {img.width, img.height};
+        p.scale = static_cast<float>(img.width) / p.own.x;
+        p.asked = 0;
+      }
+    }
+    return p.texture;
   }
-  pictures_[name] = t;
-  return t;
+  if (!pictureWorker_->ready(name)) return 0;  // on its way: drawn once it is here
+  Picture p;
+  p.texture = white_;
+  int w = 0, h = 0;
+  eng::Assets::instance().pictureSize(name, w, h);
+  p.own = glm::vec2(w, h);
+  eng::PictureImage img;
+  if (pictureWorker_->take(name, shown.x > 0 ? paintScale(p.own, shown) : 1.0f, img)) {
+    p.opaque = opaque(img);
+    p.texture = upload(img);
+    p.size = {img.width, img.height};
+    p.scale = w > 0 ? static_cast<float>(img.width) / static_cast<float>(w) : 1.0f;
+  }
+  pictures_[name] = p;
+  return p.texture;
 }
 
 const Renderer::Glyph* Renderer::glyph(uint32_t cp, bool bold) {
@@ -851,22 +896,44 @@ void Renderer::picture3D(const std::string& name, glm::vec4 colour, const glm::m
   pictured_.push_back(q);
 }
 
-void Renderer::drawUI(eng::Engine& e, glm::ivec2 size, size_t from) {
+const eng::Object* Renderer::coverOf(eng::Engine& e, glm::ivec2 size) {
+  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const eng::Object& o = **it;
+    const eng::Graphic* g = o.get<eng::Graphic>();
+    if (!g || !g->enabled || g->color.a < 1) continue;
+    const std::string* name = nullptr;
+    if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
+    if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
+    if (!name) continue;
+    eng::ScreenRect r = e.rectOf(o);
+    if (r.min.x > 0 || r.min.y > 0 || r.max.x < size.x || r.max.y < size.y) continue;
+    if (eng::quatToEuler(o.localRotation()).z != 0) continue;
+    if (name->empty()) return &o;  // a plain rectangle
+    // Drawn this frame whether or not it covers: its picture is wanted now anyway.
+    if (pictureTexture(*name, r.max - r.min) && pictures_[*name].opaque) return &o;
+  }
+  return nullptr;
+}
+
+void Renderer::drawUI(eng::Engine& e, glm::ivec2 size, const eng::Object* cover) {
   uiScreen_ = glm::vec2(size);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const PicturedQuad& q : pictured_)
-    if (GLuint tex = pictureTexture(*q.picture))
+    if (GLuint tex = pictureTexture(*q.picture, glm::vec2(0)))
       quad(tex, 0, q.screen[0], q.screen[1], q.screen[2], q.screen[3], {0, 0, 1, 1}, q.colour);
   pictured_.clear();
   // A hit: red at the edges, over the view and under the screen's own pictures and texts.
-  if (float a = feel_.edgeGlow(); a > 0 && from == 0) {
+  if (float a = feel_.edgeGlow(); a > 0 && !cover) {
     glm::vec2 s(size);
     quad(edgeGlow_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, {0.9f, 0.05f, 0.04f, a});
   }
-  const std::vector<eng::Object*>& order = eng::uiDrawOrder(e.scene());
-  for (size_t i = from; i < order.size(); ++i) {
-    eng::Object* o = order[i];
+  for (eng::Object* o : eng::uiDrawOrder(e.scene())) {
+    if (cover) {
+      if (o != cover) continue;  // hidden under it
+      cover = nullptr;
+    }
     const eng::Graphic* g = o->get<eng::Graphic>();
     if (!g || !g->enabled) continue;
     glm::vec4 col = clamped(g->color);
@@ -893,7 +960,7 @@ void Renderer::drawUI(eng::Engine& e, glm::ivec2 size, size_t from) {
     const std::string* name = &kPlain;
     if (const auto* im = dynamic_cast<const eng::Image*>(g)) name = &im->sprite;
     if (const auto* raw = dynamic_cast<const eng::RawImage*>(g)) name = &raw->texture.name;
-    GLuint tex = pictureTexture(*name);
+    GLuint tex = pictureTexture(*name, r.max - r.min);
     if (!tex) continue;
     quad(tex, 0, rotateAbout(r.min, pivot, cs, sn), rotateAbout({r.max.x, r.min.y}, pivot, cs, sn),
          rotateAbout(r.max, pivot, cs, sn), rotateAbout({r.min.x, r.max.y}, pivot, cs, sn), {0, 0, 1, 1}, col);
@@ -908,7 +975,7 @@ void Renderer::drawAdvert(eng::Engine& e, glm::ivec2 size) {
   quad(white_, 0, {0, 0}, {s.x, 0}, s, {0, s.y}, {0, 0, 1, 1}, panel);
   auto picture = [&](const std::string& name, const eng::ScreenRect& r) {
     if (name.empty()) return;
-    if (GLuint tex = pictureTexture(name))
+    if (GLuint tex = pictureTexture(name, r.max - r.min))
       quad(tex, 0, r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}, {0, 0, 1, 1}, {1, 1, 1, 1});
   };
   picture(e.advertPictures().card, {{s.x * 0.2f, s.y * 0.25f}, {s.x * 0.8f, s.y * 0.75f}});

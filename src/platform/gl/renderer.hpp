@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/engine.hpp"
@@ -18,6 +17,7 @@
 #include "platform/core/text_layout.hpp"
 #include "platform/gl/gl.hpp"
 #include "platform/gl/picture_worker.hpp"
+#include "platform/gl/shaders.hpp"
 #include "platform/gl/view_feel.hpp"
 
 namespace gfx {
@@ -37,16 +37,18 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Starts painting the pictures the scene shows; needs no GL context, so a backend may call
-  // it before its window opens. draw() calls it again whenever the scene has changed.
-  void paintPicturesOf(eng::Engine& e);
-  // Needs a current GL context; throws std::runtime_error when the shaders fail.
+  // Starts painting the pictures the scene shows, each for the size it is shown at on a frame
+  // of that size; needs no GL context, so a backend may call it before its window opens, with
+  // the size it asks the window for. draw() calls it again whenever the scene has changed, and
+  // paints a picture again, larger, once it is shown larger than it was painted for.
+  void paintPicturesOf(eng::Engine& e, glm::ivec2 size);
+  // Needs a current GL context. Makes the pictures' program; the others are made when first
+  // needed, or in the frames a cover hides the view in, one a frame, so that a level's first
+  // frame (its start cover) waits for none of the view's. Throws std::runtime_error when a
+  // shader fails, here or in draw().
   void init();
-  // Advances the particles by dt (the game's scaled frame delta) and draws a frame. Under an
-  // opaque picture over the whole frame (a scene's loading cover) the 3D view and the UI below
-  // it are not drawn, for nothing of them would show, unless underCovers: a frame drawn ahead
-  // so that the GL makes everything the scene's drawing needs.
-  void draw(eng::Engine& e, glm::ivec2 size, float dt, bool underCovers = false);
+  // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
+  void draw(eng::Engine& e, glm::ivec2 size, float dt);
   // The last frame drew only the UI from a cover up: its time says nothing of the 3D view's.
   bool lastFrameCovered() const { return lastCovered_; }
   const RenderStats& stats() const { return stats_; }
@@ -69,6 +71,8 @@ class Renderer {
   // The pictures are painted elsewhere (the page's worker): a picture on its way is left out
   // of the frames drawn before it comes.
   void setPicturePainter(PictureWorker::Painter painter, int inFlight);
+  // The pixels a picture is uploaded at; 0 0 before it is.
+  glm::ivec2 uploadedSize(const std::string& name) const;
   // Pictures the scene shows that are not painted yet.
   size_t picturesToCome() const { return pictureWorker_ ? pictureWorker_->toCome() : 0; }
   // Pictures painted and not yet uploaded, and their bytes (memory held outside GL).
@@ -104,7 +108,9 @@ class Renderer {
   const SceneLights& gatherShapesAndLights(eng::Engine& e, const SceneView& v, glm::ivec2 size);
   void useMeshProgram(const SceneView& v, const SceneLights& lights, const eng::Camera& cam, glm::vec3 bg);
   void drawShapes(const SceneView& v, glm::vec3 bg, bool skyCleared);
-  void drawParticles(eng::Engine& e, float dt, const glm::mat4& viewProj, const glm::mat4& camWorld);
+  // The dust moves on by dt whether or not it is drawn; drawn, it is drawn as it stands.
+  void advanceParticles(eng::Engine& e, float dt);
+  void drawParticles(eng::Engine& e, const glm::mat4& viewProj, const glm::mat4& camWorld);
   // The sky, before the scene: with a camera that does not lean sideways the sky's gradient
   // runs up the view, so each row takes the colour the sky has at its middle and each run of
   // rows of one colour is cleared in, for about the price of one clear instead of a pass over
@@ -113,12 +119,15 @@ class Renderer {
   bool clearSkyByRows(const glm::mat4& viewProj, const glm::quat& camRotation, glm::vec3 eye, glm::vec3 horizon,
                       glm::ivec2 size);
   void drawSkyTriangle(const glm::mat4& viewProj, glm::vec3 eye, glm::vec3 horizon);
-  // The UI from the draw order's entry from on; the pictures in the 3D view and a hit's glow
-  // only from the bottom.
-  void drawUI(eng::Engine& e, glm::ivec2 size, size_t from);
-  // Where in the UI's draw order the topmost opaque picture over the whole frame is (the
-  // order's size: none).
-  size_t coverInOrder(eng::Engine& e, glm::ivec2 size);
+  // The topmost UI picture that hides the whole frame (opaque, over all of it, unturned), or
+  // null: what it hides need not be drawn.
+  const eng::Object* coverOf(eng::Engine& e, glm::ivec2 size);
+  // The named program, made if it is not yet.
+  GLuint program(GLuint& slot, const ShaderText& text);
+  // Makes the next program not yet made; false when all are.
+  bool makeNextProgram();
+  // The UI from cover on (from the bottom without one).
+  void drawUI(eng::Engine& e, glm::ivec2 size, const eng::Object* cover);
   void picture3D(const std::string& name, glm::vec4 colour, const glm::mat4& clip, glm::ivec2 size);
   void drawAdvert(eng::Engine& e, glm::ivec2 size);
   // Binds the framebuffer the 3D view is drawn into at view pixels, made or resized as needed.
@@ -128,7 +137,11 @@ class Renderer {
   void quad(GLuint tex, int mode, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec4 uv, glm::vec4 colour,
             glm::vec4 outline = glm::vec4(0));
   void flushUI();
-  GLuint pictureTexture(const std::string& name);
+  // The picture's texture, for a quad of shown pixels (0 0: at the picture's own size); 0
+  // while it is on its way.
+  GLuint pictureTexture(const std::string& name, glm::vec2 shown);
+  // Uploads a painted picture, premultiplied.
+  GLuint upload(eng::PictureImage& img);
   void text(const std::vector<uint32_t>& cps, bool bold, float px, glm::vec2 pen, glm::vec4 colour, glm::vec4 outline,
             glm::vec2 pivot, float angle);
   // A label's layout (eng::layoutText), made again only when what it follows from changed.
@@ -140,14 +153,20 @@ class Renderer {
                      float angle);
   const Glyph* glyph(uint32_t cp, bool bold);
 
-  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, skyProgram_ = 0;
+  GLuint meshProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, textProgram_ = 0, skyProgram_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0, particleVao_ = 0, particleQuad_ = 0, particleInstances_ = 0;
   GLuint uiVao_ = 0, uiVbo_ = 0, white_ = 0, atlas_ = 0, edgeGlow_ = 0;
   ViewFeel feel_;
   std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
-  std::unordered_map<std::string, GLuint> pictures_;
-  std::unordered_set<GLuint> opaqueTextures_;  // every pixel opaque: a cover, where it spans the frame
-  bool lastCovered_ = false;
+  struct Picture {
+    GLuint texture = 0;
+    glm::vec2 own{0};     // its size at scale 1
+    glm::ivec2 size{0};   // uploaded at
+    bool opaque = false;  // every pixel
+    float scale = 1;      // painted at
+    float asked = 0;      // painted again at, on its way
+  };
+  std::unordered_map<std::string, Picture> pictures_;
   std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Emitter>> emitters_;
   std::unordered_map<uint64_t, std::unique_ptr<Glyph>> glyphs_;
   std::unique_ptr<PictureWorker> pictureWorker_;
@@ -163,6 +182,8 @@ class Renderer {
   glm::vec2 uiScreen_{1, 1};
   uint32_t rng_ = 12345;
   RenderStats stats_;
+  uint64_t framesDrawn_ = 0;
+  bool lastCovered_ = false;
   struct PicturedQuad {
     const std::string* picture;  // the mesh renderer's own, which outlives the frame's drawing
     glm::vec4 colour;

@@ -84,9 +84,10 @@ void main() {
 }
 )";
 
-// Mode 0: a premultiplied picture tinted by the colour; mode 1: text from the distance atlas,
-// with a solid outline in the outline colour where the label has one, else light text with a
-// thin dark rim that keeps it readable over the street.
+// Pictures and text share the vertex shader; each has a fragment shader of its own. The
+// software renderer makes a variant of a fragment shader for every kind of texture it samples
+// (a picture's colour or grey channels, the text's one): the pictures' is a line, so each of
+// their variants costs next to nothing to make, and the text's is made once, for the atlas.
 const char* kUiVS = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -104,35 +105,41 @@ void main() {
 }
 )";
 
+// A premultiplied picture tinted by the colour.
 const char* kUiFS = R"(
 uniform sampler2D uTex;
-uniform int uMode;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vec4(vColor.rgb * vColor.a, vColor.a); }
+)";
+
+// Text from the distance atlas, with a solid outline in the outline colour where the label has
+// one, else light text with a thin dark rim that keeps it readable over the street.
+const char* kTextFS = R"(
+uniform sampler2D uTex;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 out vec4 fragColor;
 void main() {
-  vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
-  if (uMode == 0) {
-    fragColor = texture(uTex, vUv) * tint;
+  float d = texture(uTex, vUv).r;
+  float w = max(fwidth(d) * 0.7, 0.004);
+  float body = smoothstep(0.5 - w, 0.5 + w, d);
+  vec3 rimColor = vOutline.rgb;
+  float rim;
+  if (vOutline.a > 0.0) {
+    // A solid outline about a twelfth of the letters' height wide, of the atlas's margin.
+    rim = smoothstep(0.18 - w, 0.18 + w, d) * (1.0 - body) * vOutline.a;
   } else {
-    float d = texture(uTex, vUv).r;
-    float w = max(fwidth(d) * 0.7, 0.004);
-    float body = smoothstep(0.5 - w, 0.5 + w, d);
-    vec3 rimColor = vOutline.rgb;
-    float rim;
-    if (vOutline.a > 0.0) {
-      // A solid outline about a twelfth of the letters' height wide, of the atlas's margin.
-      rim = smoothstep(0.18 - w, 0.18 + w, d) * (1.0 - body) * vOutline.a;
-    } else {
-      // Light text gets a thin dark rim; dark text needs none.
-      float light = step(0.45, dot(vColor.rgb, vec3(0.3, 0.59, 0.11)));
-      rim = smoothstep(0.34 - w, 0.34 + w, d) * (1.0 - body) * 0.75 * light;
-      rimColor = vec3(0.0);
-    }
-    float a = (body + rim) * vColor.a;
-    fragColor = vec4((vColor.rgb * body + rimColor * rim) * vColor.a, a);
+    // Light text gets a thin dark rim; dark text needs none.
+    float light = step(0.45, dot(vColor.rgb, vec3(0.3, 0.59, 0.11)));
+    rim = smoothstep(0.34 - w, 0.34 + w, d) * (1.0 - body) * 0.75 * light;
+    rimColor = vec3(0.0);
   }
+  float a = (body + rim) * vColor.a;
+  fragColor = vec4((vColor.rgb * body + rimColor * rim) * vColor.a, a);
 }
 )";
 
@@ -179,6 +186,10 @@ const ShaderText& particleShader() {
 }
 const ShaderText& uiShader() {
   static const ShaderText s{"ui", kUiVS, kUiFS};
+  return s;
+}
+const ShaderText& textShader() {
+  static const ShaderText s{"text", kUiVS, kTextFS};
   return s;
 }
 

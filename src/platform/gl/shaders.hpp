@@ -16,7 +16,8 @@ const ShaderText& skyShader();
 const ShaderText& meshShader();
 // Camera-facing soft discs for the dust.
 const ShaderText& particleShader();
-// Pictures and distance-field text over the view.
+// Pictures over the view, and distance-field text.
 const ShaderText& uiShader();
+const ShaderText& textShader();
 
 }  // namespace gfx

@@ -350,7 +350,7 @@ class Surface : public eng::Backend {
 eng::FrameDriver& openWhileBuilding(Window& window, Renderer& renderer, const DriverBuilder& build, const Settings& o) {
   auto built = std::async(std::launch::async, [&]() -> eng::FrameDriver* {
     eng::FrameDriver& d = build();
-    renderer.paintPicturesOf(d.engine());
+    renderer.paintPicturesOf(d.engine(), {o.width, o.height});
     return &d;
   });
   window.open(o);

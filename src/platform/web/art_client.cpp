@@ -140,16 +140,18 @@ void ArtWorker::send(const char* function, const std::vector<char>& data, int id
   lanerun_worker_post(function, data.data(), static_cast<int>(data.size()), id);
 }
 
-void ArtWorker::paint(const std::string& name, std::function<void(eng::PictureImage)> done) {
-  Call call{false, name, 0, std::move(done), nullptr};
+void ArtWorker::paint(const std::string& name, float scale, std::function<void(eng::PictureImage)> done) {
+  Call call{false, name, 0, scale, std::move(done), nullptr};
   if (failed_) return makeHere(call);
   int id = nextId_++;
   waiting_.emplace(id, std::move(call));
-  send("lanerun_art_picture", named(name), id);
+  std::vector<char> data = named(name);
+  data.insert(data.end(), reinterpret_cast<const char*>(&scale), reinterpret_cast<const char*>(&scale) + 4);
+  send("lanerun_art_picture", data, id);
 }
 
-void ArtWorker::makeMusic(const std::string& name, int rate, std::function<void(std::vector<float>)> done) {
-  Call call{true, name, rate, nullptr, std::move(done)};
+void ArtWorker::makeMusic(const std::string& name, int rate, std::function<void(audio::Pcm)> done) {
+  Call call{true, name, rate, 1, nullptr, std::move(done)};
   if (failed_) return makeHere(call);
   int id = nextId_++;
   waiting_.emplace(id, std::move(call));
@@ -169,8 +171,8 @@ void ArtWorker::answered(int id, char* data, int size) {
   waiting_.erase(it);
   made_.push_back(call.name);
   if (call.music) {
-    std::vector<float> samples(static_cast<size_t>(size) / sizeof(float));
-    if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(float));
+    audio::Pcm samples(static_cast<size_t>(size) / sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
     std::free(data);
     call.samples(std::move(samples));
     return;
@@ -201,10 +203,10 @@ void ArtWorker::makeHere(Call& call) {
   if (call.music) {
     std::vector<float> samples;
     eng::Assets::instance().makeAudio(call.name, call.rate, samples);
-    call.samples(std::move(samples));
+    call.samples(audio::toPcm(samples));
   } else {
     eng::PictureImage img;
-    eng::Assets::instance().makePicture(call.name, img);
+    eng::Assets::instance().makePicture(call.name, img, call.scale);
     call.picture(std::move(img));
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/pcm.hpp"
 #include "platform/core/assets.hpp"
 
 namespace web {
@@ -22,10 +23,10 @@ class ArtWorker {
   ArtWorker(const ArtWorker&) = delete;
   ArtWorker& operator=(const ArtWorker&) = delete;
 
-  // done gets the picture, or an empty one for a name the table does not know.
-  void paint(const std::string& name, std::function<void(eng::PictureImage)> done);
-  // done gets the samples at rate, or none for a name the table does not know.
-  void makeMusic(const std::string& name, int rate, std::function<void(std::vector<float>)> done);
+  // done gets the picture painted at scale, or an empty one for a name the table does not know.
+  void paint(const std::string& name, float scale, std::function<void(eng::PictureImage)> done);
+  // done gets the samples at rate (16-bit, pcm.hpp), or none for a name the table does not know.
+  void makeMusic(const std::string& name, int rate, std::function<void(audio::Pcm)> done);
 
   // What the worker made, by name, in the order it came back, and what the page had to make
   // itself because the worker had failed (for the page's tests).
@@ -42,8 +43,9 @@ class ArtWorker {
     bool music = false;
     std::string name;
     int rate = 0;
+    float scale = 1;
     std::function<void(eng::PictureImage)> picture;
-    std::function<void(std::vector<float>)> samples;
+    std::function<void(audio::Pcm)> samples;
   };
   void send(const char* function, const std::vector<char>& data, int id);
   // Makes the call's picture or music on the page's thread.

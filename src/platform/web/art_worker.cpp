@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/art.hpp"
+#include "platform/audio/pcm.hpp"
 #include "platform/core/assets.hpp"
 
 namespace {
@@ -48,12 +49,15 @@ EMSCRIPTEN_KEEPALIVE void lanerun_art_font(char* data, int size) {
   }
 }
 
-// "name": answers width and height (two 32-bit integers) and the RGBA rows; nothing for a
-// name the table does not know.
+// "name\0scale" (the scale a 32-bit float, of the picture's own size): answers width and
+// height (two 32-bit integers) and the RGBA rows; nothing for a name the table does not know.
 EMSCRIPTEN_KEEPALIVE void lanerun_art_picture(char* data, int size) {
   int at = 0;
+  std::string name = leadingText(data, size, at);
+  float scale = 1;
+  if (size - at >= 4) std::memcpy(&scale, data + at, 4);
   eng::PictureImage img;
-  if (!table().makePicture(leadingText(data, size, at), img) || img.width <= 0 || img.height <= 0) {
+  if (!table().makePicture(name, img, scale) || img.width <= 0 || img.height <= 0) {
     emscripten_worker_respond(nullptr, 0);
     return;
   }
@@ -64,8 +68,8 @@ EMSCRIPTEN_KEEPALIVE void lanerun_art_picture(char* data, int size) {
   emscripten_worker_respond(out.data(), static_cast<int>(out.size()));
 }
 
-// "name\0rate" (the rate a 32-bit integer): answers the mono float samples; nothing for a
-// name the table does not know.
+// "name\0rate" (the rate a 32-bit integer): answers the mono samples as 16-bit integers, as
+// the mixer keeps them; nothing for a name the table does not know.
 EMSCRIPTEN_KEEPALIVE void lanerun_art_music(char* data, int size) {
   int at = 0;
   std::string name = leadingText(data, size, at);
@@ -76,7 +80,8 @@ EMSCRIPTEN_KEEPALIVE void lanerun_art_music(char* data, int size) {
     emscripten_worker_respond(nullptr, 0);
     return;
   }
-  emscripten_worker_respond(reinterpret_cast<char*>(samples.data()), static_cast<int>(samples.size() * sizeof(float)));
+  audio::Pcm pcm = audio::toPcm(samples);
+  emscripten_worker_respond(reinterpret_cast<char*>(pcm.data()), static_cast<int>(pcm.size() * sizeof(int16_t)));
 }
 
 }  // extern "C"

@@ -87,11 +87,11 @@ class Page : public eng::Backend {
     work_.start = buildMs;
     // Pictures and musics are made in the page's worker, never on the page's thread.
     renderer_.setPicturePainter(
-        [this](const std::string& name, std::function<void(eng::PictureImage)> done) {
-          art_.paint(name, std::move(done));
+        [this](const std::string& name, float scale, std::function<void(eng::PictureImage)> done) {
+          art_.paint(name, scale, std::move(done));
         },
         kPicturesInFlight);
-    mixer_.setMusicMaker([this](const std::string& name, int rate, std::function<void(std::vector<float>)> done) {
+    mixer_.setMusicMaker([this](const std::string& name, int rate, std::function<void(audio::Pcm)> done) {
       art_.makeMusic(name, rate, std::move(done));
     });
   }
@@ -259,7 +259,7 @@ class Page : public eng::Backend {
     // A phone or a tablet is played by touch; the first finger on the canvas says so too.
     e_.setTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window); }) != 0);
     listen();
-    renderer_.paintPicturesOf(e_);
+    renderer_.paintPicturesOf(e_, size_);
     picturesAsked_ = std::max<size_t>(renderer_.picturesToCome(), 1);
     lanerun_page_progress(0.5, "Pintando a cidade…");
     emscripten_request_animation_frame_loop(&Page::onWarmUp, this);
@@ -290,7 +290,7 @@ class Page : public eng::Backend {
       if (left > 0) return EM_TRUE;
       prepareMusic();
       fitCanvas();
-      renderer_.draw(e_, size_, 0, true);  // the view under the cover too, for the GL to make it
+      renderer_.draw(e_, size_, 0);
       ++draws_;
       warmDrawn_ = true;
       return EM_TRUE;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The clips are kept as 16-bit samples: what comes out is the float's within half a step.
+constexpr float kHalfStep = 0.5f * audio::kPcmStep;
+
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,9 +33,9 @@ class MixerTest : public ::testing::Test {
 TEST_F(MixerTest, AnEffectPlaysToItsEndOnBothChannelsAndIsDropped) {
   ASSERT_NE(mixer.start("mixer_test_step", false, 1.0f), 0u);
   auto out = pull(150);
-  EXPECT_FLOAT_EQ(out[0], std::tanh(0.5f));
+  EXPECT_NEAR(out[0], std::tanh(0.5f), kHalfStep);
   EXPECT_FLOAT_EQ(out[1], out[0]) << "the same on the right";
-  EXPECT_FLOAT_EQ(out[2 * 99], std::tanh(0.5f));
+  EXPECT_NEAR(out[2 * 99], std::tanh(0.5f), kHalfStep);
   EXPECT_FLOAT_EQ(out[2 * 100], 0.0f) << "silence after the clip, not what was in the buffer";
   EXPECT_EQ(mixer.playing(), 0u);
 }
@@ -40,9 +43,9 @@ TEST_F(MixerTest, AnEffectPlaysToItsEndOnBothChannelsAndIsDropped) {
 TEST_F(MixerTest, ALoopWrapsAndFollowsItsVolumeUntilStopped) {
   uint64_t id = mixer.start("mixer_test_step", true, 0.5f);
   auto out = pull(250);
-  EXPECT_FLOAT_EQ(out[2 * 249], std::tanh(0.25f)) << "still playing past two lengths of the clip";
+  EXPECT_NEAR(out[2 * 249], std::tanh(0.25f), kHalfStep) << "still playing past two lengths of the clip";
   mixer.setVolume(id, 1.0f, true);
-  EXPECT_FLOAT_EQ(pull(1)[0], std::tanh(0.5f));
+  EXPECT_NEAR(pull(1)[0], std::tanh(0.5f), kHalfStep);
   mixer.stop(id);
   EXPECT_FLOAT_EQ(pull(1)[0], 0.0f);
   EXPECT_EQ(mixer.playing(), 0u);
@@ -51,7 +54,7 @@ TEST_F(MixerTest, ALoopWrapsAndFollowsItsVolumeUntilStopped) {
 TEST_F(MixerTest, VoicesAddUpUnderASoftCeiling) {
   for (int i = 0; i < 4; ++i) mixer.start("mixer_test_step", false, 1.0f);
   float s = pull(1)[0];
-  EXPECT_FLOAT_EQ(s, std::tanh(2.0f));
+  EXPECT_NEAR(s, std::tanh(2.0f), kHalfStep);
   EXPECT_LT(s, 1.0f) << "four voices at 0.5 bend below full scale instead of clipping";
 }
 
@@ -69,8 +72,8 @@ TEST_F(MixerTest, AMusicStartedBeforeItIsMadeWaitsSilentThenPlaysFromItsStart) {
   }
   mixer.collect(true);
   auto out = pull(2);
-  EXPECT_FLOAT_EQ(out[0], std::tanh(0.001f)) << "from its first sample, not from where it would have been";
-  EXPECT_FLOAT_EQ(out[2], std::tanh(0.002f));
+  EXPECT_NEAR(out[0], std::tanh(0.001f), kHalfStep) << "from its first sample, not from where it would have been";
+  EXPECT_NEAR(out[2], std::tanh(0.002f), kHalfStep);
 }
 
 TEST_F(MixerTest, NothingPlaysBeforeTheDeviceGivesARateOrForAnUnknownClip) {
@@ -89,11 +92,11 @@ struct HeldMaker {
   struct Asked {
     std::string name;
     int rate;
-    std::function<void(std::vector<float>)> done;
+    std::function<void(audio::Pcm)> done;
   };
   std::vector<Asked> asked;
   audio::Mixer::MusicMaker maker() {
-    return [this](const std::string& n, int r, std::function<void(std::vector<float>)> d) {
+    return [this](const std::string& n, int r, std::function<void(audio::Pcm)> d) {
       asked.push_back({n, r, std::move(d)});
     };
   }
@@ -115,11 +118,11 @@ TEST_F(MixerTest, AMusicMadeElsewhereIsAskedForOnceAndPlaysFromItsStartWhenItCom
   EXPECT_FLOAT_EQ(pull(20)[0], 0.0f) << "silent until the answer";
   std::vector<float> ramp(400);
   for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.001f * static_cast<float>(i + 1);
-  held.asked[0].done(ramp);
+  held.asked[0].done(audio::toPcm(ramp));
   mixer.collect();
   auto out = pull(2);
-  EXPECT_FLOAT_EQ(out[0], std::tanh(0.001f)) << "from its first sample";
-  EXPECT_FLOAT_EQ(out[2], std::tanh(0.002f));
+  EXPECT_NEAR(out[0], std::tanh(0.001f), kHalfStep) << "from its first sample";
+  EXPECT_NEAR(out[2], std::tanh(0.002f), kHalfStep);
   EXPECT_NE(mixer.start("mixer_test_far", false, 1.0f), 0u);
   EXPECT_EQ(held.asked.size(), 1u) << "kept once made";
 }
@@ -134,7 +137,7 @@ TEST_F(MixerTest, AMusicThatCannotBeMadeElsewhereEndsItsVoicesAndALateAnswerFind
     gone.start("mixer_test_far", true, 1.0f);
   }
   ASSERT_EQ(held.asked.size(), 1u);
-  held.asked[0].done(std::vector<float>(5, 0.5f));  // the mixer went first: nothing to fill
+  held.asked[0].done(audio::Pcm(5, 16384));  // the mixer went first: nothing to fill
 
   mixer.setMusicMaker(held.maker());
   mixer.start("mixer_test_far", true, 1.0f);

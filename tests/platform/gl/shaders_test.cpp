@@ -50,7 +50,8 @@ TEST(SharedShaders, CompileForOpenGl33CoreAndOpenGlEs30) {
     kept.push_back(std::make_unique<Context>(c.profile, c.major, c.minor));
     Context& ctx = *kept.back();
     if (!ctx.gl) GTEST_SKIP() << "no " << c.what << " context here: " << ctx.error;
-    for (const auto* s : {&gfx::skyShader(), &gfx::meshShader(), &gfx::particleShader(), &gfx::uiShader()}) {
+    for (const auto* s :
+         {&gfx::skyShader(), &gfx::meshShader(), &gfx::particleShader(), &gfx::uiShader(), &gfx::textShader()}) {
       try {
         GLuint p = gfx::buildProgram(s->vertex, s->fragment, c.target);
         EXPECT_NE(p, 0u);
