@@ -193,6 +193,65 @@ TEST(DesktopSmoke, TheElementDrawnOnTopIsTheOneATapReaches) {
   }
 }
 
+// Under an opaque picture over the whole window (a scene's loading cover) the renderer leaves
+// out the 3D view and the UI below it; what shows must be the same as if it drew them. A blue
+// sky behind a red cover: the cover opaque and whole, with a green button over it; the cover
+// half clear, which shows the sky through it; and an opaque cover a little short of the window,
+// whose edge shows the sky.
+TEST(DesktopSmoke, OnlyAWholeOpaqueCoverHidesTheViewBehindIt) {
+  std::string ignored;
+  if (runCommand("command -v xvfb-run", ignored) != 0) GTEST_SKIP() << "xvfb-run is not installed (tools/bootstrap.sh)";
+  struct Case {
+    const char* name;
+    const char* coverColour;
+    const char* coverRect;  // the cover's UIRect fields
+    glm::vec2 at;           // a pixel, from the bottom left
+    int red, green, minBlue, maxBlue;
+  };
+  const char* whole = "\"anchorMin\": [0, 0], \"anchorMax\": [1, 1], \"size\": [0, 0]";
+  const Case cases[] = {
+      {"opaque, the cover", "[1, 0, 0, 1]", whole, {20, 20}, 255, 0, 0, 0},
+      {"opaque, the button over it", "[1, 0, 0, 1]", whole, {640, 360}, 0, 255, 0, 0},
+      {"half clear", "[1, 0, 0, 0.5]", whole, {20, 20}, -1, -1, 90, 255},
+      {"short of the window", "[1, 0, 0, 1]", "\"size\": [1200, 700]", {4, 360}, 0, -1, 150, 255},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = fs::path(LANERUN_BINARY).parent_path() / "sdl_cover";
+    fs::remove_all(dir);
+    std::string scene =
+        std::string("{\"objects\": [") +
+        "{\"name\": \"Camera\", \"components\": [{\"type\": \"Camera\", \"background\": [0, 0, 1, 1]}]}, "
+        "{\"name\": \"Canvas\", \"components\": [{\"type\": \"UIRect\", " +
+        whole + "}], \"children\": [" + "{\"name\": \"capa\", \"components\": [{\"type\": \"UIRect\", " + c.coverRect +
+        "}, {\"type\": \"Image\", \"color\": " + c.coverColour + "}]}, " +
+        "{\"name\": \"botao\", \"components\": [{\"type\": \"UIRect\", \"order\": 1, \"size\": [100, 100]}, "
+        "{\"type\": \"Image\", \"color\": [0, 1, 0, 1]}]}]}]}";
+    testing_support::writeFile(dir / "content/scenes/slogan.json", scene);
+    fs::copy_file(fs::path(LANERUN_DATA_DIR) / "config.json", dir / "content/config.json");
+    fs::path png = dir / "cover.png";
+    std::string cmd =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
+        "xvfb-run -a -s '-screen 0 1280x720x24' '" +
+        std::string(LANERUN_BINARY) + "' --content '" + (dir / "content").string() + "' --data-dir '" +
+        (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame 2";
+    std::string out;
+    int rc = runCommand(cmd, out);
+    if (out.find("no window backend") != std::string::npos) GTEST_SKIP() << "this build has no desktop backend";
+    ASSERT_EQ(rc, 0) << c.name << ": " << cmd << "\n" << out;
+    Picture pic = readPng(png);
+    ASSERT_EQ(pic.w, 1280) << c.name;
+    size_t i = (static_cast<size_t>(pic.h - 1 - static_cast<int>(c.at.y)) * pic.w + static_cast<size_t>(c.at.x)) * 3;
+    if (c.red >= 0) {
+      EXPECT_NEAR(pic.rgb[i], c.red, 2) << c.name;
+    }
+    if (c.green >= 0) {
+      EXPECT_NEAR(pic.rgb[i + 1], c.green, 2) << c.name;
+    }
+    EXPECT_GE(pic.rgb[i + 2], c.minBlue) << c.name << ": the sky should show here";
+    EXPECT_LE(pic.rgb[i + 2], c.maxBlue) << c.name;
+  }
+}
+
 #ifdef LANERUN_HAS_DESKTOP
 namespace {
 

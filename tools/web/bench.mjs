@@ -6,7 +6,7 @@
 //   triangles with the plainest shader at that scale and stretches them over the canvas;
 // - the longest main-thread task (PerformanceObserver, "longtask"), from the navigation to the
 //   tap screen, and from the tap to a level's first frame: a level opened from the page's
-//   address, and the first level reached through the menus by the autoplayer; the start also
+//   address, and the first level not yet won reached through the menus by the autoplayer; the start also
 //   with the main thread slowed four times (Chromium's CPU throttling, a mid-range phone).
 // Measured and printed, never judged.
 //
@@ -136,9 +136,40 @@ function frame() {
 }
 requestAnimationFrame(frame);`);
 
+// The floor of the page's own drawing: the level's draw calls left out by kind while
+// window.lanerunLeftOut says so ({ view: true }: the 3D view, its shapes, dust and the sky's
+// rows; { all: true }: every draw, only the frame's clears stay), so that the frame costs what
+// the page, its UI and the browser's handling of a canvas cost without them.
+function leaveOutDraws() {
+  window.lanerunLeftOut = {};
+  const gl = WebGL2RenderingContext.prototype;
+  let scissored = false;
+  const enable = gl.enable, disable = gl.disable, clear = gl.clear;
+  gl.enable = function (cap) {
+    if (cap === this.SCISSOR_TEST) scissored = true;
+    return enable.call(this, cap);
+  };
+  gl.disable = function (cap) {
+    if (cap === this.SCISSOR_TEST) scissored = false;
+    return disable.call(this, cap);
+  };
+  gl.clear = function (mask) {
+    if (scissored && (window.lanerunLeftOut.view || window.lanerunLeftOut.all)) return;
+    return clear.call(this, mask);
+  };
+  for (const [name, kind] of [["drawElementsInstanced", "view"], ["drawArraysInstanced", "view"], ["drawArrays", "all"], ["blitFramebuffer", "all"]]) {
+    const draw = gl[name];
+    gl[name] = function (...args) {
+      if (window.lanerunLeftOut.all || window.lanerunLeftOut[kind]) return;
+      return draw.apply(this, args);
+    };
+  }
+}
+
 async function openGame(context, url, tap = true) {
   const page = await context.newPage();
   await page.addInitScript(watchLongTasks);
+  await page.addInitScript(leaveOutDraws);
   await page.goto(url);
   await page.waitForFunction(() => window.lanerunTiming && window.lanerunTiming.readyMs !== null, null, { timeout: kWait });
   if (tap) {
@@ -152,12 +183,13 @@ async function openGame(context, url, tap = true) {
 const traceOf = async (page) => JSON.parse((await page.evaluate(() => window.lanerunTrace())) || "null");
 async function waitForScene(page, test) {
   const end = Date.now() + kWait;
+  let t = null;
   while (Date.now() < end) {
-    const t = await traceOf(page);
+    t = await traceOf(page);
     if (t && test(t)) return t;
     await page.waitForTimeout(50);
   }
-  throw new Error("the game did not get there in time");
+  throw new Error(`the game did not get there in time (${page.url()}: at ${t ? `${t.scene}, frame ${t.frame}` : "no frame"})`);
 }
 
 async function main() {
@@ -199,6 +231,8 @@ async function main() {
           ["full", "the level, 3D view at full size", game, 1],
           ["half", "the level, 3D view at half size", game, 0.5],
           ["floor", "floor: its triangles plainly, at full size", floor, null],
+          ["ui", "floor: the level drawing only its UI", game, 1, { view: true }],
+          ["nothing", "floor: the level drawing nothing (its clear)", game, 1, { all: true }],
         ]
       : [
           ["clear", "a page that only clears the canvas", clear, null],
@@ -207,13 +241,15 @@ async function main() {
         ];
     const figures = Object.fromEntries(runs.map(([k]) => [k, []]));
     for (let r = 0; r < rounds; ++r)
-      for (const [key, , page, scale] of runs) {
+      for (const [key, , page, scale, leftOut] of runs) {
         await page.bringToFront();
         if (scale !== null) await page.evaluate((s) => window.lanerunSetSceneScale(s), scale);
+        if (page === game) await page.evaluate((o) => (window.lanerunLeftOut = o), leftOut || {});
         await page.waitForTimeout(300);
         figures[key].push(await frameRate(page, seconds, cdp));
       }
     if (scaled) await game.evaluate(() => window.lanerunSetSceneScale(-1));
+    await game.evaluate(() => (window.lanerunLeftOut = {}));
     // A steady frame's task in the level: in a software renderer every frame is one long task.
     const steady = await game.evaluate(() => {
       const t = window.lanerunLongTasks.slice(-40).map((x) => x.duration).sort((a, b) => a - b);
@@ -236,21 +272,26 @@ async function main() {
     const tasks = async (page) => page.evaluate(() => ({ tasks: window.lanerunLongTasks, timing: window.lanerunTiming }));
     const start = [];
     const direct = [];
+    const played = [];
     const own = { start: [], play: [] };
     for (let r = 0; r < rounds; ++r) {
       const page = await openGame(context, `${server.url}?scene=fase09_3&set=personagem=3&seed=3`);
       await waitForScene(page, (t) => t.scene === "fase09_3" && t.frame >= 0);
       const work = await page.evaluate(() => (window.lanerunPage ? window.lanerunPage().longestWorkMs : null));
-      await page.waitForTimeout(200);
+      // On through the level's loading cover and its fade, the first seconds of play.
+      await page.waitForTimeout(3000);
       const { tasks: long, timing } = await tasks(page);
       start.push(longestIn(long, 0, timing.readyMs));
       direct.push(longestIn(long, timing.tapMs || page.tapMs, timing.firstFrameMs + 1));
+      played.push(longestIn(long, timing.tapMs || page.tapMs, timing.firstFrameMs + 3000));
       if (work) own.start.push(work.start), own.play.push(work.play);
       await page.close();
     }
     // Through the menus: the autoplayer taps its way to the first level.
     const menus = await openGame(context, `${server.url}?autoplay&bot-character=3&seed=3`);
-    const reached = await waitForScene(menus, (t) => /^fase01_/.test(t.scene));
+    // The first level not yet won in this browser's storage: the level played above may have
+    // been won by its autoplayer meanwhile, and then the bot goes on to the second.
+    const reached = await waitForScene(menus, (t) => /^fase\d+_/.test(t.scene));
     const seenAt = await menus.evaluate(() => performance.now());
     await menus.waitForTimeout(200);
     const { tasks: menuTasks, timing: menuTiming } = await tasks(menus);
@@ -273,6 +314,7 @@ async function main() {
     console.log(`phone page: longest main-thread task (long tasks are those over 50 ms; 0: none), medians of ${rounds}:`);
     console.log(`  navigation to the tap screen (fase09_3):  ${ms(median(start))} (goal: 200 ms); rounds ${start.map(ms).join(", ")}`);
     console.log(`  tap to the level's first frame (fase09_3 from its address): ${ms(median(direct))} (goal: 50 ms); rounds ${direct.map(ms).join(", ")}`);
+    console.log(`  tap to 3 s after that first frame (its loading cover, the cover's fade, play): ${ms(median(played))}; rounds ${played.map(ms).join(", ")}`);
     console.log(`  tap to the first level's first frame through the menus (${reached.scene}, autoplayer): ${ms(throughMenus)}`);
     if (menuState)
       console.log(`  of which the page's own work (the game's build, its steps and frames; the rest is the browser's GL): start ${ms(median(own.start))}, tap to fase09_3's first frame ${ms(median(own.play))}, through the menus to ${reached.scene} (its build within a frame) ${ms(menuState.longestWorkMs.play)}`);

@@ -355,7 +355,9 @@ void Renderer::draw(eng::Engine& e, glm::ivec2 size, float dt) {
   // Under a picture that hides the whole frame (a level's start cover, a loading screen) the
   // view is not drawn, nor anything else below it: the frame is the same, and a level's first
   // frame waits for none of the view's shaders.
-  if (const eng::Object* cover = e.hasScene() ? coverOf(e, size) : nullptr) {
+  const eng::Object* cover = e.hasScene() ? coverOf(e, size) : nullptr;
+  lastCovered_ = cover != nullptr;
+  if (cover) {
     if (framesDrawn_ > 0) makeNextProgram();
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);

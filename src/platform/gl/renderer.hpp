@@ -49,6 +49,8 @@ class Renderer {
   void init();
   // Advances the particles by dt (the game's scaled frame delta) and draws a frame.
   void draw(eng::Engine& e, glm::ivec2 size, float dt);
+  // The last frame drew only the UI from a cover up: its time says nothing of the 3D view's.
+  bool lastFrameCovered() const { return lastCovered_; }
   const RenderStats& stats() const { return stats_; }
   // The 3D view is drawn at this fraction of the frame's width and height and stretched over
   // the frame, under a UI drawn at the frame's own size: a slow device keeps its frame rate
@@ -181,6 +183,7 @@ class Renderer {
   uint32_t rng_ = 12345;
   RenderStats stats_;
   uint64_t framesDrawn_ = 0;
+  bool lastCovered_ = false;
   struct PicturedQuad {
     const std::string* picture;  // the mesh renderer's own, which outlives the frame's drawing
     glm::vec4 colour;

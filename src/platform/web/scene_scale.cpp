@@ -38,8 +38,19 @@ void SceneScale::judge(double pace) {
   const size_t down = at_ + 1;
   if (pace > kSlow) {
     quick_ = 0;
-    // Fewer pixels: untried on the way down, or found quicker.
-    if (down < steps_.size() && (tried(down) ? pace_[down] < pace * kBetter : !wholeTried_)) {
+    if (at_ != 0 && tried(0) && ++slowStay_ >= kRetryAfter) {
+      // The whole view once more; the next judgement keeps the quicker of the two.
+      slowStay_ = 0;
+      at_ = 0;
+      retrying_ = true;
+      return;
+    }
+    const size_t was = at_;
+    const bool back = retrying_;
+    retrying_ = false;
+    // Fewer pixels: untried on the way down, or found quicker (after a retry of the whole
+    // view, straight back to the quickest).
+    if (!back && down < steps_.size() && (tried(down) ? pace_[down] < pace * kBetter : !wholeTried_)) {
       at_ = down;
     } else if (!tried(0)) {
       at_ = 0;  // the whole view, with no stretching: on some devices the quickest
@@ -50,8 +61,11 @@ void SceneScale::judge(double pace) {
         if (tried(i) && pace_[i] < pace_[best] * kBetter) best = i;
       at_ = best;
     }
+    if (at_ != was) slowStay_ = 0;
     return;
   }
+  slowStay_ = 0;
+  retrying_ = false;
   if (pace > kQuick || at_ == 0) {
     quick_ = 0;
     return;
@@ -65,7 +79,8 @@ void SceneScale::judge(double pace) {
 
 void SceneScale::fix(float fixed) {
   fixed_ = fixed >= 0 ? std::clamp(fixed, steps_.back(), steps_.front()) : -1;
-  frames_ = quick_ = 0;
+  frames_ = quick_ = slowStay_ = 0;
+  retrying_ = false;
 }
 
 }  // namespace web

@@ -7,7 +7,9 @@
 // then it tries the whole view once, drawn straight into the canvas with no stretching (on a
 // device where a pass over the canvas costs more than the pixels saved, a software renderer,
 // that is the quickest), and settles on the quickest step it found. Where frames come at the
-// display's pace for a while it tries a step up, unless that step was found slow.
+// display's pace for a while it tries a step up, unless that step was found slow. A pace found
+// long ago is not trusted for good: a step kept while slow tries the whole view again now and
+// then (kRetryAfter).
 // Plain C++, so the desktop build tests it too.
 
 #include <array>
@@ -30,6 +32,10 @@ class SceneScale {
   // least kBetter (5 %), so that noise does not move the scale.
   static constexpr float kStep = 0.85f;
   static constexpr double kBetter = 0.95;
+  // The pace found at another step is a moment's: a busy device (another app, a hot phone)
+  // may have made the whole view look slow once. After this many slow judgements at one step
+  // the whole view is tried again for one judgement, and kept where it has become quicker.
+  static constexpr int kRetryAfter = 40;
 
   // The steps from most down to least; the first judged is the step nearest start.
   SceneScale(float start, float least, float most);
@@ -53,6 +59,8 @@ class SceneScale {
   float fixed_ = -1;
   std::array<double, kFramesJudged> intervals_{};
   int frames_ = 0, quick_ = 0;
+  int slowStay_ = 0;         // slow judgements at this step since it was taken
+  bool retrying_ = false;    // at the whole view again for one judgement
   bool wholeTried_ = false;  // the way down is over: untried steps are passed by
 };
 

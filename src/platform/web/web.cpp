@@ -179,7 +179,10 @@ class Page : public eng::Backend {
     return size_;
   }
   // A slow device draws the 3D view smaller, by the frame times it measures.
-  void frameTimed(float seconds) override { renderer_.setSceneScale(scale_.frame(seconds)); }
+  // A frame under a scene's loading cover draws no 3D view: its pace is not the view's.
+  void frameTimed(float seconds) override {
+    if (!renderer_.lastFrameCovered()) renderer_.setSceneScale(scale_.frame(seconds));
+  }
   void frameRan(eng::Engine& e) override {
     mixer_.update(e);
     speaker_.feed();

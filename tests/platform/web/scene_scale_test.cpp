@@ -52,6 +52,33 @@ TEST(SceneScale, WhereStretchingCostsMoreThanThePixelsItSettlesOnTheWholeView) {
   for (size_t i = 2; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], 1.0f) << "judgement " << i;
 }
 
+// The whole view found slow once, in a busy moment, is not given up for good: a software
+// renderer busy at first settles on a stretched step, then tries the whole view again and keeps
+// it once it is the quicker; a phone whose pixels cost spends one judgement of every
+// kRetryAfter on the retry and goes straight back to its step.
+TEST(SceneScale, AStepKeptWhileSlowTriesTheWholeViewAgainNowAndThen) {
+  int judgement = 0;
+  const Device busyAtFirst = [&](float scale) {
+    double busy = judgement < 6 && scale >= 1 ? 0.030 : 0;
+    return kSoftware(scale) + busy;
+  };
+  SceneScale s(0.62f, 0.5f, 1);
+  std::vector<float> seen;
+  for (; judgement < SceneScale::kRetryAfter + 12; ++judgement) {
+    for (int i = 0; i < SceneScale::kFramesJudged; ++i) s.frame(busyAtFirst(s.scale()));
+    seen.push_back(s.scale());
+  }
+  EXPECT_LT(seen[5], 1.0f) << "the whole view looked slow while the device was busy";
+  EXPECT_FLOAT_EQ(seen.back(), 1.0f) << "tried again and kept";
+
+  SceneScale phone(0.5f, 0.5f, 1);
+  seen = run(phone, kPixelBound, 3 * SceneScale::kRetryAfter);
+  int away = 0;
+  for (size_t i = 4; i < seen.size(); ++i) away += seen[i] != 0.5f;
+  EXPECT_GE(away, 2) << "the whole view is tried again";
+  EXPECT_LE(away, 3) << "one judgement each time, then straight back";
+}
+
 TEST(SceneScale, QuickFramesRaiseItAStepAtATimeButNotToAStepFoundSlow) {
   // Quick below 0.75, slow above: it comes down once, then goes up no further than that.
   const Device edge = [](float scale) { return scale > 0.75f ? 0.030 : 0.014; };
