@@ -5,8 +5,8 @@
 #include <map>
 #include <sstream>
 
-#include "platform/headless/headless.hpp"
 #include "platform/core/replay.hpp"
+#include "platform/headless/headless.hpp"
 #include "support/probe.hpp"
 #include "support/run.hpp"
 
@@ -197,8 +197,7 @@ TEST(Replay, ARecordingReplaysEveryPointerExactly) {
 // An up written without a position (by hand, or by an older recorder) lets go where its pointer
 // last was, so a hand-written tap on a button still clicks it.
 TEST(Replay, AnUpWithoutAPositionLetsGoWhereThePointerWas) {
-  auto s =
-      eng::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n", "hand.txt");
+  auto s = eng::ReplayScript::parse("2 down 652.5 371.25\n3 up\n5 down 10 10 1\n6 move 30 10 1\n7 up\n", "hand.txt");
   auto seen = playPointers(&s, nullptr);
   EXPECT_EQ(seen[2], " botao.click");
   EXPECT_EQ(seen[4], " campo.down");

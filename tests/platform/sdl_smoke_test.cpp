@@ -62,6 +62,17 @@ int runCommand(const std::string& cmd, std::string& out) {
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
+// The game under Xvfb on a content folder of its own (dir/content, settings in dir/settings), its
+// second frame written to png: the command run, and what it printed, for the failure message.
+int screenshotFrom(const fs::path& dir, const fs::path& png, std::string& cmd, std::string& out) {
+  cmd =
+      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
+      "xvfb-run -a -s '-screen 0 1280x720x24' '" +
+      std::string(LANERUN_BINARY) + "' --content '" + (dir / "content").string() + "' --data-dir '" +
+      (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame 2";
+  return runCommand(cmd, out);
+}
+
 // The first level has content to run once its runner is in the scene data.
 bool levelHasRunner(const fs::path& dataDir) {
   game::Options o;
@@ -164,13 +175,8 @@ TEST(DesktopSmoke, TheElementDrawnOnTopIsTheOneATapReaches) {
   fs::copy_file(fs::path(LANERUN_DATA_DIR) / "config.json", dir / "content/config.json");
 
   fs::path png = dir / "order.png";
-  std::string cmd =
-      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
-      "xvfb-run -a -s '-screen 0 1280x720x24' '" +
-      std::string(LANERUN_BINARY) + "' --content '" + (dir / "content").string() + "' --data-dir '" +
-      (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame 2";
-  std::string out;
-  int rc = runCommand(cmd, out);
+  std::string cmd, out;
+  int rc = screenshotFrom(dir, png, cmd, out);
   if (out.find("no window backend") != std::string::npos) GTEST_SKIP() << "this build has no desktop backend";
   ASSERT_EQ(rc, 0) << cmd << "\n" << out;
   Picture pic = readPng(png);
@@ -229,13 +235,8 @@ TEST(DesktopSmoke, OnlyAWholeOpaqueCoverHidesTheViewBehindIt) {
     testing_support::writeFile(dir / "content/scenes/slogan.json", scene);
     fs::copy_file(fs::path(LANERUN_DATA_DIR) / "config.json", dir / "content/config.json");
     fs::path png = dir / "cover.png";
-    std::string cmd =
-        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
-        "xvfb-run -a -s '-screen 0 1280x720x24' '" +
-        std::string(LANERUN_BINARY) + "' --content '" + (dir / "content").string() + "' --data-dir '" +
-        (dir / "settings").string() + "' --screenshot '" + png.string() + "' --at-frame 2";
-    std::string out;
-    int rc = runCommand(cmd, out);
+    std::string cmd, out;
+    int rc = screenshotFrom(dir, png, cmd, out);
     if (out.find("no window backend") != std::string::npos) GTEST_SKIP() << "this build has no desktop backend";
     ASSERT_EQ(rc, 0) << c.name << ": " << cmd << "\n" << out;
     Picture pic = readPng(png);
